@@ -1,0 +1,48 @@
+#include <cstdlib>
+#include <iostream>
+#include <map>
+
+#include "cli/command_registry.h"
+
+namespace hoofline::cli {
+
+std::vector<CommandInfo>& commandRegistry()
+{
+    static std::vector<CommandInfo> registry;
+    return registry;
+}
+
+} // namespace hoofline::cli
+
+int main(int argc, char** argv)
+{
+    using namespace hoofline::cli;
+    CLI::App app{"Hoofline command line: JV-Data download, record store and readers"};
+    app.require_subcommand(0, 1);
+    app.fallthrough();
+    app.set_version_flag("--version", std::string("hoofline-cli ") + HOOFLINE_VERSION);
+
+    GlobalOptions global;
+    app.add_option("--home", global.home, "Application home folder (overrides $HOOFLINE_HOME)");
+    app.add_option("--feed", global.feed, "Feed folder served as JV-Link for this run");
+
+    std::map<CLI::App*, std::function<int()>> runners;
+    for (auto& info : commandRegistry()) {
+        CLI::App* sub = app.add_subcommand(info.name, info.description);
+        runners[sub] = info.setup(*sub, global);
+    }
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
+    }
+    if (!global.home.empty())
+        setenv("HOOFLINE_HOME", global.home.c_str(), 1);
+
+    for (auto& [sub, run] : runners)
+        if (sub->parsed())
+            return run();
+    std::cout << app.help();
+    return 0;
+}
