@@ -1,0 +1,86 @@
+#pragma once
+// Sectioned key=value files (the settings file, the download log and its copy, the feed's own
+// settings). Text on disk is CP932 with CR LF line ends; the API speaks UTF-8.
+//
+// Behaviour callers rely on:
+// - section and key names match without regard to ASCII case; the first matching section and,
+//   within it, the first matching key win;
+// - a key line is "key=value"; blanks around key and value are trimmed;
+// - lines that are neither a section header nor a key line are kept as they are, byte for byte;
+// - a write replaces the first matching key, or adds the key after the last non-blank line of
+//   the section, or adds the section at the end of the file;
+// - every change replaces the whole file atomically (temporary file beside it, fsync, rename),
+//   so a crash never leaves a half-written file.
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace hoofline {
+
+// The parsed lines of one file. Pure: no file access.
+class IniDocument {
+public:
+    IniDocument() = default;
+    // Splits CP932 bytes into lines (CR LF, LF or CR end a line).
+    static IniDocument parse(std::string_view cp932);
+    // The file's bytes: every line ended by CR LF.
+    std::string serialize() const;
+
+    // The value in UTF-8, or nothing when the section or key is missing.
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Sets key=value. Returns false (and changes nothing) when the section or key name could
+    // not be read back as written (empty, line breaks, "=" in a key, "]" in a section).
+    // Line breaks in the value become blanks so that a value can never add lines.
+    bool set(std::string_view section, std::string_view key, std::string_view value);
+    // Removes the first matching key line. Returns whether one was removed.
+    bool remove(std::string_view section, std::string_view key);
+
+    // Names of the sections, and of the keys of the first matching section, in file order.
+    std::vector<std::string> sections() const;
+    std::vector<std::string> keys(std::string_view section) const;
+
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    struct Span {
+        std::size_t begin = 0; // index of the header line
+        std::size_t end = 0;   // one past the last line of the section
+    };
+    std::optional<Span> findSection(std::string_view section) const;
+    std::optional<std::size_t> findKey(const Span& span, std::string_view key) const;
+
+    std::vector<std::string> lines_; // CP932, without line ends
+};
+
+// One file on disk. Every call reads the file afresh (several windows write their own keys
+// to the same file); writes replace it atomically.
+class IniFile {
+public:
+    explicit IniFile(std::filesystem::path path);
+
+    const std::filesystem::path& path() const { return path_; }
+    bool exists() const;
+
+    // The current content; a missing or unreadable file reads as an empty document.
+    IniDocument load() const;
+    // Replaces the file atomically with the document. Returns false on any I/O failure.
+    bool save(const IniDocument& document) const;
+
+    std::optional<std::string> value(std::string_view section, std::string_view key) const;
+    // Writes key=value, creating the section and the file when missing.
+    bool write(std::string_view section, std::string_view key, std::string_view value) const;
+    // Removes the key; a missing key or file is not an error (returns true).
+    bool remove(std::string_view section, std::string_view key) const;
+    // Several changes in one replacement: `edit` changes the current content and returns
+    // whether there is anything to save. False when a file that exists cannot be read (it is
+    // then left alone) or the replacement fails.
+    bool change(const std::function<bool(IniDocument&)>& edit) const;
+
+private:
+    std::filesystem::path path_;
+};
+
+} // namespace hoofline
