@@ -1,0 +1,47 @@
+#pragma once
+// Stored files read as a sequence of fixed-length records (the length includes the closing
+// CR LF). The record count is the file length divided by the record length, to the nearest
+// whole number, so a trailing fragment of less than half a record is ignored and one of half
+// a record or more counts as a (partial) record whose missing bytes read as absent.
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+namespace hoofline {
+
+// True when the path names an existing regular file (a folder is no record file).
+bool recordFileExists(const std::string& path);
+
+// Records in a file of `size` bytes.
+long recordCountFor(std::uintmax_t size, int recordLength);
+
+// A record file kept open for reading records by number.
+class FixedRecordFile {
+public:
+    // False (and nothing open) when the file is missing or cannot be opened.
+    bool open(const std::string& path, int recordLength);
+    void close();
+    bool isOpen() const { return in_.is_open(); }
+    long count() const { return count_; }
+    // The bytes of record `index` (1-based), clipped to the end of the file; empty when the
+    // index lies outside 1 ... count() or nothing is open.
+    std::string read(long index);
+
+private:
+    std::ifstream in_;
+    std::uintmax_t size_ = 0;
+    int length_ = 0;
+    long count_ = 0;
+};
+
+// One record of a file read in one go. `found` is false when the file is missing; `bytes`
+// is empty when the file holds no record (empty, or shorter than half a record).
+struct LoadedRecord {
+    bool found = false;
+    long count = 0;
+    std::string bytes;
+};
+enum class WhichRecord { First, Last };
+LoadedRecord loadRecord(const std::string& path, int recordLength, WhichRecord which);
+
+} // namespace hoofline
