@@ -1,0 +1,375 @@
+#include "acquire/feed/feed_jv_link.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "acquire/feed/feed_data_specs.h"
+#include "acquire/feed/feed_file.h"
+#include "acquire/feed/silks_bitmap.h"
+#include "app/atomic_file.h"
+
+namespace hoofline {
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kVersion = "0100";
+
+bool allDigits(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+int number(const std::string& s, size_t pos, size_t len)
+{
+    return std::stoi(s.substr(pos, len));
+}
+
+bool isValidFromTime(const std::string& t)
+{
+    if (t.size() != 14 || !allDigits(t))
+        return false;
+    int month = number(t, 4, 2), day = number(t, 6, 2);
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && number(t, 8, 2) < 24 &&
+           number(t, 10, 2) < 60 && number(t, 12, 2) < 60;
+}
+
+bool isValidKey(const std::string& key)
+{
+    return (key.size() == 8 || key.size() == 12) && allDigits(key);
+}
+
+// The feed files of one folder; `relative` is the folder below the feed (and below the save
+// folder for the copies).
+void listFolder(const fs::path& feed, const fs::path& relative, std::vector<std::pair<std::string, fs::path>>& found)
+{
+    std::error_code ec;
+    fs::directory_iterator it(feed / relative, ec);
+    if (ec)
+        return;
+    for (const auto& entry : it) {
+        std::string name = entry.path().filename().string();
+        std::error_code typeEc;
+        if (isFeedFileName(name) && entry.is_regular_file(typeEc))
+            found.emplace_back(name, relative);
+    }
+}
+
+FeedJvLink::SettingsDialogHook& dialogHook()
+{
+    static FeedJvLink::SettingsDialogHook hook;
+    return hook;
+}
+
+std::int64_t steadyMs()
+{
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+} // namespace
+
+FeedJvLink::FeedJvLink(FeedSettings settings, fs::path settingsFolder, Clock clock)
+    : settings_(std::move(settings)), settingsFolder_(std::move(settingsFolder)),
+      clock_(clock ? std::move(clock) : Clock(steadyMs))
+{
+}
+
+void FeedJvLink::setSettingsDialogHook(SettingsDialogHook hook)
+{
+    dialogHook() = std::move(hook);
+}
+
+int FeedJvLink::JvInit(const std::string& softwareId)
+{
+    initialised_ = false;
+    if (softwareId.empty())
+        return -101;
+    if (softwareId.size() > 64)
+        return -102;
+    // A leading blank, half-width or full-width (given as UTF-8 or as Shift-JIS).
+    if (softwareId[0] == ' ' || softwareId.rfind("\xE3\x80\x80", 0) == 0 || softwareId.rfind("\x81\x40", 0) == 0)
+        return -103;
+    initialised_ = true;
+    return 0;
+}
+
+int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime, int option,
+                       int& readCount, int& downloadCount, std::string& lastFileTimestamp)
+{
+    readCount = 0;
+    downloadCount = 0;
+    lastFileTimestamp.clear();
+    if (!initialised_)
+        return -201;
+    if (open_)
+        return -202;
+    int specCode = checkOpenSpecs(dataSpec, option);
+    if (specCode == -111)
+        return specCode;
+    if (!isValidFromTime(fromTime))
+        return -112;
+    if (specCode != 0)
+        return specCode;
+
+    std::vector<std::pair<std::string, fs::path>> found;
+    for (const auto& spec : splitDataSpecs(dataSpec))
+        listFolder(settings_.feedFolder, option == 2 ? fs::path("week") / spec : fs::path(spec), found);
+    // This week's folder is served whole: it holds only the current week, whatever the clock says.
+    if (option != 2)
+        std::erase_if(found, [&](const auto& f) { return feedFileTimestamp(f.first) <= fromTime; });
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        std::string ta = feedFileTimestamp(a.first), tb = feedFileTimestamp(b.first);
+        return ta != tb ? ta < tb : a.first != b.first ? a.first < b.first : a.second < b.second;
+    });
+
+    std::vector<ServedFile> files;
+    for (const auto& [name, relative] : found)
+        files.push_back({name, fs::path(settings_.feedFolder) / relative / name, fs::path(settings_.savePath) / relative / name});
+    int r = openFiles(std::move(files));
+    if (r == 0) {
+        readCount = static_cast<int>(files_.size());
+        downloadCount = downloadCount_;
+        lastFileTimestamp = feedFileTimestamp(files_.back().name);
+    }
+    return r;
+}
+
+int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
+{
+    if (!initialised_)
+        return -201;
+    if (open_)
+        return -202;
+    std::vector<std::string> specs = splitDataSpecs(dataSpec);
+    if (specs.size() != 1 || dataSpec.size() != 4 || !isDataSpecOf(SpecKind::RealTime, specs[0]))
+        return -111;
+    if (!isValidKey(key))
+        return -114;
+
+    fs::path relative = fs::path("rt") / specs[0] / key;
+    std::vector<std::pair<std::string, fs::path>> found;
+    listFolder(settings_.feedFolder, relative, found);
+    std::sort(found.begin(), found.end());
+    std::vector<ServedFile> files;
+    for (const auto& [name, rel] : found)
+        files.push_back({name, fs::path(settings_.feedFolder) / rel / name, fs::path(settings_.savePath) / rel / name});
+    return openFiles(std::move(files));
+}
+
+int FeedJvLink::openFiles(std::vector<ServedFile> files)
+{
+    if (files.empty())
+        return -1;
+    files_ = std::move(files);
+    downloadCount_ = 0;
+    for (auto& f : files_) {
+        std::error_code ec;
+        f.sharedWithFeed = fs::equivalent(f.source, f.copy, ec);
+        bool haveCopy = f.sharedWithFeed ||
+                        (fs::is_regular_file(f.copy, ec) && fs::file_size(f.copy, ec) == fs::file_size(f.source, ec) && !ec);
+        f.arrived = haveCopy;
+        f.needsDownload = !haveCopy;
+        if (f.needsDownload)
+            ++downloadCount_;
+    }
+    open_ = true;
+    openedAtMs_ = clock_();
+    downloaded_ = 0;
+    current_ = 0;
+    loaded_ = false;
+    content_.clear();
+    records_.clear();
+    damage_ = 0;
+    nextRecord_ = 0;
+    switchPending_ = false;
+    recordDelivered_ = false;
+    currentName_.clear();
+    advanceDownload();
+    return 0;
+}
+
+void FeedJvLink::advanceDownload()
+{
+    if (!open_)
+        return;
+    std::int64_t due = downloadCount_;
+    if (settings_.paceMs > 0)
+        due = std::min<std::int64_t>(downloadCount_, (clock_() - openedAtMs_) / settings_.paceMs);
+    int done = 0;
+    for (auto& f : files_) {
+        if (!f.needsDownload)
+            continue;
+        if (done >= due || f.copyFailed)
+            break;
+        if (!f.arrived) {
+            std::string bytes;
+            std::error_code ec;
+            fs::create_directories(f.copy.parent_path(), ec);
+            if (!ReadWholeFile(f.source, bytes) || !WriteFileAtomically(f.copy, bytes)) {
+                f.copyFailed = true;
+                break;
+            }
+            f.arrived = true;
+        }
+        ++done;
+    }
+    downloaded_ = done;
+}
+
+int FeedJvLink::JVStatus()
+{
+    if (!open_)
+        return -203;
+    advanceDownload();
+    bool failed = std::any_of(files_.begin(), files_.end(), [](const ServedFile& f) { return f.copyFailed; });
+    return failed ? -502 : downloaded_;
+}
+
+int FeedJvLink::JvRead(std::string& record, int& size, std::string& fileName)
+{
+    return nextRecord(record, size, fileName);
+}
+
+int FeedJvLink::readBytes(std::string& record, int& size, std::string& fileName)
+{
+    // Records are kept as their Shift-JIS bytes, so both reads hand over the same thing.
+    return nextRecord(record, size, fileName);
+}
+
+int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName)
+{
+    recordDelivered_ = false;
+    if (!open_)
+        return -203;
+    if (switchPending_) {
+        switchPending_ = false;
+        currentName_ = files_[current_].name;
+        fileName = currentName_;
+        return -1;
+    }
+    if (current_ >= files_.size()) {
+        fileName = currentName_;
+        return 0;
+    }
+    ServedFile& f = files_[current_];
+    currentName_ = f.name;
+    fileName = f.name;
+    advanceDownload();
+    if (f.copyFailed)
+        return -502;
+    if (!f.arrived)
+        return -3;
+    if (!loaded_) {
+        if (!ReadWholeFile(f.copy, content_))
+            return -503;
+        damage_ = splitFeedRecords(content_, records_);
+        nextRecord_ = 0;
+        loaded_ = true;
+    }
+    if (damage_ != 0)
+        return damage_;
+    record.assign(records_[nextRecord_++]);
+    size = static_cast<int>(record.size());
+    recordDelivered_ = true;
+    if (nextRecord_ == records_.size())
+        finishFile();
+    return size;
+}
+
+void FeedJvLink::finishFile()
+{
+    loaded_ = false;
+    content_.clear();
+    records_.clear();
+    damage_ = 0;
+    nextRecord_ = 0;
+    ++current_;
+    switchPending_ = current_ < files_.size();
+}
+
+int FeedJvLink::skipFile()
+{
+    if (!open_)
+        return -203;
+    // Only a file that has begun (a record delivered, or found damaged) can be left; a skip
+    // right after -1 or -3 leaves the coming file alone.
+    if (loaded_ && (recordDelivered_ || damage_ != 0))
+        finishFile();
+    recordDelivered_ = false;
+    return 0;
+}
+
+std::string FeedJvLink::currentFileTimestamp() const
+{
+    return feedFileTimestamp(currentName_);
+}
+
+int FeedJvLink::JVFileDelete(const std::string& fileName)
+{
+    if (fileName.empty() || fileName.find_first_of("/\\") != std::string::npos)
+        return -118;
+    auto it = std::find_if(files_.begin(), files_.end(), [&](const ServedFile& f) { return f.name == fileName; });
+    if (it == files_.end())
+        return -118;
+    removeCopy(*it);
+    return 0;
+}
+
+void FeedJvLink::removeCopy(const ServedFile& file) const
+{
+    if (file.sharedWithFeed)
+        return;  // never remove the feed's own file
+    std::error_code ec;
+    fs::remove(file.copy, ec);
+}
+
+int FeedJvLink::JVClose()
+{
+    if (open_ && settings_.saveFlag == 0)
+        for (const auto& f : files_)
+            removeCopy(f);
+    open_ = false;
+    loaded_ = false;
+    content_.clear();
+    records_.clear();
+    switchPending_ = false;
+    recordDelivered_ = false;
+    return 0;
+}
+
+int FeedJvLink::settingsDialog()
+{
+    const SettingsDialogHook& hook = dialogHook();
+    if (!hook)
+        return -401;
+    FeedSettings edited = settings_;
+    if (!hook(edited))
+        return 1;
+    settings_ = edited;
+    if (!settingsFolder_.empty() && !saveFeedSettings(settingsFolder_, settings_))
+        return -100;
+    return 0;
+}
+
+std::string FeedJvLink::savePath() const
+{
+    return settings_.savePath;
+}
+
+int FeedJvLink::saveFlag() const
+{
+    return settings_.saveFlag;
+}
+
+std::string FeedJvLink::version() const
+{
+    return kVersion;
+}
+
+int FeedJvLink::silksBitmap(const std::string& description, const std::string& bitmapPath)
+{
+    return writeSilksBitmap(description, bitmapPath);
+}
+
+} // namespace hoofline

@@ -1,0 +1,103 @@
+#pragma once
+// FeedJvLink: the data service's client component as the program sees it, serving a feed
+// folder instead of the service.
+//
+//   <feed>/<SPEC>/*.jvd             accumulated files (options 1, 3, 4: those newer than the
+//                                   from-time, oldest timestamp first)
+//   <feed>/week/<SPEC>/*.jvd        this week's files (option 2: all of them)
+//   <feed>/rt/<SPEC>/<key>/*.jvd    real-time files for JVRTOpen(spec, key)
+//
+// Download: an open lists the files it serves; those that have no copy in the save folder yet
+// (same relative path, same size) are "downloaded", that is copied there, one every paceMs
+// milliseconds after the open as measured by the clock (pace 0: all of them at once). The
+// callers poll; nothing runs in the background, so the copying happens inside JVStatus and
+// the read calls. Records are always read from the copies, so a removed copy is fetched again
+// by the next open. With save flag 0 the copies of a request are removed when it closes.
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "acquire/feed/feed_settings.h"
+#include "acquire/jv_link.h"
+
+namespace hoofline {
+
+class FeedJvLink : public JvLink {
+public:
+    // Milliseconds on a monotonic clock; tests pass one they move by hand.
+    using Clock = std::function<std::int64_t()>;
+    // Shows the settings dialog on the settings given; true when the user accepted them.
+    using SettingsDialogHook = std::function<bool(FeedSettings&)>;
+
+    // settingsFolder: where FeedJvLink.ini is written when the settings dialog is accepted
+    // (empty: the settings are not kept).
+    explicit FeedJvLink(FeedSettings settings, std::filesystem::path settingsFolder = {}, Clock clock = {});
+
+    // The UI layer installs the dialog once for every instance.
+    static void setSettingsDialogHook(SettingsDialogHook hook);
+
+    const FeedSettings& settings() const { return settings_; }
+    // Takes effect with the next open.
+    void setSettings(const FeedSettings& settings) { settings_ = settings; }
+
+    int JvInit(const std::string& softwareId) override;
+    int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option,
+               int& readCount, int& downloadCount, std::string& lastFileTimestamp) override;
+    int JVRTOpen(const std::string& dataSpec, const std::string& key) override;
+    int JVStatus() override;
+    int JvRead(std::string& record, int& size, std::string& fileName) override;
+    int readBytes(std::string& record, int& size, std::string& fileName) override;
+    int skipFile() override;
+    std::string currentFileTimestamp() const override;
+    int JVFileDelete(const std::string& fileName) override;
+    int JVClose() override;
+    int settingsDialog() override;
+    std::string savePath() const override;
+    int saveFlag() const override;
+    std::string version() const override;
+    int silksBitmap(const std::string& description, const std::string& bitmapPath) override;
+
+private:
+    struct ServedFile {
+        std::string name;
+        std::filesystem::path source;
+        std::filesystem::path copy;
+        bool needsDownload = false;  // no usable copy at open time
+        bool arrived = false;        // a usable copy is there
+        bool copyFailed = false;
+        bool sharedWithFeed = false; // the copy is the feed's own file (save folder = feed)
+    };
+
+    int openFiles(std::vector<ServedFile> files);
+    void advanceDownload();
+    int nextRecord(std::string& record, int& size, std::string& fileName);
+    void finishFile();
+    void removeCopy(const ServedFile& file) const;
+
+    FeedSettings settings_;
+    std::filesystem::path settingsFolder_;
+    Clock clock_;
+    bool initialised_ = false;
+    bool open_ = false;
+
+    // The request: its files in reading order (kept after close so that a damaged file named
+    // by the last read can still be deleted), the download progress and the read position.
+    std::vector<ServedFile> files_;
+    std::int64_t openedAtMs_ = 0;
+    int downloadCount_ = 0;
+    int downloaded_ = 0;
+    size_t current_ = 0;           // file being read
+    bool loaded_ = false;          // its records are split
+    std::string content_;          // its bytes
+    std::vector<std::string_view> records_;
+    int damage_ = 0;               // -402/-403 when the current file is damaged
+    size_t nextRecord_ = 0;
+    bool switchPending_ = false;   // the next read answers -1
+    bool recordDelivered_ = false; // the last read gave a record of the current file
+    std::string currentName_;
+};
+
+} // namespace hoofline
