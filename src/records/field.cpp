@@ -20,9 +20,10 @@ std::string fieldRaw(std::string_view record, int pos, int len)
     return sjisToUtf8(fieldBytes(record, pos, len));
 }
 
+// Names and titles are cut on field boundaries like any other field: the same read.
 std::string fieldText(std::string_view record, int pos, int len)
 {
-    return sjisToUtf8(fieldBytes(record, pos, len));
+    return fieldRaw(record, pos, len);
 }
 
 std::string fieldTrimmed(std::string_view record, int pos, int len)
