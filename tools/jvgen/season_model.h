@@ -253,6 +253,10 @@ struct SeasonModel {
     std::vector<SpecialRegistration> specials;
     // Races of the accumulated season (before the current week) and of the current week.
     bool isWeekRace(const Race& race) const { return race.date >= weekStart && race.date <= weekEnd; }
+    // Accumulated data holds the races before this week; the master records count these.
+    bool isAccumulated(const Race& race) const { return race.date < weekStart; }
+    // Results are known for races run up to and including today.
+    bool isRun(const Race& race) const { return race.date <= today; }
 };
 
 SeasonModel generateSeason(const GenOptions& options);
