@@ -12,7 +12,7 @@ namespace hoofline {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
-// Reads a whole file; false when it is missing or unreadable.
+// Reads a whole regular file; false when it is missing, not a regular file or unreadable.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 } // namespace hoofline
