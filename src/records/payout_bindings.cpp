@@ -1,0 +1,107 @@
+// The payout reader by name, for `hoofline-cli read`.
+#include "records/payout_reader.h"
+#include "records/reader_registry.h"
+
+namespace hoofline {
+namespace {
+
+ReaderClass<vPay> payoutReaderClass()
+{
+    ReaderClass<vPay> c("vPay", {"HR"});
+    c.open("Jv_Open", [](vPay& r, const OpenArgs& a) { r.Jv_Open(a.path); });
+    c.member("File", 0, [](const vPay& r, const Args&) { return std::string(r.File() ? "True" : "False"); });
+
+    using Plain = std::string (vPay::*)() const;
+    const std::pair<const char*, Plain> plain[] = {
+        {"id", &vPay::id},
+        {"DataKubun", &vPay::DataKubun},
+        {"MakeDate", &vPay::MakeDate},
+        {"Year", &vPay::Year},
+        {"Month", &vPay::Month},
+        {"Day", &vPay::Day},
+        {"BabaNo", &vPay::BabaNo},
+        {"Baba", &vPay::Baba},
+        {"Kaiji", &vPay::Kaiji},
+        {"Nichi", &vPay::Nichi},
+        {"Race", &vPay::Race},
+        {"Tosu", &vPay::Tosu},
+        {"SyussoTosu", &vPay::SyussoTosu},
+        {"xDate", &vPay::xDate},
+        {"JvDate", &vPay::JvDate},
+        {"DateBabaRace", &vPay::DateBabaRace},
+        {"PatFile", &vPay::PatFile},
+        {"FuseirituTan", &vPay::FuseirituTan},
+        {"FuseirituFuk", &vPay::FuseirituFuk},
+        {"FuseirituWak", &vPay::FuseirituWak},
+        {"FuseirituUma", &vPay::FuseirituUma},
+        {"FuseirituWide", &vPay::FuseirituWide},
+        {"FuseirituTan2", &vPay::FuseirituTan2},
+        {"FuseirituFuk3", &vPay::FuseirituFuk3},
+        {"FuseirituTan3", &vPay::FuseirituTan3},
+        {"TokubaraiTan", &vPay::TokubaraiTan},
+        {"TokubaraiFuk", &vPay::TokubaraiFuk},
+        {"TokubaraiWak", &vPay::TokubaraiWak},
+        {"TokubaraiUma", &vPay::TokubaraiUma},
+        {"TokubaraiWide", &vPay::TokubaraiWide},
+        {"TokubaraiTan2", &vPay::TokubaraiTan2},
+        {"TokubaraiFuk3", &vPay::TokubaraiFuk3},
+        {"TokubaraiTan3", &vPay::TokubaraiTan3},
+    };
+    for (const auto& [name, fn] : plain)
+        c.member(name, fn);
+
+    using Indexed = std::string (vPay::*)(int) const;
+    const std::pair<const char*, Indexed> indexed[] = {
+        {"Henkan", &vPay::Henkan},
+        {"HenkanUma", &vPay::HenkanUma},
+        {"HenkanWak", &vPay::HenkanWak},
+        {"HenkanDoWak", &vPay::HenkanDoWak},
+        {"Tan", &vPay::Tan},
+        {"TanPay", &vPay::TanPay},
+        {"TanNinki", &vPay::TanNinki},
+        {"Fuk", &vPay::Fuk},
+        {"FukPay", &vPay::FukPay},
+        {"FukNinki", &vPay::FukNinki},
+        {"Wak1", &vPay::Wak1},
+        {"Wak2", &vPay::Wak2},
+        {"Wak", &vPay::Wak},
+        {"WakPay", &vPay::WakPay},
+        {"WakNinki", &vPay::WakNinki},
+        {"Uma1", &vPay::Uma1},
+        {"Uma2", &vPay::Uma2},
+        {"Uma", &vPay::Uma},
+        {"UmaPay", &vPay::UmaPay},
+        {"UmaNinki", &vPay::UmaNinki},
+        {"Wide1", &vPay::Wide1},
+        {"Wide2", &vPay::Wide2},
+        {"Wide", &vPay::Wide},
+        {"WidePay", &vPay::WidePay},
+        {"WideNinki", &vPay::WideNinki},
+        {"Tan2_Uma1", &vPay::Tan2_Uma1},
+        {"Tan2_Uma2", &vPay::Tan2_Uma2},
+        {"Tan2", &vPay::Tan2},
+        {"Tan2Pay", &vPay::Tan2Pay},
+        {"Tan2Ninki", &vPay::Tan2Ninki},
+        {"Fuk3_Uma1", &vPay::Fuk3_Uma1},
+        {"Fuk3_Uma2", &vPay::Fuk3_Uma2},
+        {"Fuk3_Uma3", &vPay::Fuk3_Uma3},
+        {"Fuk3", &vPay::Fuk3},
+        {"Fuk3Pay", &vPay::Fuk3Pay},
+        {"Fuk3Ninki", &vPay::Fuk3Ninki},
+        {"Tan3_Uma1", &vPay::Tan3_Uma1},
+        {"Tan3_Uma2", &vPay::Tan3_Uma2},
+        {"Tan3_Uma3", &vPay::Tan3_Uma3},
+        {"Tan3", &vPay::Tan3},
+        {"Tan3Pay", &vPay::Tan3Pay},
+        {"Tan3Ninki", &vPay::Tan3Ninki},
+    };
+    for (const auto& [name, fn] : indexed)
+        c.member(name, 1, [fn](const vPay& r, const Args& a) { return (r.*fn)(argInt(a, 0)); });
+    return c;
+}
+
+} // namespace
+
+HOOFLINE_REGISTER_READER(vPay, payoutReaderClass())
+
+} // namespace hoofline

@@ -1,0 +1,358 @@
+#include "records/runner_reader.h"
+
+#include "records/code_tables.h"
+#include "records/field.h"
+#include "records/reader_store_roots.h"
+#include "records/record_file.h"
+#include "records/text_ops.h"
+
+namespace hoofline {
+
+namespace {
+// Byte layout of the SE record (555 bytes with CR LF); bytes 1-27 are RaceDayRecord's.
+namespace se {
+constexpr FieldLayout DataKubun{3, 1};
+constexpr FieldLayout DataKubunTEXT = codedField(3, 1, dataKindText);
+constexpr FieldLayout Wak{28, 1};
+constexpr FieldLayout UmaNo{29, 2};
+constexpr FieldLayout KettoNo{31, 10};
+constexpr FieldLayout Bamei = trimmedField(41, 36);
+constexpr FieldLayout UmaKigo = codedField(77, 2, horseSymbolText);
+constexpr FieldLayout Sex = codedField(79, 1, sexText);
+constexpr FieldLayout Hinsyu = codedField(80, 1, breedText);
+constexpr FieldLayout Keiro = codedField(81, 2, coatColourText);
+constexpr FieldLayout Age{83, 2};
+constexpr FieldLayout TozaiCode{85, 1};
+constexpr FieldLayout Tozai = codedField(85, 1, affiliationText);
+constexpr FieldLayout ChokCode{86, 5};
+constexpr FieldLayout Chok = trimmedField(91, 8);
+constexpr FieldLayout BanusiCode{99, 6};
+constexpr FieldLayout Banusi{105, 64};
+constexpr FieldLayout Fukusyoku{169, 60};
+constexpr FieldLayout Futan{289, 3};
+constexpr FieldLayout FutanBefore{292, 3};
+constexpr FieldLayout Blinker{295, 1};
+constexpr FieldLayout KisiCode{297, 5};
+constexpr FieldLayout KisiCodeBefore{302, 5};
+constexpr FieldLayout Kisi{307, 8};
+constexpr FieldLayout KisiBefore{315, 8};
+constexpr FieldLayout Minarai{323, 1};
+constexpr FieldLayout PAT_Minarai = codedField(323, 1, patApprenticeCode);
+constexpr FieldLayout MinaraiBefore = codedField(324, 1, apprenticeMarkText);
+constexpr FieldLayout Batai{325, 3};
+constexpr FieldLayout ZogenFugo{328, 1};
+constexpr FieldLayout ZogenSa{329, 3};
+constexpr FieldLayout IjoCode{332, 1};
+constexpr FieldLayout Ijo = codedField(332, 1, abnormalResultText);
+constexpr FieldLayout PAT_Ijo = codedField(332, 1, patAbnormalCode);
+constexpr FieldLayout ChakuNyusen{333, 2};
+constexpr FieldLayout ChakuKakutei{335, 2};
+constexpr FieldLayout Dochaku{337, 1};
+constexpr FieldLayout DochakuTosu{338, 1};
+constexpr FieldLayout Time{339, 4};
+constexpr FieldLayout Chakusa = codedField(343, 3, marginText);
+constexpr FieldLayout PAT_Chakusa = codedField(343, 3, marginShortText);
+constexpr FieldLayout Chakusa1 = codedField(346, 3, marginText);
+constexpr FieldLayout Chakusa2 = codedField(349, 3, marginText);
+constexpr RepeatedField Corner{352, 2, 2, 4};
+constexpr FieldLayout Odds{360, 4};
+constexpr FieldLayout Ninki{364, 2};
+constexpr FieldLayout Honsyokin{366, 6};   // first six of eight digits: ten-thousands of yen
+constexpr FieldLayout Fukasyokin{374, 6};
+constexpr FieldLayout HaronTimeL4{388, 3};
+constexpr FieldLayout HaronTimeL3{391, 3};
+constexpr RepeatedField ChakuWinKettoNo{394, 46, 10, 3};
+constexpr RepeatedField ChakuWinName{404, 46, 36, 3};
+constexpr FieldLayout TimeDiff{532, 4};
+constexpr FieldLayout Record = codedField(536, 1, recordUpdateText);
+constexpr FieldLayout DataMining{537, 1};
+constexpr FieldLayout DataMiningTime{538, 5};
+constexpr FieldLayout DataMiningGosaP{543, 4};
+constexpr FieldLayout DataMiningGosaM{547, 4};
+constexpr FieldLayout DataMiningRank{551, 2};
+constexpr FieldLayout Kyakusitu{553, 1};
+} // namespace se
+
+bool isBlank(std::string_view field) { return trimBlanks(field).empty(); }
+
+bool dataKindIn(std::string_view kind, std::string_view kinds)
+{
+    return kind.size() == 1 && kinds.find(kind[0]) != std::string_view::npos;
+}
+
+// Texts by a one-character code; a code not listed gives `otherwise`.
+struct CodeText {
+    std::string_view code;
+    const char* text;
+};
+template <size_t N>
+std::string lookup(const CodeText (&table)[N], std::string_view code, const char* otherwise = "")
+{
+    for (const CodeText& row : table)
+        if (row.code == code)
+            return row.text;
+    return otherwise;
+}
+
+constexpr CodeText kSyozoku[] = {{"1", "美浦"}, {"2", "栗東"}, {"3", "地方"}, {"4", "外国"}};
+constexpr CodeText kBlinker[] = {{"0", " "}, {"1", "B"}};
+constexpr CodeText kMinarai[] = {{"0", "  "}, {"1", "☆"}, {"2", "△"}, {"3", "▲"}};
+constexpr CodeText kIjo4[] = {{"1", "出走取消"}, {"2", "発走除外"}, {"3", "競走除外"}, {"4", "競走中止"},
+                              {"5", "失格"},     {"6", "落馬再騎乗"}, {"7", "降着"}};
+constexpr CodeText kDataMining[] = {{"1", "前日"}, {"2", "当日"}, {"3", "直前"}};
+constexpr CodeText kKyakusitu[] = {{"1", "逃"}, {"2", "先"}, {"3", "差"}};
+
+// A time field: all zeros, or absent, is no time and gives `none`.
+std::string timeText(std::string_view field, std::string_view zeros, std::string_view pattern, const std::string& none)
+{
+    if (field == zeros || isBlank(field))
+        return none;
+    return digitPattern(field, pattern);
+}
+} // namespace
+
+// --- opening -------------------------------------------------------------------------------
+
+bool vSei::loadLast(const std::string& path)
+{
+    LoadedRecord loaded = loadRecord(path, kSeRecordLength, WhichRecord::Last);
+    if (!loaded.found)
+        return false;
+    record_ = std::move(loaded.bytes);
+    file_ = !record_.empty();
+    return true;
+}
+
+void vSei::Jv_Open(const std::string& Yomi)
+{
+    file_ = false;
+    loadLast(Yomi);
+}
+
+void vSei::Jv_OLD(const std::string& Yomi) { Jv_Open(Yomi); }
+
+void vSei::Jv_Open_Loop(const std::string& Yomi)
+{
+    file_ = false;
+    if (!loadLast(Yomi))
+        record_.clear();
+}
+
+void vSei::Jv_Open_AUTO(const std::string& Yomi) { Jv_Open_AUTO(Yomi, readerStoreRoots()); }
+
+void vSei::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
+{
+    file_ = false;
+    // Only a record loaded here can end the search: an earlier open's record says nothing
+    // about this runner.
+    if (loadLast(roots.race() + Yomi) && DataFile())
+        return;
+    loadLast(roots.flash() + Yomi);
+}
+
+// --- fields --------------------------------------------------------------------------------
+
+std::string vSei::DataKubunTEXT() const { return get(se::DataKubunTEXT); }
+bool vSei::DataKubunSei() const { return dataKindIn(bytes(se::DataKubun), "567AB"); }
+bool vSei::DataFile() const { return dataKindIn(bytes(se::DataKubun), "34567AB"); }
+bool vSei::DataKubunKakutei() const { return dataKindIn(bytes(se::DataKubun), "7AB"); }
+std::string vSei::Wak() const { return get(se::Wak); }
+std::string vSei::UmaNo() const { return get(se::UmaNo); }
+std::string vSei::Uma() const { return numberText(bytes(se::UmaNo)); }
+std::string vSei::KettoNo() const { return get(se::KettoNo); }
+std::string vSei::Bamei() const { return get(se::Bamei); }
+std::string vSei::UmaKigo() const { return get(se::UmaKigo); }
+std::string vSei::Sex() const { return get(se::Sex); }
+std::string vSei::Hinsyu() const { return get(se::Hinsyu); }
+std::string vSei::Keiro() const { return get(se::Keiro); }
+std::string vSei::Age() const { return get(se::Age); }
+std::string vSei::Tozai() const { return get(se::Tozai); }
+std::string vSei::Syozoku() const { return lookup(kSyozoku, bytes(se::TozaiCode)); }
+std::string vSei::ChokCode() const { return get(se::ChokCode); }
+std::string vSei::Chok() const { return get(se::Chok); }
+std::string vSei::BanusiCode() const { return get(se::BanusiCode); }
+std::string vSei::Banusi() const { return get(se::Banusi); }
+std::string vSei::Fukusyoku() const { return get(se::Fukusyoku); }
+
+std::string vSei::Futan() const { return digitPattern(get(se::Futan), "##.#"); }
+std::string vSei::FutanBefore() const { return digitPattern(get(se::FutanBefore), "##.#"); }
+
+std::string vSei::FutanW() const
+{
+    const std::string weight = get(se::Futan);
+    if (weight.size() == 3 && weight[2] == '0')
+        return ToWide(weight.substr(0, 2));
+    return digitPattern(weight, "##.#");
+}
+
+std::string vSei::PAT_Futan() const { return FutanW(); }
+
+std::string vSei::Blinker() const { return lookup(kBlinker, bytes(se::Blinker)); }
+std::string vSei::KisiCode() const { return get(se::KisiCode); }
+std::string vSei::KisiCodeBefore() const { return get(se::KisiCodeBefore); }
+std::string vSei::Kisi() const { return get(se::Kisi); }
+std::string vSei::KisiBefore() const { return get(se::KisiBefore); }
+std::string vSei::Minarai() const { return lookup(kMinarai, bytes(se::Minarai)); }
+std::string vSei::PAT_Minarai() const { return get(se::PAT_Minarai); }
+std::string vSei::MinaraiBefore() const { return get(se::MinaraiBefore); }
+
+std::string vSei::Batai() const
+{
+    const std::string_view weight = bytes(se::Batai);
+    if (isBlank(weight))
+        return {};
+    if (weight == "000")
+        return "   ";
+    if (weight == "999")
+        return "不 ";
+    return get(se::Batai);
+}
+
+std::string vSei::ZogenFugo() const { return bytes(se::ZogenFugo) == "-" ? "-" : "+"; }
+
+std::string vSei::ZogenSa() const
+{
+    const std::string_view change = bytes(se::ZogenSa);
+    if (isBlank(change) || change == "999")
+        return {};
+    return numberText(change);
+}
+
+std::string vSei::Zogen() const
+{
+    const std::string change = ZogenSa();
+    return change.empty() ? std::string() : FitRight(ZogenFugo() + change, 3);
+}
+
+std::string vSei::BataiZogen() const
+{
+    const std::string_view weight = bytes(se::Batai);
+    if (isBlank(weight) || weight == "000")
+        return {};
+    if (weight == "999")
+        return "計量不能";
+    return Batai() + "㌔" + Zogen();
+}
+
+std::string vSei::Ijo() const { return get(se::Ijo); }
+std::string vSei::IjoRyaku() const { return get(se::Ijo); }
+std::string vSei::Ijo4() const { return lookup(kIjo4, bytes(se::IjoCode)); }
+std::string vSei::PAT_Ijo() const { return get(se::PAT_Ijo); }
+
+std::string vSei::place(int pos) const
+{
+    const std::string_view field = bytes({pos, 2});
+    if (isBlank(field))
+        return {};
+    if (field == "00")
+        return IjoRyaku();
+    return numberText(field);
+}
+
+std::string vSei::ChakuNyusen() const { return place(se::ChakuNyusen.pos); }
+std::string vSei::ChakuKakutei() const { return place(se::ChakuKakutei.pos); }
+std::string vSei::ChakuKakuteiRyaku() const { return ChakuKakutei(); }
+std::string vSei::Dochaku() const { return get(se::Dochaku); }
+std::string vSei::DochakuTosu() const { return get(se::DochakuTosu); }
+
+std::string vSei::Time() const { return timeText(get(se::Time), "0000", "#:##.#", "      "); }
+std::string vSei::PAT_Time() const { return timeText(get(se::Time), "0000", "#:##.#", ""); }
+
+std::string vSei::Time4() const
+{
+    const std::string time = get(se::Time);
+    if (time == "0000" || isBlank(time))
+        return "        ";
+    return ToWide(time);
+}
+
+std::string vSei::Chakusa() const { return get(se::Chakusa); }
+std::string vSei::PAT_Chakusa() const { return get(se::PAT_Chakusa); }
+std::string vSei::Chakusa1() const { return get(se::Chakusa1); }
+std::string vSei::Chakusa2() const { return get(se::Chakusa2); }
+
+std::string vSei::Corner(int Index4) const
+{
+    const FieldLayout field = se::Corner.at(Index4);
+    return bytes(field) == "00" ? std::string() : get(field);
+}
+
+std::string vSei::Odds() const
+{
+    const std::string odds = get(se::Odds);
+    if (odds == "0000" || isBlank(odds))
+        return "     ";
+    return FitNumber(ByteMid(odds, 1, 3), 3) + "." + ByteMid(odds, 4, 1);
+}
+
+std::string vSei::Ninki() const
+{
+    const std::string_view rank = bytes(se::Ninki);
+    return (rank == "00" || isBlank(rank)) ? std::string() : numberText(rank);
+}
+
+std::string vSei::Honsyokin() const { return get(se::Honsyokin); }
+std::string vSei::Fukasyokin() const { return get(se::Fukasyokin); }
+
+namespace {
+std::string furlongTime(const std::string& field)
+{
+    if (field == "000" || field == "999" || isBlank(field))
+        return "    ";
+    return digitPattern(field, "##.#");
+}
+} // namespace
+
+std::string vSei::HaronTimeL4() const { return furlongTime(get(se::HaronTimeL4)); }
+std::string vSei::HaronTimeL3() const { return furlongTime(get(se::HaronTimeL3)); }
+std::string vSei::ChakuWinKettoNo(int Index3) const { return get(se::ChakuWinKettoNo.at(Index3)); }
+std::string vSei::ChakuWinName(int Index3) const { return get(se::ChakuWinName.at(Index3)); }
+
+std::string vSei::TimeDiff() const
+{
+    const std::string diff = get(se::TimeDiff);
+    if (diff.empty() || (diff[0] != '-' && diff[0] != '+'))
+        return "     ";
+    return FitRight(diff.substr(0, 1) + numberText(ByteMid(diff, 2, 2)), 3) + "." + ByteMid(diff, 4, 1);
+}
+
+std::string vSei::Record() const { return get(se::Record); }
+std::string vSei::DataMining() const { return lookup(kDataMining, bytes(se::DataMining)); }
+
+std::string vSei::DataMiningTime() const
+{
+    const std::string time = get(se::DataMiningTime);
+    return time == "99999" ? std::string() : timeText(time, "00000", "#.##.##", "");
+}
+
+namespace {
+std::string forecastError(const std::string& field)
+{
+    return field == "9999" ? std::string() : timeText(field, "0000", "##.##", "");
+}
+} // namespace
+
+std::string vSei::DataMiningGosaP() const { return forecastError(get(se::DataMiningGosaP)); }
+std::string vSei::DataMiningGosaM() const { return forecastError(get(se::DataMiningGosaM)); }
+
+std::string vSei::DataMiningRank() const
+{
+    return bytes(se::DataMiningRank) == "00" ? std::string() : get(se::DataMiningRank);
+}
+
+std::string vSei::Kyakusitu() const { return lookup(kKyakusitu, bytes(se::Kyakusitu), "  "); }
+
+// --- derived -------------------------------------------------------------------------------
+
+RgbColor vSei::WakColor(int No1) const { return bracketColor(No1); }
+RgbColor vSei::Wkcfont(int No1) const { return bracketTextColor(No1); }
+
+std::string vSei::PAT_Data() const
+{
+    if (!file_)
+        return std::string(47, ' ');
+    return Wak() + FitRight(Uma(), 2) + PAT_Ijo() + " " + FitLeft(ToNarrow(Bamei()), 18) + FitLeft(Kisi(), 18) +
+           PAT_Minarai() + "0" + PAT_Futan();
+}
+
+} // namespace hoofline
