@@ -35,6 +35,8 @@ std::string sjisSlice(std::string_view sjis, size_t begin, size_t end)
 
 enum class Align { Left, Right };
 
+bool isValidUtf8(std::string_view text);
+
 std::string fit(std::string_view value, int width, Align align)
 {
     if (width <= 0)
@@ -44,8 +46,10 @@ std::string fit(std::string_view value, int width, Align align)
     const std::string sjis = utf8ToSjis(text);
     if (sjis.size() > w)
         return sjisToUtf8(sjisSlice(sjis, 0, w));
+    // Broken UTF-8 goes out in its Shift-JIS reading, so the width still holds.
+    const std::string body = isValidUtf8(text) ? std::string(text) : sjisToUtf8(sjis);
     const std::string pad(w - sjis.size(), ' ');
-    return align == Align::Left ? std::string(text) + pad : pad + std::string(text);
+    return align == Align::Left ? body + pad : pad + body;
 }
 
 // The number read by the fitting rule, kept as its digits so no precision is lost.
@@ -117,6 +121,18 @@ char32_t nextCodePoint(std::string_view text, size_t& pos)
     }
     pos += extra + 1;
     return cp;
+}
+
+bool isValidUtf8(std::string_view text)
+{
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const size_t before = pos;
+        // A malformed byte is replaced and consumed alone; a real U+FFFD takes three bytes.
+        if (nextCodePoint(text, pos) == kReplacement && pos - before == 1)
+            return false;
+    }
+    return true;
 }
 
 void appendCodePoint(std::string& out, char32_t cp)

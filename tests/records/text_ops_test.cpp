@@ -101,7 +101,8 @@ TEST(TextOps, FittingNumbersGivenAsIntegers)
 
 TEST(TextOps, FittedTextIsAlwaysExactlyWidthBytes)
 {
-    const std::string values[] = {"", "a", "東", "東京優駿", "aｱ東京", "ｱ東ｲ京ｳ", "12345", "　　"};
+    const std::string values[] = {"", "a", "東", "東京優駿", "aｱ東京", "ｱ東ｲ京ｳ", "12345", "　　",
+                                  "\xEB", "a\xE3\x81", "\xEF\xBF\xBD"};  // broken UTF-8 and U+FFFD
     for (const auto& value : values) {
         for (int width = 0; width <= 10; ++width) {
             EXPECT_EQ(ByteLen(FitLeft(value, width)), width) << value << " left " << width;
