@@ -1,0 +1,1282 @@
+// generateSeason: the calendar, the people and horses, and the races with their results,
+// odds and payouts. Everything is drawn from one Rng seeded by the options, in a fixed order.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <numeric>
+#include <set>
+#include <stdexcept>
+
+#include "jvgen/gen_dates.h"
+#include "jvgen/market.h"
+#include "jvgen/names.h"
+#include "jvgen/season_model.h"
+
+namespace hoofline::jvgen {
+
+namespace {
+
+std::string pad(long value, int width)
+{
+    std::string digits = std::to_string(value);
+    if (static_cast<int>(digits.size()) < width)
+        digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
+    return digits;
+}
+
+// Three central courses race each weekend, by month.
+const std::array<std::array<const char*, 3>, 12> kCoursesByMonth{{
+    {"06", "08", "07"}, {"05", "08", "10"}, {"06", "09", "07"}, {"06", "09", "03"},
+    {"05", "08", "04"}, {"05", "09", "02"}, {"03", "07", "02"}, {"04", "10", "01"},
+    {"06", "09", "01"}, {"05", "08", "04"}, {"05", "08", "03"}, {"06", "09", "07"},
+}};
+
+bool leftHanded(const std::string& course) { return course == "04" || course == "05" || course == "07"; }
+
+const char* courseNameOf(const std::string& c)
+{
+    static const std::array<const char*, 11> names{"", "札幌", "函館", "福島", "新潟", "東京", "中山", "中京", "京都", "阪神", "小倉"};
+    int n = std::atoi(c.c_str());
+    return n >= 1 && n <= 10 ? names[static_cast<size_t>(n)] : "";
+}
+const char* courseRomanOf(const std::string& c)
+{
+    static const std::array<const char*, 11> names{"", "Sapporo", "Hakodate", "Fukushima", "Niigata", "Tokyo", "Nakayama",
+                                                   "Chukyo", "Kyoto", "Hanshin", "Kokura"};
+    int n = std::atoi(c.c_str());
+    return n >= 1 && n <= 10 ? names[static_cast<size_t>(n)] : "";
+}
+
+struct NamePart {
+    const char* text;
+    const char* roman;
+};
+const std::array<NamePart, 12> kMonthWords{{{"新春", "New Year"}, {"寒梅", "Plum"}, {"弥生", "Yayoi"}, {"桜花", "Cherry"},
+                                            {"若葉", "Young Leaf"}, {"水無月", "Minazuki"}, {"七夕", "Tanabata"},
+                                            {"真夏", "Midsummer"}, {"長月", "Nagatsuki"}, {"紅葉", "Autumn Leaf"},
+                                            {"霜月", "Shimotsuki"}, {"師走", "Shiwasu"}}};
+const std::array<NamePart, 16> kSpecialWords{{{"菜の花", "Nanohana"}, {"すずらん", "Suzuran"}, {"あじさい", "Hydrangea"},
+                                              {"ひまわり", "Sunflower"}, {"コスモス", "Cosmos"}, {"りんどう", "Gentian"},
+                                              {"山茶花", "Sasanqua"}, {"椿", "Camellia"}, {"白梅", "White Plum"},
+                                              {"若竹", "Young Bamboo"}, {"潮風", "Sea Breeze"}, {"鳴門", "Naruto"},
+                                              {"飛鳥", "Asuka"}, {"大雪", "Daisetsu"}, {"琵琶湖", "Biwako"}, {"銀河", "Ginga"}}};
+const std::array<NamePart, 4> kGradedSuffix{{{"記念", "Kinen"}, {"ステークス", "Stakes"}, {"カップ", "Cup"}, {"大賞典", "Grand Prix"}}};
+const std::array<NamePart, 3> kSpecialSuffix{{{"賞", "Sho"}, {"特別", "Tokubetsu"}, {"ステークス", "Stakes"}}};
+
+// Class codes of the race conditions.
+constexpr int kDebut = 701, kMaiden = 703, kOpen = 999;
+int classCodeOf(int level) // horse class level 0..4 -> condition code
+{
+    static const std::array<int, 5> codes{kMaiden, 5, 10, 16, kOpen};
+    return codes[static_cast<size_t>(std::clamp(level, 0, 4))];
+}
+
+struct RaceSpec {
+    int ageKind = 3;      // 2: 2yo, 3: 3yo, 33: 3yo and up, 44: 4yo and up
+    int level = 0;        // required class level (0 maiden .. 4 open)
+    bool debut = false;
+    bool dirt = false;
+    bool jump = false;
+    bool fillies = false;
+    bool handicap = false;
+    char grade = ' ';
+    bool special = false;
+    int fieldSize = 16;
+};
+
+struct HorseState {
+    int level = 0;
+    long lastRaceDay = -100000;
+    int lastWeight = 0;
+    int baseWeight = 470;
+    bool started = false;
+    bool dirt = false;
+    bool jumper = false;
+    int starts = 0;
+};
+
+class Generator {
+public:
+    explicit Generator(const GenOptions& options) : rng_(options.seed * 0x9E3779B97F4A7C15ULL + 0x5EA50Full)
+    {
+        s_.options = options;
+        s_.today = options.today.empty() ? systemToday() : options.today;
+        if (!isValidDate(s_.today))
+            throw std::invalid_argument("today is not a valid yyyymmdd date: " + s_.today);
+        if (options.edition != 1 && options.edition != 2)
+            throw std::invalid_argument("edition must be 1 or 2");
+    }
+
+    SeasonModel run()
+    {
+        planCalendar();
+        makePeople();
+        makeBreedingStock();
+        makeInitialHorses();
+        for (size_t d = 0; d < dates_.size(); ++d)
+            raceDay(dates_[d], d);
+        addOutsideRaces();
+        std::stable_sort(s_.races.begin(), s_.races.end(), [](const Race& a, const Race& b) {
+            if (a.date != b.date)
+                return a.date < b.date;
+            if (a.course != b.course)
+                return a.course < b.course;
+            return a.raceNo < b.raceNo;
+        });
+        indexMeetings();
+        makeSpecialRegistrations();
+        return std::move(s_);
+    }
+
+private:
+    // ---- calendar -------------------------------------------------------------------
+    void planCalendar()
+    {
+        const GenOptions& o = s_.options;
+        long today = dayNumber(s_.today);
+        int wd = weekdayOf(s_.today); // 0 Sunday
+        long weekStart = today - ((wd + 6) % 7);
+        s_.weekStart = dateText(weekStart);
+        s_.weekEnd = dateText(weekStart + 6);
+
+        long first = daysFromCivil(o.fromYear, 1, 5);
+        long end = daysFromCivil(o.fromYear + std::max(o.years, 1), 1, 1);
+        std::vector<std::string> dates;
+        for (long n = first; o.days > 0 ? static_cast<int>(dates.size()) < o.days : n < end; ++n) {
+            std::string t = dateText(n);
+            int w = weekdayOf(t);
+            int m = std::stoi(t.substr(4, 2)), day = std::stoi(t.substr(6, 2));
+            if (m == 12 && day > 28)
+                continue;
+            if (m == 1 && day < 5)
+                continue;
+            bool holidayMonday = w == 1 && ((m == 1 && day >= 8 && day <= 14) || (m == 9 && day >= 15 && day <= 21));
+            if (w == 6 || w == 0 || holidayMonday)
+                dates.push_back(t);
+        }
+        for (const std::string& t : dates)
+            if (dayNumber(t) < weekStart)
+                dates_.push_back(t);
+        for (long n = weekStart + 5; n <= weekStart + 6; ++n)
+            dates_.push_back(dateText(n));
+        if (!dates_.empty()) {
+            s_.firstDate = dates_.front();
+            s_.lastDate = dates_.back();
+        }
+    }
+
+    int weekdayCode(const std::string& date) const
+    {
+        int w = weekdayOf(date);
+        static const std::array<int, 7> codes{2, 4, 5, 6, 7, 8, 1}; // Sunday .. Saturday
+        if (w == 1)
+            return 3; // racing on a Monday: a holiday
+        return codes[static_cast<size_t>(w)];
+    }
+
+    // ---- people --------------------------------------------------------------------
+    void makePeople()
+    {
+        for (int i = 0; i < 110; ++i) {
+            Trainer t;
+            PersonName n = personName(rng_);
+            t.code = pad(1000 + i * 7, 5);
+            t.name = n.name;
+            t.nameKana = n.kana;
+            t.shortName = n.shortName;
+            t.nameEng = n.roman;
+            t.tozai = i % 2 + 1;
+            t.birthDate = dateText(daysFromCivil(1950 + rng_.range(0, 35), rng_.range(1, 12), rng_.range(1, 28)));
+            t.licenceDate = dateText(daysFromCivil(1985 + rng_.range(0, 35), 3, 1));
+            s_.trainers.push_back(t);
+        }
+        for (int i = 0; i < 90; ++i) {
+            Jockey j;
+            PersonName n = personName(rng_);
+            j.code = pad(1000 + i * 11, 5);
+            j.name = n.name;
+            j.nameKana = n.kana;
+            j.shortName = n.shortName;
+            j.nameEng = n.roman;
+            j.tozai = i % 2 + 1;
+            j.apprentice = i >= 78 ? (i % 3) + 1 : 0;
+            int born = j.apprentice ? 2000 + rng_.range(0, 4) : 1975 + rng_.range(0, 25);
+            j.birthDate = dateText(daysFromCivil(born, rng_.range(1, 12), rng_.range(1, 28)));
+            j.licenceDate = dateText(daysFromCivil(born + 18 + rng_.range(0, 2), 3, 1));
+            j.trainer = rng_.range(0, static_cast<int>(s_.trainers.size()) - 1);
+            s_.jockeys.push_back(j);
+        }
+        for (int i = 0; i < 260; ++i) {
+            Owner o;
+            o.code = pad(100000 + i * 13, 6);
+            o.name = ownerName(rng_, o.nameEng);
+            o.silks = silks(rng_);
+            s_.owners.push_back(o);
+        }
+        for (int i = 0; i < 160; ++i) {
+            Breeder b;
+            b.code = pad(300000 + i * 17, 6);
+            b.name = breederName(rng_, b.company, b.nameKana, b.nameEng);
+            b.address = breederAddress(rng_);
+            s_.breeders.push_back(b);
+        }
+    }
+
+    // ---- breeding stock: six generations of stallions and mares ------------------------
+    void makeBreedingStock()
+    {
+        const std::array<int, 6> sires{40, 24, 16, 10, 8, 6};
+        const std::array<int, 6> dams{0, 240, 120, 60, 30, 14}; // generation 1 dams are made per foal
+        const std::array<const char*, 5> countries{"米", "英", "愛", "仏", "豪"};
+        int baseYear = s_.options.fromYear - 8;
+        for (int gen = 5; gen >= 0; --gen) {
+            auto& sireIdx = sireLayers_[static_cast<size_t>(gen)];
+            auto& damIdx = damLayers_[static_cast<size_t>(gen)];
+            for (int sex = 1; sex <= 2; ++sex) {
+                int count = sex == 1 ? sires[static_cast<size_t>(gen)] : dams[static_cast<size_t>(gen)];
+                for (int i = 0; i < count; ++i) {
+                    BreedingHorse b = breedingHorse(sex, baseYear - gen * 6 - rng_.range(0, 8), gen, countries);
+                    (sex == 1 ? sireIdx : damIdx).push_back(static_cast<int>(s_.breedingHorses.size()));
+                    s_.breedingHorses.push_back(std::move(b));
+                }
+            }
+        }
+    }
+
+    BreedingHorse breedingHorse(int sex, int birthYear, int gen, const std::array<const char*, 5>& countries)
+    {
+        BreedingHorse b;
+        b.hansyokuNo = pad(sex == 1 ? 1000000 + nextStallion_++ : 20000000 + nextMare_++, 8);
+        HorseName n = uniqueHorseName();
+        b.name = n.name;
+        b.nameKana = n.name;
+        b.nameEng = n.roman;
+        b.birthYear = birthYear;
+        b.sex = sex;
+        b.coat = rng_.range(1, 7);
+        b.imported = gen >= 2 || rng_.chance(0.3);
+        if (b.imported) {
+            b.origin = countries[static_cast<size_t>(rng_.range(0, 4))];
+            b.importYear = birthYear + 3 + rng_.range(0, 3);
+        } else {
+            b.origin = birthPlace(rng_);
+            b.kettoNo = pad(birthYear, 4) + pad(100000 + nextKetto_++, 6);
+        }
+        if (gen < 5) {
+            const auto& up = sireLayers_[static_cast<size_t>(gen + 1)];
+            const auto& upDams = damLayers_[static_cast<size_t>(gen + 1)];
+            b.sire = up[static_cast<size_t>(rng_.range(0, static_cast<int>(up.size()) - 1))];
+            b.dam = upDams[static_cast<size_t>(rng_.range(0, static_cast<int>(upDams.size()) - 1))];
+        }
+        return b;
+    }
+
+    HorseName uniqueHorseName()
+    {
+        for (;;) {
+            HorseName n = horseName(rng_);
+            if (usedNames_.insert(n.name).second)
+                return n;
+            // Every pair of words taken: make a longer name from three pieces.
+            HorseName extra = horseName(rng_);
+            std::string combined = firstChars(n.name, 5) + firstChars(extra.name, 4);
+            if (charCount(combined) <= 9 && usedNames_.insert(combined).second)
+                return {combined, n.roman + " " + extra.roman, n.meaning + "＋" + extra.meaning};
+        }
+    }
+
+    // ---- horses -----------------------------------------------------------------------
+    int makeHorse(int birthYear, int sex, int level, bool jumper, bool started)
+    {
+        Horse h;
+        HorseName n = uniqueHorseName();
+        h.kettoNo = pad(birthYear, 4) + pad(100000 + nextKetto_++, 6);
+        h.name = n.name;
+        h.nameKana = n.name;
+        h.nameEng = n.roman;
+        h.nameMeaning = n.meaning;
+        h.birthDate = dateText(daysFromCivil(birthYear, rng_.range(2, 5), rng_.range(1, 28)));
+        h.sex = sex;
+        h.coat = rng_.range(1, 7) == 7 ? 7 : rng_.range(1, 6);
+        h.symbol = rng_.chance(0.04) ? 6 : (rng_.chance(0.05) ? 4 : 0);
+        const auto& sires = sireLayers_[0];
+        h.sire = sires[static_cast<size_t>(rng_.range(0, static_cast<int>(sires.size()) - 1))];
+        // Each foal has its own dam (a generation-1 mare), sometimes shared with a sibling.
+        if (!s_.horses.empty() && rng_.chance(0.15)) {
+            h.dam = s_.horses[static_cast<size_t>(rng_.range(0, static_cast<int>(s_.horses.size()) - 1))].dam;
+        } else {
+            const std::array<const char*, 5> countries{"米", "英", "愛", "仏", "豪"};
+            BreedingHorse dam = breedingHorse(2, birthYear - 4 - rng_.range(0, 10), 0, countries);
+            h.dam = static_cast<int>(s_.breedingHorses.size());
+            s_.breedingHorses.push_back(std::move(dam));
+        }
+        h.owner = rng_.range(0, static_cast<int>(s_.owners.size()) - 1);
+        h.breeder = rng_.range(0, static_cast<int>(s_.breeders.size()) - 1);
+        h.trainer = rng_.range(0, static_cast<int>(s_.trainers.size()) - 1);
+        h.tozai = s_.trainers[static_cast<size_t>(h.trainer)].tozai;
+        h.origin = h.symbol == 6 ? "米" : birthPlace(rng_);
+        h.registeredDate = dateText(daysFromCivil(birthYear + 2, rng_.range(3, 9), rng_.range(1, 28)));
+        if (rng_.chance(0.3)) {
+            h.salePrice = 1000000L * rng_.range(3, 120);
+            h.saleDate = dateText(daysFromCivil(birthYear + (rng_.chance(0.5) ? 0 : 1), 7, rng_.range(10, 25)));
+        }
+        h.ability = 40 + level * 8 + rng_.range(0, 20) + rng_.range(0, 20);
+        HorseState st;
+        st.level = level;
+        st.dirt = rng_.chance(0.45);
+        st.jumper = jumper;
+        st.started = started;
+        st.baseWeight = rng_.range(420, 530) - (sex == 2 ? 14 : 0);
+        st.lastWeight = st.baseWeight;
+        s_.horses.push_back(std::move(h));
+        state_.push_back(st);
+        return static_cast<int>(s_.horses.size()) - 1;
+    }
+
+    void makeInitialHorses()
+    {
+        int races = static_cast<int>(dates_.size()) * 36;
+        int pool = std::clamp(races * 2, 300, 9000);
+        int year = s_.options.fromYear;
+        for (int i = 0; i < pool; ++i) {
+            int age = std::array<int, 10>{3, 3, 3, 4, 4, 5, 5, 6, 2, 7}[static_cast<size_t>(i % 10)];
+            int level = age <= 2 ? 0 : age == 3 ? (rng_.chance(0.6) ? 0 : rng_.range(1, 2)) : rng_.range(age >= 5 ? 1 : 0, 4);
+            bool jumper = age >= 4 && rng_.chance(0.07);
+            makeHorse(year - age, rng_.chance(0.45) ? 2 : (rng_.chance(0.1) ? 3 : 1), jumper ? rng_.range(0, 1) : level,
+                      jumper, age >= 3 && rng_.chance(0.9));
+        }
+    }
+
+    // ---- races --------------------------------------------------------------------------
+    RaceSpec cardSpec(int month, int raceNo, int courseIdx, bool saturday, bool jumpDay) const
+    {
+        RaceSpec r;
+        bool summer = month >= 6;
+        switch (raceNo) {
+        case 1: r.ageKind = summer && month >= 7 ? 2 : 3; r.level = 0; r.dirt = true; break;
+        case 2: r.ageKind = month >= 10 ? 2 : 3; r.level = 0; r.dirt = false; break;
+        case 3: r.ageKind = 3; r.level = 0; r.dirt = true; break;
+        case 4:
+            if (jumpDay) {
+                r.jump = true;
+                r.ageKind = summer ? 33 : 44;
+                r.level = 0;
+            } else {
+                r.ageKind = 3;
+                r.level = 0;
+            }
+            break;
+        case 5: r.ageKind = summer ? 2 : 3; r.level = 0; r.debut = month <= 3 || summer; r.fieldSize = 14; break;
+        case 6: r.ageKind = summer ? 2 : 3; r.level = 0; r.debut = summer; r.dirt = !summer; break;
+        case 7: r.ageKind = summer ? 33 : 44; r.level = 1; r.dirt = true; break;
+        case 8:
+            if (jumpDay && saturday) {
+                r.jump = true;
+                r.ageKind = summer ? 33 : 44;
+                r.level = 4;
+                r.grade = courseIdx == 0 && month % 3 == 0 ? 'H' : ' ';
+                r.special = true;
+            } else {
+                r.ageKind = summer ? 33 : 44;
+                r.level = 1;
+            }
+            break;
+        case 9: r.ageKind = summer ? 2 : 3; r.level = 1; r.special = true; r.fillies = courseIdx == 1; break;
+        case 10: r.ageKind = summer ? 33 : 44; r.level = 2; r.special = true; r.dirt = courseIdx == 2; break;
+        case 11: r.ageKind = 33; r.level = 4; r.special = true; r.fieldSize = 18; r.handicap = courseIdx == 2; break;
+        default: r.ageKind = summer ? 33 : 44; r.level = courseIdx == 0 ? 3 : 2; r.dirt = true; break;
+        }
+        if (r.ageKind == 33 && !summer)
+            r.ageKind = 44;
+        if (r.ageKind == 2 && !summer)
+            r.ageKind = 3;
+        return r;
+    }
+
+    char gradeOfMain(int month, int sundayOfMonth, int courseIdx, bool saturday) const
+    {
+        bool g1Month = month == 4 || month == 5 || month == 6 || month == 10 || month == 11 || month == 12;
+        if (saturday)
+            return courseIdx == 0 ? (sundayOfMonth % 2 ? 'C' : 'B') : ' ';
+        if (courseIdx == 0)
+            return sundayOfMonth == 3 && g1Month ? 'A' : (sundayOfMonth % 2 ? 'C' : 'B');
+        if (courseIdx == 1)
+            return sundayOfMonth % 2 == 0 ? 'C' : ' ';
+        return ' ';
+    }
+
+    void raceDay(const std::string& date, size_t dayIndex)
+    {
+        int month = std::stoi(date.substr(4, 2));
+        int year = std::stoi(date.substr(0, 4));
+        int dom = std::stoi(date.substr(6, 2));
+        bool saturday = weekdayOf(date) == 6;
+        int weekOfMonth = (dom - 1) / 7 + 1;
+        const auto& courses = kCoursesByMonth[static_cast<size_t>(month - 1)];
+        busyToday_.clear();
+        // Weather of the day is shared by the courses, each with its own shower.
+        for (int ci = 0; ci < 3; ++ci) {
+            std::string course = courses[static_cast<size_t>(ci)];
+            Meeting m;
+            m.date = date;
+            m.course = course;
+            m.weekday = weekdayCode(date);
+            auto& ks = kaiState_[year * 100 + std::stoi(course)];
+            if (ks.month != month) {
+                ks.month = month;
+                ++ks.kai;
+                ks.nichi = 0;
+            }
+            m.kai = ks.kai;
+            m.nichi = ++ks.nichi;
+            int weather = pickWeather(month);
+            int going = weather >= 3 ? rng_.range(2, 4) : (rng_.chance(0.15) ? 2 : 1);
+            bool jumpDay = ci == 0 || (dayIndex % 3 == 1 && ci == 1);
+            for (int rn = 1; rn <= 12; ++rn) {
+                RaceSpec spec = cardSpec(month, rn, ci, saturday, jumpDay);
+                if (rn == 11)
+                    spec.grade = gradeOfMain(month, weekOfMonth, ci, saturday);
+                if (rn == 11 && spec.grade == 'A')
+                    spec.fillies = month == 4 || month == 11;
+                Race r = makeRace(m, spec, rn, ci, weather, going);
+                fillRunners(r, spec);
+                // One race of the first day is abandoned and another ends in a dead heat,
+                // whatever the length of the season, so every feed shows both.
+                bool abandon = (dayIndex == 0 && ci == 2 && rn == 12) || (rn == 12 && ci == 1 && rng_.chance(0.004));
+                bool forceDeadHeat = dayIndex == 0 && ci == 0 && rn == 7;
+                bool forceScratch = dayIndex == 0 && ci == 0 && rn == 3;
+                simulate(r, spec, abandon, forceDeadHeat, forceScratch);
+                s_.races.push_back(std::move(r));
+            }
+        }
+    }
+
+    int pickWeather(int month)
+    {
+        int x = rng_.range(1, 100);
+        if ((month == 1 || month == 2) && x > 97)
+            return 5;
+        if (x <= 60)
+            return 1;
+        if (x <= 82)
+            return 2;
+        if (x <= 94)
+            return 3;
+        return 4;
+    }
+
+    Race makeRace(const Meeting& m, const RaceSpec& spec, int rn, int ci, int weather, int going)
+    {
+        Race r;
+        r.date = m.date;
+        r.course = m.course;
+        r.kai = m.kai;
+        r.nichi = m.nichi;
+        r.raceNo = rn;
+        r.weekday = m.weekday;
+        r.dataKind = '7';
+        r.jump = spec.jump;
+        int month = std::stoi(m.date.substr(4, 2));
+        // distance and track
+        static const std::array<int, 7> turf{1200, 1400, 1600, 1800, 2000, 2200, 2400};
+        static const std::array<int, 5> dirt{1000, 1200, 1400, 1600, 1800};
+        static const std::array<int, 6> jump{2750, 2880, 3000, 3200, 3350, 3570};
+        bool left = leftHanded(m.course);
+        if (spec.jump) {
+            r.distance = jump[static_cast<size_t>(rng_.range(0, 5))];
+            r.track = rng_.chance(0.5) ? "54" : std::array<const char*, 4>{"51", "52", "55", "57"}[static_cast<size_t>(rng_.range(0, 3))];
+        } else if (spec.dirt) {
+            r.distance = dirt[static_cast<size_t>(rng_.range(spec.ageKind == 2 ? 0 : 1, 4))];
+            r.track = left ? "23" : "24";
+        } else {
+            r.distance = turf[static_cast<size_t>(rng_.range(0, spec.level >= 3 ? 6 : 5))];
+            r.track = left ? (rng_.chance(0.3) ? "12" : "11") : (rng_.chance(0.3) ? "18" : "17");
+            r.courseDivision = std::string(1, "ABC"[rng_.range(0, 2)]) + " ";
+        }
+        r.weather = weather;
+        r.turfGoing = going;
+        r.dirtGoing = going;
+        // conditions
+        r.raceKind = spec.jump ? (spec.ageKind == 33 ? "18" : "19")
+                               : spec.ageKind == 2 ? "11" : spec.ageKind == 3 ? "12" : spec.ageKind == 33 ? "13" : "14";
+        int code = spec.debut ? kDebut : classCodeOf(spec.level);
+        std::string c = pad(code, 3);
+        r.conditions = {"000", "000", "000", "000", c};
+        if (spec.ageKind == 2)
+            r.conditions[0] = c;
+        else if (spec.ageKind == 3)
+            r.conditions[1] = c;
+        else {
+            if (spec.ageKind == 33)
+                r.conditions[1] = c;
+            r.conditions[2] = c;
+            r.conditions[3] = c;
+        }
+        char mixed = spec.level >= 1 && !spec.jump ? (rng_.chance(0.6) ? 'A' : (spec.level == 4 ? 'N' : 'A')) : '0';
+        char sexLimit = spec.fillies ? '2' : '0';
+        char rider = spec.level <= 1 && !spec.special ? (rng_.chance(0.3) ? '1' : '0') : (spec.special ? '3' : '0');
+        r.symbol = std::string{mixed, sexLimit, rider};
+        r.weightType = spec.handicap ? 1 : spec.grade != ' ' ? (rng_.chance(0.5) ? 2 : 4) : 3;
+        static const std::array<const char*, 5> levelNames{"未勝利", "１勝クラス", "２勝クラス", "３勝クラス", "オープン"};
+        r.conditionName = spec.debut ? "新馬" : levelNames[static_cast<size_t>(spec.level)];
+        // names of special and graded races
+        r.grade = spec.grade != ' ' ? spec.grade : (spec.special ? 'E' : ' ');
+        if (spec.special || spec.grade != ' ')
+            nameRace(r, spec, month, ci);
+        // prize money (hundreds of yen)
+        long first = spec.debut ? 70000 : std::array<long, 5>{55000, 78000, 108000, 150000, 220000}[static_cast<size_t>(spec.level)];
+        if (spec.special)
+            first += 20000;
+        if (r.grade == 'A' || r.grade == 'F')
+            first = 1500000;
+        else if (r.grade == 'B' || r.grade == 'G')
+            first = 650000;
+        else if (r.grade == 'C' || r.grade == 'H')
+            first = 430000;
+        if (spec.jump && r.grade == ' ')
+            first = spec.level == 0 ? 100000 : 200000;
+        const std::array<int, 7> share{100, 40, 25, 15, 10, 0, 0};
+        for (size_t i = 0; i < 7; ++i)
+            r.prize[i] = first * share[i] / 100 / 10 * 10;
+        if (spec.special || r.grade != ' ')
+            for (size_t i = 0; i < 3; ++i)
+                r.added[i] = std::array<long, 3>{1160, 330, 170}[i] * (r.grade == 'A' ? 10 : 1);
+        // post time
+        static const std::array<int, 12> post{950, 1020, 1050, 1120, 1210, 1240, 1310, 1340, 1415, 1450, 1525, 1610};
+        int t = post[static_cast<size_t>(rn - 1)];
+        int minutes = t / 100 * 60 + t % 100 + ci * 10 + (r.grade == 'A' ? 15 : 0);
+        r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
+        // changes announced on the day
+        if (rng_.chance(0.01)) {
+            r.postTimeBefore = r.postTime;
+            minutes += 10;
+            r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
+        }
+        if (!spec.jump && !spec.dirt && weather >= 3 && rng_.chance(0.1)) {
+            r.trackBefore = r.track;
+            r.distanceBefore = r.distance;
+            r.track = left ? "23" : "24";
+            r.courseDivision.clear();
+        }
+        r.edition = r.grade != ' ' && r.grade != 'E' ? std::stoi(m.date.substr(0, 4)) - 1950 + ci : 0;
+        return r;
+    }
+
+    void nameRace(Race& r, const RaceSpec& spec, int month, int ci)
+    {
+        std::string place = courseNameOf(r.course);
+        std::string placeRoman = courseRomanOf(r.course);
+        if (spec.grade != ' ') {
+            const NamePart& word = kMonthWords[static_cast<size_t>(month - 1)];
+            const NamePart& suffix = kGradedSuffix[static_cast<size_t>((month + ci + (spec.jump ? 1 : 0)) % 4)];
+            r.specialNo = 1000 + month * 30 + ci * 10 + r.raceNo % 10 + (spec.jump ? 5 : 0);
+            if (spec.jump) {
+                r.name = place + "ジャンプ" + std::string(suffix.text);
+                r.nameEng = std::string(placeRoman) + " Jump " + suffix.roman;
+            } else {
+                r.name = place + std::string(word.text) + std::string(suffix.text);
+                r.nameEng = std::string(placeRoman) + " " + word.roman + " " + suffix.roman;
+            }
+            if (charCount(r.name) > 10)
+                r.name = firstChars(r.name, 10);
+        } else {
+            const NamePart& word = kSpecialWords[static_cast<size_t>((month * 3 + r.raceNo + ci * 5) % 16)];
+            const NamePart& suffix = kSpecialSuffix[static_cast<size_t>(spec.level >= 3 ? 2 : r.raceNo % 2)];
+            r.specialNo = 0;
+            r.name = std::string(word.text) + std::string(suffix.text);
+            r.nameEng = std::string(word.roman) + " " + suffix.roman;
+        }
+        r.short10 = firstChars(r.name, 10);
+        r.short6 = firstChars(r.name, 6);
+        r.short3 = firstChars(r.name, 3);
+    }
+
+    // ---- runners ---------------------------------------------------------------------
+    bool eligible(int h, const RaceSpec& spec, int year, long day, int minRest) const
+    {
+        const Horse& horse = s_.horses[static_cast<size_t>(h)];
+        const HorseState& st = state_[static_cast<size_t>(h)];
+        if (horse.retired || day - st.lastRaceDay < minRest)
+            return false;
+        int age = year - std::stoi(horse.birthDate.substr(0, 4));
+        switch (spec.ageKind) {
+        case 2: if (age != 2) return false; break;
+        case 3: if (age != 3) return false; break;
+        case 33: if (age < 3) return false; break;
+        default: if (age < 4) return false; break;
+        }
+        if (st.jumper != spec.jump)
+            return false;
+        if (spec.fillies && horse.sex != 2)
+            return false;
+        if (spec.debut)
+            return !st.started;
+        if (spec.level == 0)
+            return st.level == 0 && (st.started || spec.jump);
+        if (spec.level == 4)
+            return st.level >= 3;
+        return st.level == spec.level || (st.level >= 1 && st.level < spec.level);
+    }
+
+    void fillRunners(Race& r, const RaceSpec& spec)
+    {
+        int year = std::stoi(r.date.substr(0, 4));
+        long day = dayNumber(r.date);
+        int want = spec.fieldSize;
+        if (want == 16)
+            want = rng_.range(10, 18);
+        if (spec.jump)
+            want = rng_.range(8, 14);
+        std::vector<int> chosen;
+        std::set<int> taken;
+        int n = static_cast<int>(s_.horses.size());
+        // Random probes first; a scan when the probes fall short.
+        for (int tries = 0; tries < want * 40 && static_cast<int>(chosen.size()) < want; ++tries) {
+            int h = rng_.range(0, n - 1);
+            if (!taken.count(h) && !busyToday_.count(h) && eligible(h, spec, year, day, 13)) {
+                chosen.push_back(h);
+                taken.insert(h);
+            }
+        }
+        for (int h = 0; h < n && static_cast<int>(chosen.size()) < want; ++h)
+            if (!taken.count(h) && !busyToday_.count(h) && eligible(h, spec, year, day, 13)) {
+                chosen.push_back(h);
+                taken.insert(h);
+            }
+        // Short fields are topped up with new horses of the right kind.
+        while (static_cast<int>(chosen.size()) < std::min(want, std::max(8, want - 2))) {
+            int age = spec.ageKind == 2 ? 2 : spec.ageKind == 3 ? 3 : rng_.range(spec.ageKind == 33 ? 3 : 4, 6);
+            int sex = spec.fillies ? 2 : (rng_.chance(0.4) ? 2 : 1);
+            int level = spec.debut ? 0 : spec.level == 4 ? rng_.range(3, 4) : spec.level;
+            int h = makeHorse(year - age, sex, level, spec.jump, !spec.debut);
+            chosen.push_back(h);
+            taken.insert(h);
+        }
+        // the gate draw
+        for (size_t i = chosen.size(); i > 1; --i)
+            std::swap(chosen[i - 1], chosen[static_cast<size_t>(rng_.range(0, static_cast<int>(i) - 1))]);
+        r.registered = static_cast<int>(chosen.size());
+        for (size_t i = 0; i < chosen.size(); ++i) {
+            int h = chosen[i];
+            busyToday_.insert(h);
+            const Horse& horse = s_.horses[static_cast<size_t>(h)];
+            Runner ru;
+            ru.horse = h;
+            ru.umaban = static_cast<int>(i) + 1;
+            ru.wakuban = bracketOfHorse(ru.umaban, r.registered);
+            ru.age = year - std::stoi(horse.birthDate.substr(0, 4));
+            ru.trainer = horse.trainer;
+            ru.owner = horse.owner;
+            ru.jockey = pickJockey(horse.tozai);
+            ru.apprentice = s_.jockeys[static_cast<size_t>(ru.jockey)].apprentice;
+            int base = spec.jump ? 600 : ru.age <= 3 ? (ru.age == 2 ? 550 : 560) : 580;
+            if (horse.sex == 2)
+                base -= 20;
+            if (spec.handicap)
+                base = 520 + std::clamp(horse.ability - 60, 0, 60);
+            if (ru.apprentice && !spec.special)
+                base -= std::array<int, 4>{0, 10, 20, 30}[static_cast<size_t>(ru.apprentice)];
+            ru.futan = base;
+            ru.blinker = rng_.chance(0.12);
+            if (rng_.chance(0.012)) {
+                ru.jockeyBefore = ru.jockey;
+                int other = pickJockey(horse.tozai);
+                if (other == ru.jockey)
+                    other = (other + 1) % static_cast<int>(s_.jockeys.size());
+                ru.jockey = other;
+                ru.apprentice = s_.jockeys[static_cast<size_t>(other)].apprentice;
+            }
+            ru.debut = !state_[static_cast<size_t>(h)].started;
+            r.runners.push_back(ru);
+        }
+    }
+
+    int pickJockey(int tozai)
+    {
+        int n = static_cast<int>(s_.jockeys.size());
+        for (int i = 0; i < 4; ++i) {
+            int j = rng_.range(0, n - 1);
+            if (s_.jockeys[static_cast<size_t>(j)].tozai == tozai)
+                return j;
+        }
+        return rng_.range(0, n - 1);
+    }
+
+    // ---- the race itself ---------------------------------------------------------------
+    void simulate(Race& r, const RaceSpec& spec, bool abandon, bool forceDeadHeat, bool forceScratch)
+    {
+        long day = dayNumber(r.date);
+        int n = r.registered;
+        // scratches before the race
+        if (forceScratch || rng_.chance(0.08)) {
+            r.runners[static_cast<size_t>(rng_.range(0, n - 1))].ijo = 1;
+        }
+        if (rng_.chance(0.01)) {
+            Runner& x = r.runners[static_cast<size_t>(rng_.range(0, n - 1))];
+            if (x.ijo == 0)
+                x.ijo = 2;
+        }
+        // market
+        std::vector<double> strength(static_cast<size_t>(n));
+        double sum = 0;
+        for (int i = 0; i < n; ++i) {
+            Runner& ru = r.runners[static_cast<size_t>(i)];
+            const Horse& h = s_.horses[static_cast<size_t>(ru.horse)];
+            strength[static_cast<size_t>(i)] = std::exp(h.ability / 9.0 + (ru.apprentice ? -0.1 : 0.1));
+            double seen = ru.ijo == 1 ? 0 : strength[static_cast<size_t>(i)] * std::exp(0.35 * normal());
+            ru.winProbability = seen;
+            sum += seen;
+        }
+        for (Runner& ru : r.runners)
+            ru.winProbability = sum > 0 ? ru.winProbability / sum : 0;
+        RaceMarket market = computeMarket(r);
+        for (Runner& ru : r.runners) {
+            const MarketEntry& e = market.win[static_cast<size_t>(ru.umaban - 1)];
+            ru.oddsTenths = e.odds > 0 ? static_cast<int>(e.odds) : 0;
+            ru.popularity = e.popularity;
+        }
+        // body weights (scratched horses are not weighed)
+        for (Runner& ru : r.runners) {
+            HorseState& st = state_[static_cast<size_t>(ru.horse)];
+            ru.runningStyle = rng_.range(1, 4);
+            if (ru.ijo == 1)
+                continue;
+            int w = std::clamp(st.lastWeight + rng_.range(-8, 8), st.baseWeight - 20, st.baseWeight + 30);
+            ru.weight = w;
+            ru.weightDiff = ru.debut ? 0 : w - st.lastWeight;
+        }
+        if (abandon) {
+            r.abandoned = true;
+            r.dataKind = '9';
+            for (const Runner& ru : r.runners)
+                r.starters += ru.ijo == 1 || ru.ijo == 2 ? 0 : 1;
+            fillPayouts(r, market);
+            return;
+        }
+        // finishing order: Plackett-Luce on the true strengths via Gumbel keys
+        std::vector<std::pair<double, int>> keys;
+        int excludedLate = -1;
+        for (int i = 0; i < n; ++i) {
+            const Runner& ru = r.runners[static_cast<size_t>(i)];
+            if (ru.ijo == 1 || ru.ijo == 2)
+                continue;
+            double g = -std::log(-std::log(std::max(rng_.unit(), 1e-12)));
+            keys.push_back({std::log(strength[static_cast<size_t>(i)]) + g, i});
+        }
+        std::sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+        r.starters = static_cast<int>(keys.size());
+        if (rng_.chance(0.006) && keys.size() > 6)
+            excludedLate = keys[keys.size() - 2].second; // stops during the race
+        // times
+        bool dirt = r.track >= "23" && r.track <= "29";
+        double perFurlong = r.jump ? 142.0 : (dirt ? 124.0 : 118.5) + (r.distance >= 2000 ? 2.0 : 0) + (r.distance <= 1200 ? -1.5 : 0);
+        int going = dirt ? r.dirtGoing : r.turfGoing;
+        perFurlong += dirt ? -(going - 1) * 0.4 : (going - 1) * 0.8;
+        int winnerTime = static_cast<int>(std::lround(r.distance / 200.0 * perFurlong + rng_.range(-8, 8)));
+        int time = winnerTime;
+        int arrival = 0;
+        for (size_t k = 0; k < keys.size(); ++k) {
+            Runner& ru = r.runners[static_cast<size_t>(keys[k].second)];
+            if (keys[k].second == excludedLate) {
+                ru.ijo = 4;
+                continue;
+            }
+            ++arrival;
+            if (arrival > 1) {
+                bool heat = (forceDeadHeat && arrival == 2) || rng_.chance(0.004);
+                int gap = heat ? 0 : static_cast<int>(std::floor(-std::log(std::max(rng_.unit(), 1e-9)) * (r.jump ? 8.0 : 2.2)));
+                time += gap;
+                ru.deadHeat = heat ? 1 : 0;
+            }
+            ru.nyusen = arrival;
+            ru.timeTenths = time;
+        }
+        r.finishers = arrival;
+        // dead heats: the horses share the placing of the first of them
+        std::vector<Runner*> byArrival;
+        for (auto& [key, i] : keys)
+            if (r.runners[static_cast<size_t>(i)].nyusen > 0)
+                byArrival.push_back(&r.runners[static_cast<size_t>(i)]);
+        for (size_t k = 0; k < byArrival.size(); ++k) {
+            Runner* ru = byArrival[k];
+            ru->kakutei = ru->nyusen;
+            if (k > 0 && ru->deadHeat) {
+                ru->kakutei = byArrival[k - 1]->kakutei;
+                ru->margin = "D  ";
+            } else if (k > 0) {
+                ru->margin = marginCode(ru->timeTenths - byArrival[k - 1]->timeTenths);
+            } else {
+                ru->margin = "   ";
+            }
+        }
+        for (size_t k = 0; k < byArrival.size(); ++k) {
+            int count = 0;
+            for (Runner* o : byArrival)
+                count += o->kakutei == byArrival[k]->kakutei ? 1 : 0;
+            byArrival[k]->deadHeat = count > 1 ? count : 0;
+        }
+        // a rare demotion: the horse arriving second is placed behind the fourth
+        if (byArrival.size() >= 6 && rng_.chance(0.004) && !byArrival[1]->deadHeat && !byArrival[2]->deadHeat &&
+            !byArrival[3]->deadHeat && !byArrival[4]->deadHeat) {
+            byArrival[1]->ijo = 7;
+            byArrival[1]->kakutei = 4;
+            byArrival[2]->kakutei = 2;
+            byArrival[3]->kakutei = 3;
+        }
+        // time difference, last furlongs, corners, prize money
+        int second = byArrival.size() > 1 ? byArrival[1]->timeTenths : winnerTime;
+        int lapLast3 = 0;
+        if (!r.jump)
+            makeLaps(r, winnerTime, lapLast3);
+        else
+            r.mileTime = mileTimeOf(winnerTime * 1600 / r.distance);
+        for (Runner* ru : byArrival) {
+            ru->timeDiff = ru == byArrival[0] ? -(second - winnerTime) : ru->timeTenths - winnerTime;
+            int l3 = r.jump ? 130 + rng_.range(0, 60) : lapLast3 + std::min(40, (ru->timeTenths - winnerTime) / 2) + rng_.range(-5, 8);
+            ru->last3f = std::max(300, l3);
+            ru->last4f = ru->last3f + (r.jump ? 140 : 118 + rng_.range(0, 10));
+        }
+        makeCorners(r, byArrival);
+        for (Runner* ru : byArrival) {
+            int place = ru->kakutei;
+            if (place < 1 || place > 5)
+                continue;
+            if (ru->deadHeat > 1) {
+                long sumPrize = 0, sumAdded = 0;
+                for (int k = 0; k < ru->deadHeat && place - 1 + k < 7; ++k) {
+                    sumPrize += r.prize[static_cast<size_t>(place - 1 + k)];
+                    sumAdded += place - 1 + k < 5 ? r.added[static_cast<size_t>(place - 1 + k)] : 0;
+                }
+                ru->prize = sumPrize / ru->deadHeat;
+                ru->addedPrize = sumAdded / ru->deadHeat;
+            } else {
+                ru->prize = r.prize[static_cast<size_t>(place - 1)];
+                ru->addedPrize = r.added[static_cast<size_t>(place - 1)];
+            }
+        }
+        // data-mining forecast
+        std::vector<std::pair<int, Runner*>> forecast;
+        for (Runner& ru : r.runners) {
+            if (ru.ijo == 1)
+                continue;
+            int t = (ru.timeTenths ? ru.timeTenths : winnerTime + 20) * 10 + rng_.range(-40, 40);
+            ru.miningTime = (t / 6000) * 10000 + (t % 6000);
+            forecast.push_back({t, &ru});
+        }
+        std::stable_sort(forecast.begin(), forecast.end(), [](auto& a, auto& b) { return a.first < b.first; });
+        for (size_t k = 0; k < forecast.size(); ++k)
+            forecast[k].second->miningRank = static_cast<int>(k) + 1;
+        fillPayouts(r, market);
+        // the horses move on
+        for (Runner& ru : r.runners) {
+            HorseState& st = state_[static_cast<size_t>(ru.horse)];
+            if (ru.ijo == 1)
+                continue;
+            st.started = true;
+            st.lastRaceDay = day;
+            st.lastWeight = ru.weight;
+            ++st.starts;
+            if (ru.kakutei == 1 && st.level < 4)
+                ++st.level;
+        }
+        (void)spec;
+    }
+
+    double normal()
+    {
+        double u1 = std::max(rng_.unit(), 1e-12), u2 = rng_.unit();
+        return std::sqrt(-2 * std::log(u1)) * std::cos(6.283185307179586 * u2);
+    }
+
+    static std::string marginCode(int gap)
+    {
+        static const std::array<const char*, 17> codes{"H  ", " 12", "1  ", "114", "112", "2  ", "212", "3  ", "312",
+                                                       "4  ", "5  ", "5  ", "6  ", "7  ", "8  ", "9  ", "Z  "};
+        if (gap < 0)
+            gap = 0;
+        if (gap >= 17)
+            return "T  ";
+        return codes[static_cast<size_t>(gap)];
+    }
+
+    static int mileTimeOf(int tenths) // m ss f as a number
+    {
+        return (tenths / 600) * 1000 + (tenths % 600);
+    }
+
+    void makeLaps(Race& r, int winnerTime, int& last3)
+    {
+        int laps = r.distance / 200;
+        std::vector<int> v(static_cast<size_t>(laps));
+        int avg = winnerTime / laps;
+        int sum = 0;
+        for (int i = 0; i < laps; ++i) {
+            int x = avg + rng_.range(-4, 4);
+            if (i == 0)
+                x = avg - 5 + rng_.range(-2, 2);
+            if (i == 1)
+                x = avg - 10 + rng_.range(-3, 3);
+            v[static_cast<size_t>(i)] = x;
+            sum += x;
+        }
+        v.back() += winnerTime - sum;
+        if (v.back() < 100) { // keep every furlong plausible: spread the correction
+            int need = 100 - v.back();
+            v.back() = 100;
+            for (int i = 0; need > 0; i = (i + 1) % (laps - 1)) {
+                --v[static_cast<size_t>(i)];
+                --need;
+            }
+        }
+        r.laps = v;
+        auto sumOf = [&](int from, int count) {
+            int s = 0;
+            for (int i = from; i < from + count; ++i)
+                s += v[static_cast<size_t>(i)];
+            return s;
+        };
+        r.first3f = sumOf(0, 3);
+        r.first4f = laps >= 4 ? sumOf(0, 4) : 0;
+        r.last3f = sumOf(laps - 3, 3);
+        r.last4f = laps >= 4 ? sumOf(laps - 4, 4) : 0;
+        last3 = r.last3f;
+    }
+
+    void makeCorners(Race& r, const std::vector<Runner*>& byArrival)
+    {
+        int corners = r.jump ? 4 : r.distance <= 1200 ? 2 : 4;
+        int first = 5 - corners;
+        std::vector<Runner*> order(byArrival.begin(), byArrival.end());
+        for (int c = 0; c < corners; ++c) {
+            int number = first + c;
+            // Early corners follow the running style, later ones the finishing order.
+            double w = (c + 1.0) / (corners + 1.0);
+            std::vector<std::pair<double, Runner*>> pos;
+            for (size_t k = 0; k < order.size(); ++k) {
+                Runner* ru = order[k];
+                double style = (ru->runningStyle - 1) * 4.0 + rng_.range(0, 3);
+                pos.push_back({w * static_cast<double>(k) + (1 - w) * style, ru});
+            }
+            std::stable_sort(pos.begin(), pos.end(), [](auto& a, auto& b) { return a.first < b.first; });
+            std::string text;
+            for (size_t k = 0; k < pos.size(); ++k) {
+                pos[k].second->corners[static_cast<size_t>(number - 1)] = static_cast<int>(k) + 1;
+                if (k > 0)
+                    text += rng_.chance(0.25) ? "-" : ",";
+                text += std::to_string(pos[k].second->umaban);
+            }
+            Race::Corner& rc = r.cornerOrders[static_cast<size_t>(c)];
+            rc.number = number;
+            rc.laps = r.jump && c >= 2 ? 2 : 1;
+            rc.order = text;
+        }
+    }
+
+    // ---- payouts from the result and the market ------------------------------------------
+    static void add(std::vector<PayoutEntry>& list, std::array<int, 3> numbers, const MarketEntry& e, long yen)
+    {
+        for (const PayoutEntry& p : list)
+            if (p.numbers == numbers)
+                return;
+        list.push_back({numbers, yen, e.popularity});
+    }
+
+    void fillPayouts(Race& r, const RaceMarket& m)
+    {
+        Payouts& p = r.payouts;
+        for (const Runner& ru : r.runners)
+            if (ru.ijo == 1 || ru.ijo == 2 || r.abandoned)
+                p.refundHorse[static_cast<size_t>(ru.umaban - 1)] = true;
+        bool anyRefund = std::any_of(p.refundHorse.begin(), p.refundHorse.end(), [](bool b) { return b; });
+        if (anyRefund)
+            for (int t = 0; t < BetTypeCount; ++t)
+                p.refund[static_cast<size_t>(t)] = t != Reserved;
+        if (m.bracketSold) {
+            for (int b = 1; b <= 8; ++b) {
+                int horses = 0, gone = 0;
+                for (const Runner& ru : r.runners)
+                    if (ru.wakuban == b) {
+                        ++horses;
+                        gone += p.refundHorse[static_cast<size_t>(ru.umaban - 1)] ? 1 : 0;
+                    }
+                p.refundBracket[static_cast<size_t>(b - 1)] = horses > 0 && gone == horses;
+                p.refundSameBracket[static_cast<size_t>(b - 1)] = horses >= 2 && horses - gone < 2;
+            }
+        } else {
+            p.refund[BracketQuinella] = false;
+        }
+        if (!m.placeSold)
+            p.refund[Place] = anyRefund;
+        if (r.abandoned)
+            return;
+        // placings
+        std::vector<const Runner*> at[19];
+        for (const Runner& ru : r.runners)
+            if (ru.kakutei >= 1 && ru.kakutei <= 18)
+                at[ru.kakutei].push_back(&ru);
+        auto placed = [&](int upTo) {
+            std::vector<const Runner*> v;
+            for (int k = 1; k <= upTo; ++k)
+                for (const Runner* x : at[k])
+                    v.push_back(x);
+            return v;
+        };
+        auto firsts = at[1];
+        std::vector<const Runner*> seconds = firsts.size() >= 2 ? std::vector<const Runner*>{} : at[2];
+        for (const Runner* w : firsts)
+            add(p.entries[Win], {w->umaban, 0, 0}, m.win[static_cast<size_t>(w->umaban - 1)],
+                m.win[static_cast<size_t>(w->umaban - 1)].odds * 10);
+        if (m.placeSold) {
+            for (const Runner* x : placed(m.placeCount)) {
+                const MarketEntry& e = m.place[static_cast<size_t>(x->umaban - 1)];
+                long tenths = e.odds + (e.oddsHigh - e.odds) * rng_.range(0, 10) / 10;
+                add(p.entries[Place], {x->umaban, 0, 0}, e, tenths * 10);
+                if (p.entries[Place].size() >= 5)
+                    break;
+            }
+        } else {
+            p.notEstablished[Place] = false;
+        }
+        // the first two (both orders for a dead heat) and the first three
+        std::vector<std::array<int, 2>> top2;
+        if (firsts.size() >= 2) {
+            for (size_t a = 0; a < firsts.size(); ++a)
+                for (size_t b = 0; b < firsts.size(); ++b)
+                    if (a != b)
+                        top2.push_back({firsts[a]->umaban, firsts[b]->umaban});
+        } else {
+            for (const Runner* w : firsts)
+                for (const Runner* s2 : seconds)
+                    top2.push_back({w->umaban, s2->umaban});
+        }
+        for (auto [a, b] : top2) {
+            int ba = bracketOfHorse(a, r.registered), bb = bracketOfHorse(b, r.registered);
+            if (m.bracketSold) {
+                const MarketEntry& e = m.bracket[static_cast<size_t>(bracketIndex(ba, bb))];
+                if (e.odds > 0)
+                    add(p.entries[BracketQuinella], {std::min(ba, bb), std::max(ba, bb), 0}, e, e.odds * 10);
+            }
+            const MarketEntry& q = m.quinella[static_cast<size_t>(pairIndex(a, b))];
+            add(p.entries[Quinella], {std::min(a, b), std::max(a, b), 0}, q, q.odds * 10);
+            const MarketEntry& x = m.exacta[static_cast<size_t>(orderedPairIndex(a, b))];
+            add(p.entries[Exacta], {a, b, 0}, x, x.odds * 10);
+        }
+        std::vector<const Runner*> top3 = placed(3);
+        for (size_t a = 0; a < top3.size(); ++a)
+            for (size_t b = a + 1; b < top3.size(); ++b) {
+                int i = top3[a]->umaban, j = top3[b]->umaban;
+                const MarketEntry& e = m.wide[static_cast<size_t>(pairIndex(i, j))];
+                long tenths = e.odds + (e.oddsHigh - e.odds) * rng_.range(0, 10) / 10;
+                if (p.entries[Wide].size() < 7)
+                    add(p.entries[Wide], {std::min(i, j), std::max(i, j), 0}, e, tenths * 10);
+            }
+        // trio and trifecta over every order the placings allow
+        for (const Runner* a : top3)
+            for (const Runner* b : top3)
+                for (const Runner* c : top3) {
+                    if (a == b || b == c || a == c)
+                        continue;
+                    if (a->kakutei > b->kakutei || b->kakutei > c->kakutei)
+                        continue;
+                    std::array<int, 3> sorted{a->umaban, b->umaban, c->umaban};
+                    std::sort(sorted.begin(), sorted.end());
+                    const MarketEntry& t = m.trio[static_cast<size_t>(tripleIndex(a->umaban, b->umaban, c->umaban))];
+                    if (p.entries[Trio].size() < 3)
+                        add(p.entries[Trio], sorted, t, t.odds * 10);
+                    const MarketEntry& t3 = m.trifecta[static_cast<size_t>(orderedTripleIndex(a->umaban, b->umaban, c->umaban))];
+                    if (p.entries[Trifecta].size() < 6)
+                        add(p.entries[Trifecta], {a->umaban, b->umaban, c->umaban}, t3, t3.odds * 10);
+                }
+        for (auto& list : p.entries)
+            if (list.size() > 3 && &list != &p.entries[Place] && &list != &p.entries[Wide] && &list != &p.entries[Exacta] &&
+                &list != &p.entries[Trifecta])
+                list.resize(3);
+    }
+
+    // ---- races outside the central courses ------------------------------------------------
+    void addOutsideRaces()
+    {
+        if (dates_.empty())
+            return;
+        long weekStart = dayNumber(s_.weekStart);
+        // A dirt graded race at a local course every eight weeks, and one abroad each autumn;
+        // a short season gets one of each near its start.
+        std::vector<std::pair<std::string, bool>> plan; // date, abroad
+        long first = dayNumber(dates_.front());
+        for (long d = first + 3; d < weekStart && d <= dayNumber(dates_.back()); d += 56)
+            plan.push_back({dateText(d), false});
+        bool anyAbroad = false;
+        for (const std::string& d : dates_)
+            if (dayNumber(d) < weekStart && d.substr(4, 4) >= "1001" && d.substr(4, 4) <= "1007" && weekdayOf(d) == 0) {
+                plan.push_back({d, true});
+                anyAbroad = true;
+                break;
+            }
+        if (!anyAbroad && first < weekStart)
+            plan.push_back({dates_.front(), true});
+        if (plan.size() == 1 && !plan[0].second)
+            plan.push_back({dates_.front(), true});
+        if (plan.empty() || std::none_of(plan.begin(), plan.end(), [](auto& p) { return !p.second; })) {
+            if (first - 4 < weekStart)
+                plan.push_back({dateText(first - 4), false});
+        }
+        for (auto& [date, abroad] : plan) {
+            if (dayNumber(date) >= weekStart)
+                continue;
+            Race r;
+            r.date = date;
+            r.course = abroad ? "A8" : std::array<const char*, 4>{"44", "43", "45", "50"}[static_cast<size_t>(rng_.range(0, 3))];
+            r.kai = abroad ? 0 : rng_.range(1, 15);
+            r.nichi = abroad ? 0 : rng_.range(1, 5);
+            r.raceNo = abroad ? 4 : 11;
+            r.weekday = weekdayCode(date);
+            r.dataKind = abroad ? 'B' : 'A';
+            r.grade = abroad ? 'A' : 'C';
+            r.name = abroad ? "凱旋国際大賞" : "ダート交流記念";
+            r.nameEng = abroad ? "Prix International" : "Dirt Exchange Cup";
+            r.short10 = r.name;
+            r.short6 = firstChars(r.name, 6);
+            r.short3 = firstChars(r.name, 3);
+            r.raceKind = abroad ? "13" : "14";
+            r.symbol = abroad ? "N00" : "N00";
+            r.weightType = 4;
+            r.conditions = {"000", abroad ? "999" : "000", "999", "999", "999"};
+            r.conditionName = "オープン";
+            r.distance = abroad ? 2400 : 2000;
+            r.track = abroad ? "17" : "24";
+            r.postTime = abroad ? "2305" : "2010";
+            r.weather = 1;
+            r.turfGoing = abroad ? 2 : 0;
+            r.dirtGoing = abroad ? 0 : 1;
+            r.prize = {abroad ? 4000000L : 600000L, 0, 0, 0, 0, 0, 0};
+            RaceSpec spec;
+            spec.ageKind = abroad ? 33 : 44;
+            spec.level = 4;
+            spec.dirt = !abroad;
+            spec.fieldSize = abroad ? 4 : 6;
+            spec.grade = r.grade;
+            busyToday_.clear();
+            fillRunners(r, spec);
+            // Only the Japanese runners are in the data; the field was larger.
+            int field = abroad ? 16 : 14;
+            int n = static_cast<int>(r.runners.size());
+            r.registered = field;
+            std::vector<int> numbers;
+            for (int k = 1; k <= field; ++k)
+                numbers.push_back(k);
+            for (size_t i = numbers.size(); i > 1; --i)
+                std::swap(numbers[i - 1], numbers[static_cast<size_t>(rng_.range(0, static_cast<int>(i) - 1))]);
+            numbers.resize(static_cast<size_t>(n));
+            std::sort(numbers.begin(), numbers.end());
+            std::vector<int> places;
+            for (int k = 1; k <= field; ++k)
+                places.push_back(k);
+            for (size_t i = places.size(); i > 1; --i)
+                std::swap(places[i - 1], places[static_cast<size_t>(rng_.range(0, static_cast<int>(i) - 1))]);
+            places.resize(static_cast<size_t>(n));
+            std::sort(places.begin(), places.end());
+            int winnerTime = abroad ? 1470 + rng_.range(0, 40) : 1240 + rng_.range(0, 30);
+            for (int k = 0; k < n; ++k) {
+                Runner& ru = r.runners[static_cast<size_t>(k)];
+                ru.umaban = numbers[static_cast<size_t>(k)];
+                ru.wakuban = bracketOfHorse(ru.umaban, field);
+            }
+            // places go to the runners in a random order; times follow the places
+            std::vector<int> who(static_cast<size_t>(n));
+            std::iota(who.begin(), who.end(), 0);
+            for (size_t i = who.size(); i > 1; --i)
+                std::swap(who[i - 1], who[static_cast<size_t>(rng_.range(0, static_cast<int>(i) - 1))]);
+            for (int k = 0; k < n; ++k) {
+                Runner& ru = r.runners[static_cast<size_t>(who[static_cast<size_t>(k)])];
+                ru.nyusen = ru.kakutei = places[static_cast<size_t>(k)];
+                ru.timeTenths = winnerTime + (ru.kakutei - 1) * 3;
+                ru.margin = ru.kakutei == 1 ? "   " : "1  ";
+                ru.timeDiff = ru.kakutei == 1 ? -3 : ru.timeTenths - winnerTime;
+                ru.weight = abroad ? 0 : state_[static_cast<size_t>(ru.horse)].lastWeight;
+                ru.prize = ru.kakutei == 1 ? r.prize[0] : 0;
+                ru.last3f = 350 + rng_.range(0, 30);
+                state_[static_cast<size_t>(ru.horse)].lastRaceDay = dayNumber(date);
+                state_[static_cast<size_t>(ru.horse)].started = true;
+            }
+            r.starters = field;
+            r.finishers = field;
+            s_.races.push_back(std::move(r));
+        }
+    }
+
+    void indexMeetings()
+    {
+        for (size_t i = 0; i < s_.races.size(); ++i) {
+            const Race& r = s_.races[i];
+            if (r.dataKind == 'A' || r.dataKind == 'B')
+                continue;
+            if (s_.meetings.empty() || s_.meetings.back().date != r.date || s_.meetings.back().course != r.course) {
+                Meeting m;
+                m.date = r.date;
+                m.course = r.course;
+                m.kai = r.kai;
+                m.nichi = r.nichi;
+                m.weekday = r.weekday;
+                s_.meetings.push_back(m);
+            }
+            s_.meetings.back().races.push_back(static_cast<int>(i));
+        }
+    }
+
+    void makeSpecialRegistrations()
+    {
+        for (size_t i = 0; i < s_.races.size(); ++i) {
+            const Race& r = s_.races[i];
+            if (r.dataKind != '7' && r.dataKind != '9')
+                continue;
+            if (r.grade == ' ' || r.grade == 'E')
+                continue;
+            SpecialRegistration sr;
+            sr.race = static_cast<int>(i);
+            int back = weekdayOf(r.date) == 0 ? 7 : (weekdayOf(r.date) + 7) % 7; // the Sunday before
+            sr.makeDate = addDays(r.date, -back);
+            for (const Runner& ru : r.runners) {
+                sr.horses.push_back(ru.horse);
+                sr.futan.push_back(ru.futan);
+            }
+            // a few more nominations than starters, from horses of the same kind
+            int extra = rng_.range(2, 8);
+            for (int k = 0; k < 200 && extra > 0; ++k) {
+                int h = rng_.range(0, static_cast<int>(s_.horses.size()) - 1);
+                if (std::find(sr.horses.begin(), sr.horses.end(), h) != sr.horses.end())
+                    continue;
+                if (state_[static_cast<size_t>(h)].jumper != r.jump)
+                    continue;
+                sr.horses.push_back(h);
+                sr.futan.push_back(s_.horses[static_cast<size_t>(h)].sex == 2 ? 560 : 580);
+                --extra;
+            }
+            s_.specials.push_back(std::move(sr));
+        }
+    }
+
+    SeasonModel s_;
+    Rng rng_;
+    std::vector<std::string> dates_;
+    std::vector<HorseState> state_;
+    std::set<std::string> usedNames_;
+    std::set<int> busyToday_;
+    std::array<std::vector<int>, 6> sireLayers_, damLayers_;
+    struct KaiState {
+        int month = 0;
+        int kai = 0;
+        int nichi = 0;
+    };
+    std::map<int, KaiState> kaiState_;
+    int nextStallion_ = 0, nextMare_ = 0, nextKetto_ = 0;
+};
+
+} // namespace
+
+SeasonModel generateSeason(const GenOptions& options)
+{
+    return Generator(options).run();
+}
+
+} // namespace hoofline::jvgen
