@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "app/startup.h"
+#include "app/startup_plan.h"
+#include "temp_folder.h"
+
+namespace hoofline {
+namespace {
+
+using testing::readBytes;
+using testing::TempFolder;
+
+TEST(StartApplication, FirstRunOnAnEmptyFolder)
+{
+    TempFolder dir;
+    const auto folder = dir / "share" / "Hoofline";
+    const auto home = dir / "home";
+    AppStart start = StartApplication(folder, home);
+    ASSERT_TRUE(start.ok);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(start.settingsFile, folder / "Hoofline.ini");
+    EXPECT_EQ(readBytes(start.settingsFile),
+              "[Hoofline]\r\nVersion=\r\n\r\n[Dir Directory]\r\n\r\n[Option]\r\n\r\n[RACE]\r\n\r\n[ODDS]\r\n\r\n"
+              "[Open Form]\r\n\r\n[Printer]\r\n\r\n[Preview Window]\r\n");
+    EXPECT_TRUE(start.settings.firstRun());
+    EXPECT_EQ(start.productName, "Hoofline");
+    EXPECT_EQ(start.softwareId, "UNKNOWN/Hoofline/Ver.3.0.0");
+    EXPECT_EQ(start.settings.roots().race(), home.string() + "/Keiba/JRA-VAN/RACE/");
+    EXPECT_EQ(start.settings.roots().master(), home.string() + "/Keiba/JRA-VAN/MASTER/");
+    EXPECT_EQ(start.settings.roots().flash(), home.string() + "/Keiba/JRA-VAN/ODDS/");
+    // The default roots are not created at start-up, so the initial settings dialog follows;
+    // flash window first, download window in front.
+    EXPECT_FALSE(std::filesystem::exists(home));
+    EXPECT_TRUE(NeedsInitialSettings(start.settings));
+    EXPECT_EQ(StartupWindows(start.settings), (std::vector<ChildWindow>{ChildWindow::Flash, ChildWindow::Download}));
+}
+
+TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExists)
+{
+    TempFolder dir;
+    const auto folder = dir / "app";
+    std::filesystem::create_directories(dir / "odds");
+    std::filesystem::create_directories(folder);
+    testing::writeBytes(folder / "Hoofline.ini",
+                        "[Hoofline]\r\nSid=XY000001\r\n[Dir Directory]\r\nOdzDir=" + (dir / "odds").string() +
+                            "\r\nDenDir=\\\r\n");
+    AppStart start = StartApplication(folder, dir / "home");
+    ASSERT_TRUE(start.ok);
+    EXPECT_FALSE(start.settings.firstRun());
+    EXPECT_EQ(start.softwareId, "XY000001/Hoofline/Ver.3.0.0");
+    EXPECT_EQ(start.settings.roots().flash(), (dir / "odds").string() + "/");
+    EXPECT_EQ(start.settings.roots().race(), (dir / "home").string() + "/Keiba/JRA-VAN/RACE/");
+    EXPECT_FALSE(NeedsInitialSettings(start.settings));
+}
+
+} // namespace
+} // namespace hoofline
