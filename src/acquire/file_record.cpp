@@ -1,0 +1,220 @@
+#include "acquire/file_record.h"
+
+#include "acquire/jv_link.h"
+#include "acquire/record_check.h"
+#include "acquire/store_target.h"
+#include "app/ui_host.h"
+
+namespace hoofline {
+namespace {
+
+struct ProfileRules {
+    bool replaceOnEqual;            // a stored record of the same creation date is replaced
+    bool skipsPreliminaryRaceData;  // RA and SE of data kind "1" are not filed
+    int singleWaitMs;
+    int copyWaitMs;
+    bool silks;                     // BN records get their silks bitmap
+};
+
+// Indexed by FilingProfile.
+constexpr ProfileRules kProfileRules[] = {
+    /* Accumulated  */ {false, true, 1, 10, true},
+    /* RealTimeRace */ {false, true, 1, 10, false},
+    /* Flash        */ {true, false, 10, 10, false},
+    /* Owner        */ {false, false, 10, 10, false},
+};
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+char dataKind(std::string_view record) { return record.size() > 2 ? record[2] : '\0'; }
+
+// Bytes 4-11, as far as the line has them.
+std::string_view creationDate(std::string_view line) { return line.size() > 3 ? line.substr(3, 8) : std::string_view{}; }
+
+// The last line of a stored file's bytes.
+std::string_view lastLine(std::string_view bytes)
+{
+    if (bytes.ends_with(kLineEnd))
+        bytes.remove_suffix(2);
+    else if (bytes.ends_with('\n') || bytes.ends_with('\r'))
+        bytes.remove_suffix(1);
+    const std::size_t brk = bytes.find_last_of("\r\n");
+    return brk == std::string_view::npos ? bytes : bytes.substr(brk + 1);
+}
+
+bool isHorseCopyKind(char kind) { return kind == '7' || kind == '9' || kind == 'A' || kind == 'B' || kind == '0'; }
+
+// Blank after trimming half-width and full-width blanks.
+bool isBlankText(std::string_view sjis)
+{
+    for (std::size_t i = 0; i < sjis.size();) {
+        const auto c = static_cast<unsigned char>(sjis[i]);
+        if (c == ' ') {
+            ++i;
+        } else if (c == 0x81 && i + 1 < sjis.size() && static_cast<unsigned char>(sjis[i + 1]) == 0x40) {
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink)
+    : config_(std::move(config)), host_(host), jvLink_(jvLink)
+{
+    for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot})
+        if (!root->ends_with('/'))
+            *root += '/';
+}
+
+const std::string& RecordStore::rootOf(StoreRoot root) const
+{
+    switch (root) {
+    case StoreRoot::Race:
+        return config_.raceRoot;
+    case StoreRoot::Master:
+        return config_.masterRoot;
+    case StoreRoot::Flash:
+        break;
+    }
+    return config_.flashRoot;
+}
+
+std::string RecordStore::pathOf(const StorePath& path) const { return rootOf(path.root) + path.folder + path.name; }
+
+void RecordStore::pause(int milliseconds)
+{
+    if (config_.NoWait == 1)
+        host_.processEvents();
+    else
+        Wait(host_, milliseconds);
+}
+
+FilingResult RecordStore::reject(std::string text, bool& stop)
+{
+    host_.message(text, MessageIcon::Error);
+    stop = true;
+    return {FilingOutcome::Rejected, {}, std::move(text)};
+}
+
+FilingResult RecordStore::fail(std::string_view where, const StoreError& error, bool& stop)
+{
+    std::string text = storeFailureText(where, error);
+    host_.message(text, MessageIcon::Error);
+    stop = true;
+    return {FilingOutcome::Failed, error, std::move(text)};
+}
+
+bool RecordStore::nameTarget(StoreFileKind kind, std::string_view record, FilingProfile profile, Target& target,
+                             FilingResult& rejection, bool& stop)
+{
+    const NamingResult naming = nameStoreFile(kind, record, profile, target.path);
+    if (naming.status != NamingStatus::Ok) {
+        rejection = reject(keyProblemText(record, naming), stop);
+        return false;
+    }
+    target.folder = rootOf(target.path.root) + target.path.folder;
+    return true;
+}
+
+FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile profile, bool& stop)
+{
+    const std::string_view record = recordLine(buffer);
+    if (auto problem = recordShapeProblem(record))
+        return reject(std::move(*problem), stop);
+    const std::string_view id = record.substr(0, 2);
+    if (!isFiledBy(StoreFileKind::Single, id, profile))
+        return {FilingOutcome::NotFiled};
+    const ProfileRules& rules = kProfileRules[static_cast<int>(profile)];
+    const char kind = dataKind(record);
+    if (rules.skipsPreliminaryRaceData && kind == '1' && (id == "RA" || id == "SE"))
+        return {FilingOutcome::Skipped};
+    if (record.size() < 11)
+        return reject(keyProblemText(record, {NamingStatus::TooShort, 4, 8}), stop);
+
+    // Every file of the record is named before anything is written: a bad key writes nothing.
+    Target single, horseCopy, datedCopy;
+    FilingResult rejection;
+    if (!nameTarget(StoreFileKind::Single, record, profile, single, rejection, stop))
+        return rejection;
+    const bool wantsHorseCopy = isHorseCopyKind(kind) && isFiledBy(StoreFileKind::HorseCopy, id, profile);
+    if (wantsHorseCopy && !nameTarget(StoreFileKind::HorseCopy, record, profile, horseCopy, rejection, stop))
+        return rejection;
+    const bool datedOff = (id == "UM" && config_.MasterUM == 1) || (id == "RC" && config_.MasterRC == 1);
+    const bool wantsDatedCopy = !datedOff && isFiledBy(StoreFileKind::DatedCopy, id, profile);
+    if (wantsDatedCopy && !nameTarget(StoreFileKind::DatedCopy, record, profile, datedCopy, rejection, stop))
+        return rejection;
+
+    pause(rules.singleWaitMs);
+    FilingResult result = kind == '0' ? deleteFile(single, stop) : fileSingle(single, record, rules.replaceOnEqual, stop);
+    if (result.failed())
+        return result;
+
+    if (wantsHorseCopy) {
+        FilingResult copy;
+        if (kind == '0') {
+            copy = deleteFile(horseCopy, stop);
+        } else {
+            pause(rules.copyWaitMs);
+            copy = fileSingle(horseCopy, record, false, stop);
+        }
+        if (copy.failed())
+            return copy;
+    }
+    if (wantsDatedCopy) {
+        pause(rules.copyWaitMs);
+        FilingResult copy = kind == '0' ? deleteFile(datedCopy, stop) : fileSingle(datedCopy, record, false, stop);
+        if (copy.failed())
+            return copy;
+    }
+    if (rules.silks && id == "BN" && kind != '0')
+        fileSilksBitmap(record);
+    return result;
+}
+
+FilingResult RecordStore::fileSingle(const Target& target, std::string_view record, bool replaceOnEqual, bool& stop)
+{
+    bool exists = false;
+    if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
+        return fail(target.display(), error, stop);
+    if (exists) {
+        const std::string_view newDate = creationDate(record);
+        const std::string_view oldDate = creationDate(lastLine(stored_));
+        if (!(newDate > oldDate || (replaceOnEqual && newDate == oldDate)))
+            return {FilingOutcome::Kept};
+    }
+    line_.assign(record).append(kLineEnd);
+    if (StoreError error = files_.write(target.folder, target.path.name, line_, exists))
+        return fail(target.display(), error, stop);
+    return {exists ? FilingOutcome::Replaced : FilingOutcome::Created};
+}
+
+FilingResult RecordStore::deleteFile(const Target& target, bool& stop)
+{
+    if (StoreError error = files_.remove(target.folder, target.path.name))
+        return fail(target.display(), error, stop);
+    return {FilingOutcome::Deleted};
+}
+
+void RecordStore::fileSilksBitmap(std::string_view buffer)
+{
+    const std::string_view record = recordLine(buffer);
+    if (!jvLink_ || record.substr(0, 2) != "BN" || record.size() < 355)
+        return;
+    const std::string_view silks = record.substr(295, 60);
+    if (isBlankText(silks) || isBlankText(record.substr(11, 6)))
+        return;
+    StorePath path;
+    if (nameStoreFile(StoreFileKind::SilksBitmap, record, FilingProfile::Accumulated, path).status != NamingStatus::Ok)
+        return;
+    const std::string folder = rootOf(path.root) + path.folder;
+    if (files_.exists(folder, path.name))
+        return;  // an existing bitmap is never replaced
+    files_.ensureFolder(folder);
+    jvLink_->silksBitmap(std::string(silks), folder + path.name);
+}
+
+} // namespace hoofline

@@ -1,0 +1,127 @@
+#pragma once
+// Filing of received records into the store. One RecordStore serves one request of a
+// download engine (or one window): it remembers the key of the group file being built and
+// the folders it has already made.
+//
+// The four profiles differ in which ids they file, when a stored record is replaced, how
+// long they pause before writing and which extra files they write:
+//   Accumulated   replace when later; RA/SE of data kind "1" not filed; pauses 1 ms / 10 ms
+//                 (copies); SE per-horse copy, UM and RC dated copies, BN silks bitmap
+//   RealTimeRace  replace when later; RA/SE of data kind "1" not filed; 1 ms / 10 ms;
+//                 SE per-horse copy
+//   Flash         replace when the same or later; 10 ms; group files (weather, .odz, .jra)
+//   Owner         KS, CH, BR, BN only; replace when later; 10 ms
+// A record of data kind "0" deletes its file instead.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "acquire/store_error.h"
+#include "acquire/store_files.h"
+#include "acquire/store_naming.h"
+
+namespace hoofline {
+
+class JvLink;
+class UiHost;
+
+// What filing needs to know of the settings. Roots end with "/" (added when missing).
+struct FilingConfig {
+    std::string raceRoot;
+    std::string masterRoot;
+    std::string flashRoot;
+    int MasterUM = 0;  // 1: no dated UM copies ("古い競走馬マスタ削除")
+    int MasterRC = 0;  // 1: no dated RC copies ("古いレコードマスタ削除")
+    int OdzSave = 0;   // 1: an .odz file keeps only the latest request's records ("最新オッズのみ保存")
+    int NoWait = 0;    // 1: no pause before writing (messages are still processed)
+};
+
+enum class FilingOutcome {
+    Created,   // a new file
+    Replaced,  // the stored record was older
+    Kept,      // the stored record was as new or newer
+    Appended,  // a line added to a group file
+    Deleted,   // data kind "0"
+    Skipped,   // a record the rules leave out (RA/SE of data kind "1", odds not on sale)
+    NotFiled,  // the profile does not file this id
+    Rejected,  // the record is malformed (message shown, stop flag set)
+    Failed,    // a file operation failed (message shown, stop flag set)
+};
+
+struct FilingResult {
+    FilingResult() = default;
+    FilingResult(FilingOutcome o) : outcome(o) {}  // NOLINT: an outcome alone is a result
+    FilingResult(FilingOutcome o, StoreError e, std::string text)
+        : outcome(o), error(std::move(e)), message(std::move(text)) {}
+
+    FilingOutcome outcome = FilingOutcome::NotFiled;
+    StoreError error;     // set when Failed
+    std::string message;  // the text shown when Rejected or Failed
+
+    bool failed() const { return outcome == FilingOutcome::Rejected || outcome == FilingOutcome::Failed; }
+};
+
+class RecordStore {
+public:
+    // jvLink is used for silks bitmaps only and may be null (then none are made).
+    RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink = nullptr);
+
+    // Files one record (its bytes, up to the first CR LF) with a profile. On failure the
+    // message is shown through the host and `stop` is set; nothing outside the roots is
+    // written and what was stored stays.
+    FilingResult FileRecord(std::string_view record, FilingProfile profile, bool& stop);
+
+    // Weather group file (flash store, data spec "0B14"): a WE record whose course and day
+    // differ from the remembered ones starts that file afresh; then every record of the key
+    // (data kind other than "0") is appended.
+    FilingResult fileWeatherGroup(std::string_view record, bool& stop);
+    // .odz odds series (data specs "0B30" to "0B36"): records on sale (byte 40 "7") only; the
+    // first record of a race in a request rebuilds the file (keeping the older snapshots whose
+    // order is below the new record's, at most 9999, or none with OdzSave 1).
+    FilingResult fileOddsSeries(std::string_view record, bool& stop);
+    // .jra time series (data specs "0B41", "0B42"): records on sale only; the first record
+    // of a race in a request starts the file afresh.
+    FilingResult fileTimeSeries(std::string_view record, bool& stop);
+    // A record of a real-time data spec, to the file its spec asks for (single file with
+    // the flash profile, weather group, .odz or .jra); other specs file nothing.
+    FilingResult fileRealTimeRecord(std::string_view record, std::string_view dataSpec, bool& stop);
+    // JV-Link began the next file (read result -1): the next record of any key rebuilds its
+    // group file.
+    void forgetGroupKeys();
+
+    // Owner's silks: when a BN record has a silks description and an owner code and the
+    // bitmap "BN/BN" + code + ".bmp" of the master store does not exist yet, JV-Link draws it.
+    void fileSilksBitmap(std::string_view record);
+
+    // Full path of a named store file.
+    std::string pathOf(const StorePath& path) const;
+    const FilingConfig& config() const { return config_; }
+    // The file layer (tests inject faults through it).
+    StoreFiles& files() { return files_; }
+
+private:
+    struct Target;
+
+    FilingResult fileSingle(const Target& target, std::string_view record, bool replaceOnEqual, bool& stop);
+    FilingResult deleteFile(const Target& target, bool& stop);
+    FilingResult startGroupFile(const Target& target, std::string_view content, bool& stop);
+    FilingResult appendGroupLine(const Target& target, std::string_view record, bool& stop);
+    bool nameTarget(StoreFileKind kind, std::string_view record, FilingProfile profile, Target& target,
+                    FilingResult& rejection, bool& stop);
+    std::optional<FilingResult> seriesFilter(std::string_view& record, StoreFileKind kind, Target& target, bool& stop);
+    FilingResult reject(std::string text, bool& stop);
+    FilingResult fail(std::string_view where, const StoreError& error, bool& stop);
+    const std::string& rootOf(StoreRoot root) const;
+    void pause(int milliseconds);
+
+    FilingConfig config_;
+    UiHost& host_;
+    JvLink* jvLink_;
+    StoreFiles files_;
+    std::string weatherKey_;  // remembered group keys of the request (full paths)
+    std::string seriesKey_;
+    std::string line_;        // reused buffers
+    std::string stored_;
+};
+
+} // namespace hoofline

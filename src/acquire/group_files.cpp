@@ -1,0 +1,171 @@
+// The group files of the flash store: the weather file of a course and day, and the odds
+// series (.odz) and time series (.jra) of a race. A group file is rebuilt the first time its
+// key comes in a request and then grows by one line per record.
+#include <array>
+#include <optional>
+
+#include "acquire/file_record.h"
+#include "acquire/record_check.h"
+#include "acquire/store_target.h"
+
+namespace hoofline {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+constexpr std::size_t kMaxRetainedLines = 9999;
+constexpr std::size_t kSaleFlag = 39;  // byte 40
+
+// Where a snapshot stands in a race's series: the announcement time (bytes 28-35) of a
+// record of data kind "1", else its data kind.
+std::string_view orderOf(std::string_view line)
+{
+    if (line.size() < 3)
+        return {};
+    if (line[2] == '1')
+        return line.size() > 27 ? line.substr(27, 8) : std::string_view{};
+    return line.substr(2, 1);
+}
+
+bool isWithdrawn(std::string_view record) { return record.size() > 2 && record[2] == '0'; }
+
+} // namespace
+
+FilingResult RecordStore::startGroupFile(const Target& target, std::string_view content, bool& stop)
+{
+    if (StoreError error = files_.write(target.folder, target.path.name, content, false))
+        return fail(target.path.name, error, stop);
+    return {FilingOutcome::Created};
+}
+
+FilingResult RecordStore::appendGroupLine(const Target& target, std::string_view record, bool& stop)
+{
+    if (isWithdrawn(record))
+        return {FilingOutcome::Skipped};
+    line_.assign(record).append(kLineEnd);
+    if (StoreError error = files_.append(target.folder, target.path.name, line_))
+        return fail(target.path.name, error, stop);
+    return {FilingOutcome::Appended};
+}
+
+FilingResult RecordStore::fileWeatherGroup(std::string_view buffer, bool& stop)
+{
+    const std::string_view record = recordLine(buffer);
+    if (auto problem = recordShapeProblem(record))
+        return reject(std::move(*problem), stop);
+    if (!isFiledBy(StoreFileKind::WeatherGroup, record.substr(0, 2), FilingProfile::Flash))
+        return {FilingOutcome::NotFiled};
+    Target target;
+    FilingResult rejection;
+    if (!nameTarget(StoreFileKind::WeatherGroup, record, FilingProfile::Flash, target, rejection, stop))
+        return rejection;
+    const std::string key = target.display();
+    if (key == weatherKey_)
+        return appendGroupLine(target, record, stop);
+    line_.clear();
+    if (!isWithdrawn(record))
+        line_.assign(record).append(kLineEnd);
+    FilingResult result = startGroupFile(target, line_, stop);
+    if (!result.failed())
+        weatherKey_ = key;
+    return result;
+}
+
+// The checks both series share: nothing when the record goes on to the named target.
+std::optional<FilingResult> RecordStore::seriesFilter(std::string_view& record, StoreFileKind kind, Target& target, bool& stop)
+{
+    record = recordLine(record);
+    if (auto problem = recordShapeProblem(record))
+        return reject(std::move(*problem), stop);
+    if (!isFiledBy(kind, record.substr(0, 2), FilingProfile::Flash))
+        return FilingResult(FilingOutcome::NotFiled);
+    if (record.size() <= kSaleFlag)
+        return reject(keyProblemText(record, {NamingStatus::TooShort, int(kSaleFlag) + 1, 1}), stop);
+    if (record[kSaleFlag] != '7')
+        return FilingResult(FilingOutcome::Skipped);
+    FilingResult rejection;
+    if (!nameTarget(kind, record, FilingProfile::Flash, target, rejection, stop))
+        return rejection;
+    return std::nullopt;
+}
+
+FilingResult RecordStore::fileTimeSeries(std::string_view record, bool& stop)
+{
+    Target target;
+    if (auto done = seriesFilter(record, StoreFileKind::TimeSeries, target, stop))
+        return *done;
+    const std::string key = target.display();
+    if (key == seriesKey_)
+        return appendGroupLine(target, record, stop);
+    line_.clear();
+    if (!isWithdrawn(record))
+        line_.assign(record).append(kLineEnd);
+    FilingResult result = startGroupFile(target, line_, stop);
+    if (!result.failed())
+        seriesKey_ = key;
+    return result;
+}
+
+FilingResult RecordStore::fileOddsSeries(std::string_view record, bool& stop)
+{
+    Target target;
+    if (auto done = seriesFilter(record, StoreFileKind::OddsSeries, target, stop))
+        return *done;
+    const std::string key = target.display();
+    if (key == seriesKey_)
+        return appendGroupLine(target, record, stop);
+
+    // First record of this race in the request: keep the older snapshots that come before it.
+    std::string content;
+    bool exists = false;
+    if (config_.OdzSave != 1) {
+        if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
+            return fail(target.path.name, error, stop);
+    }
+    if (exists) {
+        const std::string_view newOrder = orderOf(record);
+        std::string_view rest = stored_;
+        std::size_t retained = 0;
+        while (!rest.empty() && retained < kMaxRetainedLines) {
+            const std::size_t brk = rest.find('\n');
+            std::string_view line = rest.substr(0, brk);
+            rest = brk == std::string_view::npos ? std::string_view{} : rest.substr(brk + 1);
+            if (line.ends_with('\r'))
+                line.remove_suffix(1);
+            if (line.empty() || !(newOrder > orderOf(line)))
+                continue;
+            ++retained;
+            if (!isWithdrawn(line))
+                content.append(line).append(kLineEnd);
+        }
+    }
+    if (!isWithdrawn(record))
+        content.append(record).append(kLineEnd);
+    FilingResult result = startGroupFile(target, content, stop);
+    if (!result.failed())
+        seriesKey_ = key;
+    return result;
+}
+
+void RecordStore::forgetGroupKeys()
+{
+    weatherKey_.clear();
+    seriesKey_.clear();
+}
+
+FilingResult RecordStore::fileRealTimeRecord(std::string_view record, std::string_view dataSpec, bool& stop)
+{
+    static constexpr std::array<std::string_view, 5> kSingleSpecs{"0B11", "0B12", "0B13", "0B17", "0B20"};
+    if (dataSpec == "0B14")
+        return record.substr(0, 2) == "WE" ? fileWeatherGroup(record, stop)
+                                           : FileRecord(record, FilingProfile::Flash, stop);
+    for (std::string_view spec : kSingleSpecs)
+        if (dataSpec == spec)
+            return FileRecord(record, FilingProfile::Flash, stop);
+    if (dataSpec == "0B41" || dataSpec == "0B42")
+        return fileTimeSeries(record, stop);
+    if (dataSpec.size() == 4 && dataSpec.substr(0, 3) == "0B3" && dataSpec[3] >= '0' && dataSpec[3] <= '6')
+        return fileOddsSeries(record, stop);
+    return {FilingOutcome::NotFiled};
+}
+
+} // namespace hoofline

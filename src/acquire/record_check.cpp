@@ -1,0 +1,67 @@
+#include "acquire/record_check.h"
+
+#include "acquire/record_id.h"
+
+namespace hoofline {
+namespace {
+
+constexpr std::string_view kNotFiled = "保存しませんでした";
+
+std::string byteRange(int pos, int len)
+{
+    return std::to_string(pos) + "～" + std::to_string(pos + len - 1) + "バイト目";
+}
+
+} // namespace
+
+std::string_view recordLine(std::string_view buffer)
+{
+    const std::size_t end = buffer.find("\r\n");
+    return end == std::string_view::npos ? buffer : buffer.substr(0, end);
+}
+
+std::optional<std::string> recordShapeProblem(std::string_view record)
+{
+    if (!isPlausibleRecordId(record.substr(0, 2)))
+        return "レコード種別が不正なため" + std::string(kNotFiled) + "\r\nレコード: " +
+               printableBytes(record.substr(0, 40));
+    // One record is one line of a store file; a break inside would forge a second one.
+    if (record.find_first_of("\r\n") != std::string_view::npos)
+        return "レコードに改行が含まれているため" + std::string(kNotFiled) + "\r\nレコード種別: " +
+               std::string(record.substr(0, 2));
+    return std::nullopt;
+}
+
+std::string keyProblemText(std::string_view record, const NamingResult& naming)
+{
+    std::string text;
+    const std::string id(record.substr(0, 2));
+    if (naming.status == NamingStatus::TooShort) {
+        text = "レコードが短いため" + std::string(kNotFiled) + "\r\nレコード種別: " + id + "　長さ: " +
+               std::to_string(record.size()) + "バイト（" + byteRange(naming.pos, naming.len) + "がありません）";
+    } else {
+        text = "レコードのキー項目が不正なため" + std::string(kNotFiled) + "\r\nレコード種別: " + id + "　" +
+               byteRange(naming.pos, naming.len) + ": " +
+               printableBytes(record.substr(static_cast<std::size_t>(naming.pos - 1),
+                                            static_cast<std::size_t>(naming.len)));
+    }
+    return text;
+}
+
+std::string printableBytes(std::string_view bytes)
+{
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : bytes) {
+        if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 0xF];
+        }
+    }
+    return out;
+}
+
+} // namespace hoofline

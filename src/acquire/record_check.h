@@ -1,0 +1,25 @@
+#pragma once
+// The checks every received record passes before the store looks at its key, and the texts
+// that tell the user why a record was not filed.
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "acquire/store_naming.h"
+
+namespace hoofline {
+
+// The record part of a received buffer: the bytes before the first CR LF.
+std::string_view recordLine(std::string_view buffer);
+
+// Why a record cannot be a JV-Data record at all (no plausible id, a line break inside), or
+// nothing.
+std::optional<std::string> recordShapeProblem(std::string_view record);
+
+// The message for a record whose key cannot name a file.
+std::string keyProblemText(std::string_view record, const NamingResult& naming);
+
+// Bytes shown to the user: printable ASCII as it is, anything else as \xHH.
+std::string printableBytes(std::string_view bytes);
+
+} // namespace hoofline
