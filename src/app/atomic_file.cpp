@@ -48,8 +48,16 @@ void syncFolder(const std::filesystem::path& folder)
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error)
 {
-    const std::filesystem::path folder = path.parent_path();
-    std::string temp = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+    // A symbolic link stays a link: the file it points to is the one replaced.
+    std::filesystem::path target = path;
+    std::error_code ec;
+    if (std::filesystem::is_symlink(path, ec)) {
+        auto resolved = std::filesystem::weakly_canonical(path, ec);
+        if (!ec)
+            target = resolved;
+    }
+    const std::filesystem::path folder = target.parent_path();
+    std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
         setError(error, "cannot create a temporary file beside " + path.string());
@@ -57,7 +65,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     }
     // Keep the mode of the file being replaced; new files get the usual rw-r--r--.
     struct stat st {};
-    mode_t mode = (::stat(path.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
+    mode_t mode = (::stat(target.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     ::fchmod(fd, mode);
 
     bool ok = writeAll(fd, bytes);
@@ -71,7 +79,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         setError(error, "cannot close " + temp);
         ok = false;
     }
-    if (ok && std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
         setError(error, "cannot replace " + path.string());
         ok = false;
     }
