@@ -1,0 +1,48 @@
+#pragma once
+// What every master-record writer needs from the season: the edition's layouts, each horse's
+// runs in race order, and the breeding horses whose own record the data service never sent.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "jvgen/master_layouts.h"
+#include "jvgen/master_tally.h"
+#include "jvgen/season_model.h"
+
+namespace hoofline::jvgen {
+
+struct RunRef {
+    int race = -1;
+    int runner = -1;
+};
+
+struct MasterContext {
+    const SeasonModel& model;
+    const EditionLayout& layout;
+    int edition = 1;
+    std::vector<std::vector<RunRef>> starts;    // per horse: runs that count (started, with a result)
+    std::vector<std::vector<RunRef>> entries;   // per horse: every runner line, scratched ones too
+    std::vector<bool> withheldBreeding;         // per breeding horse: no breeding record is sent
+    std::string lastResultDate;                 // creation date of the latest result in the season
+    std::string statisticsFrom;                 // first race day of the statistics window
+};
+
+MasterContext makeMasterContext(const SeasonModel& model, int edition);
+
+// A runner counts as a start when it ran to a result: it has a confirmed placing, or it was
+// stopped or disqualified (then it counts as unplaced). Scratched and excluded runners and the
+// runners of races not yet run or abandoned do not count.
+bool countsAsStart(const Runner& runner);
+RunFact runFact(const SeasonModel& model, RunRef ref);
+
+// A horse's figures from its starts in races before `date` (yyyymmdd); empty date: all starts.
+CareerTally tallyBefore(const MasterContext& ctx, int horse, std::string_view date = {});
+
+// The creation date of a race's final records.
+std::string resultDateOf(const Race& race);
+
+// Breeding horses sent by the data service but missing on purpose, as some old imported
+// ancestors are: their numbers appear in the records of their offspring only.
+std::vector<bool> withheldBreedingHorses(const SeasonModel& model);
+
+} // namespace hoofline::jvgen

@@ -1,0 +1,64 @@
+#pragma once
+// Small pieces shared by the master-record writers: fitted text, capped numbers, dates,
+// placing-count blocks and the results blocks of people, and where a record goes in the feed.
+#include <string>
+#include <string_view>
+
+#include "jvgen/feed_writer.h"
+#include "jvgen/master_tally.h"
+#include "jvgen/record_builder.h"
+
+namespace hoofline::jvgen {
+
+// UTF-8 text put as Shift-JIS, cut at a character boundary when longer than the field.
+void putFitted(RecordBuilder& r, int pos, int len, std::string_view text);
+// A number capped at the largest value the field can hold.
+void putCapped(RecordBuilder& r, int pos, int len, long long value);
+// Six three-digit counts.
+void putCounts(RecordBuilder& r, int pos, const PlacingCounts& c);
+// A table of blocks, one after the other (18 bytes each).
+template <class Blocks>
+void putBlocks(RecordBuilder& r, int pos, const Blocks& blocks)
+{
+    for (const PlacingCounts& b : blocks) {
+        putCounts(r, pos, b);
+        pos += 18;
+    }
+}
+// The placing counts, running styles, race count and six money fields that the horse master
+// and the race-day statistics records share.
+void putMoney(RecordBuilder& r, int pos, const CareerTally& t);
+
+// Results of a person (jockey, trainer, owner, breeder) over a period, as the people's
+// records carry them.
+struct PeriodResult {
+    int year = 0;  // 0 for a career total
+    long long prizeFlat = 0, prizeJump = 0, addedFlat = 0, addedJump = 0;  // hundreds of yen
+    PlacingCounts flat, jump;
+};
+// 60 bytes: year 4, prize 10, added money 10, six six-digit counts (flat and jump together).
+void putShortPeriod(RecordBuilder& r, int pos, const PeriodResult& p);
+// The longer block of jockeys and trainers: year 4, flat and jump prize (10 each), flat and
+// jump added money (10 each), flat counts and jump counts (6 x 6 each); the rest stays blank.
+void putLongPeriod(RecordBuilder& r, int pos, const PeriodResult& p);
+
+// Date arithmetic on yyyymmdd texts.
+std::string addDays(std::string_view yyyymmdd, int days);
+
+// Sends master records to the feed: accumulated files per data spec, grouped by record id and
+// creation date, so that files sort by date within a record id; week files for this week's
+// supplements.
+class MasterSink {
+public:
+    explicit MasterSink(FeedWriter& writer) : writer_(writer) {}
+    void accumulated(std::string_view spec, std::string_view creationDate, const std::string& record);
+    void week(std::string_view spec, std::string_view dataDate, const std::string& record);
+
+private:
+    FeedWriter& writer_;
+};
+
+// Two letters of the file names of a data spec ("DIFN" -> "DF").
+std::string fileKindLetters(std::string_view spec);
+
+} // namespace hoofline::jvgen

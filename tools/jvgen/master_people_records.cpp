@@ -1,0 +1,167 @@
+// Records of the people: breeders (BR), owners (BN), jockeys (KS) and trainers (CH), each with
+// its results in the season up to the record's creation date.
+#include <algorithm>
+
+#include "jvgen/master_builders.h"
+
+namespace hoofline::jvgen {
+
+namespace {
+
+// The owner's name without its legal form: "（株）ミナトホールディングス" -> "ミナトホールディングス".
+std::string withoutLegalForm(std::string name)
+{
+    static const char* forms[] = {"（株）", "（有）", "（同）", "株式会社", "有限会社", "合同会社"};
+    for (const char* f : forms) {
+        std::string form(f);
+        for (size_t at; (at = name.find(form)) != std::string::npos;)
+            name.erase(at, form.size());
+    }
+    const std::string wideBlank = "　";
+    while (name.compare(0, wideBlank.size(), wideBlank) == 0)
+        name.erase(0, wideBlank.size());
+    while (name.size() >= wideBlank.size() && name.compare(name.size() - wideBlank.size(), wideBlank.size(), wideBlank) == 0)
+        name.erase(name.size() - wideBlank.size());
+    return name;
+}
+
+// Results up to and including the creation date.
+std::string asOfEnd(const std::string& makeDate)
+{
+    return addDays(makeDate, 1);
+}
+
+void putThreeLongPeriods(RecordBuilder& r, int pos, const ResultLedger& l, int person, const std::string& makeDate)
+{
+    std::string end = asOfEnd(makeDate);
+    int year = std::stoi(makeDate.substr(0, 4));
+    std::string yearStart = makeDate.substr(0, 4) + "0101";
+    putLongPeriod(r, pos, l.period(person, yearStart, end, year));
+    putLongPeriod(r, pos + 1052, l.period(person, std::to_string(year - 1) + "0101", yearStart, year - 1));
+    putLongPeriod(r, pos + 2104, l.period(person, {}, end, 0));
+}
+
+template <class T>
+const T& item(const std::vector<T>& v, int i)
+{
+    return v[static_cast<size_t>(i)];
+}
+
+} // namespace
+
+std::string brRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int breeder, const std::string& makeDate)
+{
+    const BrLayout& L = ctx.layout.br;
+    const Breeder& b = item(ctx.model.breeders, breeder);
+    RecordBuilder r("BR", L.length);
+    r.put(3, 1, "1");
+    r.put(4, 8, makeDate);
+    r.put(12, ctx.layout.breederCodeLen, editionBreederCode(b.code, ctx.edition));
+    putFitted(r, L.company, L.nameLen, b.company.empty() ? b.name : b.company);
+    putFitted(r, L.name, L.nameLen, b.name);
+    putFitted(r, L.kana, L.nameLen, b.nameKana);
+    putFitted(r, L.eng, 168, b.nameEng);
+    putFitted(r, L.address, 20, b.address);
+    putShortPeriod(r, L.periods, yearToDate(ledgers.breeders, breeder, asOfEnd(makeDate)));
+    putShortPeriod(r, L.periods + 60, careerToDate(ledgers.breeders, breeder, asOfEnd(makeDate)));
+    return r.bytes();
+}
+
+std::string bnRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int owner, const std::string& makeDate)
+{
+    const Owner& o = item(ctx.model.owners, owner);
+    RecordBuilder r("BN", 477);
+    r.put(3, 1, "1");
+    r.put(4, 8, makeDate);
+    r.put(12, 6, o.code);
+    putFitted(r, 18, 64, o.name);
+    putFitted(r, 82, 64, withoutLegalForm(o.name));
+    putFitted(r, 196, 100, o.nameEng);
+    putFitted(r, 296, 60, o.silks);
+    PeriodResult year = yearToDate(ledgers.owners, owner, asOfEnd(makeDate));
+    year.year = std::stoi(makeDate.substr(0, 4));
+    putShortPeriod(r, 356, year);
+    putShortPeriod(r, 416, careerToDate(ledgers.owners, owner, asOfEnd(makeDate)));
+    return r.bytes();
+}
+
+std::string ksRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int jockey, const std::string& makeDate)
+{
+    const SeasonModel& m = ctx.model;
+    const Jockey& j = item(m.jockeys, jockey);
+    RecordBuilder r("KS", 4173);
+    r.put(3, 1, "1");
+    r.put(4, 8, makeDate);
+    r.put(12, 5, j.code);
+    r.put(17, 1, "0");
+    r.put(18, 8, j.licenceDate.size() == 8 ? j.licenceDate : std::string(8, '0'));
+    r.put(26, 8, std::string(8, '0'));
+    r.put(34, 8, j.birthDate.size() == 8 ? j.birthDate : std::string(8, '0'));
+    putFitted(r, 42, 34, j.name);
+    putFitted(r, 110, 30, j.nameKana);
+    putFitted(r, 140, 8, j.shortName);
+    putFitted(r, 148, 80, j.nameEng);
+    r.put(228, 1, "1");
+    r.put(229, 1, "1");
+    r.putNumber(230, 1, j.apprentice);
+    r.putNumber(231, 1, j.tozai);
+    if (j.trainer >= 0 && static_cast<size_t>(j.trainer) < m.trainers.size()) {
+        r.put(252, 5, item(m.trainers, j.trainer).code);
+        putFitted(r, 257, 8, item(m.trainers, j.trainer).shortName);
+    } else {
+        r.put(252, 5, "00000");
+    }
+    putThreeLongPeriods(r, 1016, ledgers.jockeys, jockey, makeDate);
+    return r.bytes();
+}
+
+std::string chRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int trainer, const std::string& makeDate)
+{
+    const Trainer& t = item(ctx.model.trainers, trainer);
+    RecordBuilder r("CH", 3862);
+    r.put(3, 1, "1");
+    r.put(4, 8, makeDate);
+    r.put(12, 5, t.code);
+    r.put(17, 1, "0");
+    r.put(18, 8, t.licenceDate.size() == 8 ? t.licenceDate : std::string(8, '0'));
+    r.put(26, 8, std::string(8, '0'));
+    r.put(34, 8, t.birthDate.size() == 8 ? t.birthDate : std::string(8, '0'));
+    putFitted(r, 42, 34, t.name);
+    putFitted(r, 76, 30, t.nameKana);
+    putFitted(r, 106, 8, t.shortName);
+    putFitted(r, 114, 80, t.nameEng);
+    r.put(194, 1, "1");
+    r.putNumber(195, 1, t.tozai);
+    putThreeLongPeriods(r, 705, ledgers.trainers, trainer, makeDate);
+    return r.bytes();
+}
+
+void writePeopleRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink)
+{
+    const SeasonModel& m = ctx.model;
+    std::string last = ctx.lastResultDate;
+    std::string first = m.firstDate.size() == 8 ? std::min(m.firstDate, last) : last;
+    // Everyone is sent once in the middle of the season and again, with later figures, at its end.
+    std::string middle = first;
+    if (first < last) {
+        middle = first;
+        for (const Race& race : m.races) {
+            std::string d = resultDateOf(race);
+            if (d < last && race.date >= first && d > middle && d <= addDays(first, 183))
+                middle = d;
+        }
+    }
+    auto both = [&](auto build, size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            if (middle < last)
+                sink.accumulated("DIFN", middle, build(ctx, ledgers, static_cast<int>(i), middle));
+            sink.accumulated("DIFN", last, build(ctx, ledgers, static_cast<int>(i), last));
+        }
+    };
+    both(brRecord, m.breeders.size());
+    both(bnRecord, m.owners.size());
+    both(ksRecord, m.jockeys.size());
+    both(chRecord, m.trainers.size());
+}
+
+} // namespace hoofline::jvgen
