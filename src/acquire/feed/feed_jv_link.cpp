@@ -55,6 +55,15 @@ void listFolder(const fs::path& feed, const fs::path& relative, std::vector<std:
     }
 }
 
+// Files are served oldest timestamp first, whatever their names say otherwise.
+void sortByTimestamp(std::vector<std::pair<std::string, fs::path>>& found)
+{
+    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
+        std::string ta = feedFileTimestamp(a.first), tb = feedFileTimestamp(b.first);
+        return ta != tb ? ta < tb : a < b;
+    });
+}
+
 FeedJvLink::SettingsDialogHook& dialogHook()
 {
     static FeedJvLink::SettingsDialogHook hook;
@@ -118,10 +127,7 @@ int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime,
     // This week's folder is served whole: it holds only the current week, whatever the clock says.
     if (option != 2)
         std::erase_if(found, [&](const auto& f) { return feedFileTimestamp(f.first) <= fromTime; });
-    std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) {
-        std::string ta = feedFileTimestamp(a.first), tb = feedFileTimestamp(b.first);
-        return ta != tb ? ta < tb : a.first != b.first ? a.first < b.first : a.second < b.second;
-    });
+    sortByTimestamp(found);
 
     std::vector<ServedFile> files;
     for (const auto& [name, relative] : found)
@@ -150,7 +156,7 @@ int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
     fs::path relative = fs::path("rt") / specs[0] / key;
     std::vector<std::pair<std::string, fs::path>> found;
     listFolder(settings_.feedFolder, relative, found);
-    std::sort(found.begin(), found.end());
+    sortByTimestamp(found);
     std::vector<ServedFile> files;
     for (const auto& [name, rel] : found)
         files.push_back({name, fs::path(settings_.feedFolder) / rel / name, fs::path(settings_.savePath) / rel / name});
@@ -263,13 +269,18 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
     if (!loaded_) {
         if (!ReadWholeFile(f.copy, content_))
             return -503;
-        damage_ = splitFeedRecords(content_, records_);
+        std::vector<std::string_view> views;
+        damage_ = splitFeedRecords(content_, views);
+        records_.clear();
+        for (std::string_view v : views)
+            records_.emplace_back(static_cast<size_t>(v.data() - content_.data()), v.size());
         nextRecord_ = 0;
         loaded_ = true;
     }
     if (damage_ != 0)
         return damage_;
-    record.assign(records_[nextRecord_++]);
+    const auto [offset, length] = records_[nextRecord_++];
+    record.assign(content_, offset, length);
     size = static_cast<int>(record.size());
     recordDelivered_ = true;
     if (nextRecord_ == records_.size())

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "acquire/feed/feed_settings.h"
@@ -92,7 +93,7 @@ private:
     size_t current_ = 0;           // file being read
     bool loaded_ = false;          // its records are split
     std::string content_;          // its bytes
-    std::vector<std::string_view> records_;
+    std::vector<std::pair<size_t, size_t>> records_;  // offset and length of each record
     int damage_ = 0;               // -402/-403 when the current file is damaged
     size_t nextRecord_ = 0;
     bool switchPending_ = false;   // the next read answers -1
