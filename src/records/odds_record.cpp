@@ -1,0 +1,239 @@
+#include "records/odds_record.h"
+
+#include <chrono>
+#include <fstream>
+
+#include "records/code_tables.h"
+#include "records/field.h"
+#include "records/race_day_record.h"
+#include "records/reader_store_roots.h"
+#include "records/record_file.h"
+#include "records/sjis.h"
+#include "records/text_ops.h"
+
+namespace hoofline {
+
+namespace {
+
+bool allOf(std::string_view text, char c)
+{
+    return !text.empty() && text.find_first_not_of(c) == std::string_view::npos;
+}
+
+// Announcement moment of a record as stored: year, month, day, hour, minute.
+std::string announced(std::string_view record)
+{
+    std::string key(fieldBytes(record, 12, 4));
+    key.resize(4, ' ');
+    std::string time(fieldBytes(record, 28, 8));
+    time.resize(8, ' ');
+    return key + time;
+}
+
+// The weekday's one-kanji name, or "" when the fields make no calendar date.
+std::string weekdayName(const std::string& year, const std::string& month, const std::string& day)
+{
+    for (const auto* part : {&year, &month, &day})
+        if (part->empty() || part->find_first_not_of("0123456789") != std::string::npos)
+            return {};
+    const std::chrono::year_month_day date{std::chrono::year{std::stoi(year)},
+                                           std::chrono::month{static_cast<unsigned>(std::stoi(month))},
+                                           std::chrono::day{static_cast<unsigned>(std::stoi(day))}};
+    if (!date.ok())
+        return {};
+    static const char* const names[] = {"日", "月", "火", "水", "木", "金", "土"};
+    return names[std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()];
+}
+
+} // namespace
+
+std::string oddsText(std::string_view field, const OddsTextRule& rule)
+{
+    const std::string_view tested = rule.trimmedTests ? trimBlanks(field) : field;
+    const bool blank = rule.trimmedTests ? tested.empty() : allOf(field, ' ');
+    if (blank && rule.blank)
+        return rule.blank;
+    if (allOf(field, '0') && rule.zeros)
+        return rule.zeros;
+    const bool cancelled = rule.trimmedTests
+                               ? (tested == std::string(static_cast<size_t>(rule.width), '-') ||
+                                  tested == std::string(static_cast<size_t>(rule.width), '*'))
+                               : (allOf(field, '-') || allOf(field, '*'));
+    if (cancelled)
+        return rule.cancelled;
+    if (field.empty())
+        return {};
+    const std::string_view whole = field.substr(0, field.size() - 1);
+    return FitNumber(sjisToUtf8(whole), rule.width - 1) + "." + sjisToUtf8(field.substr(field.size() - 1));
+}
+
+double rankingValue(std::string_view oddsText, double zeroValue)
+{
+    const double v = numberValue(oddsText);
+    return v == 0 ? zeroValue : v;
+}
+
+std::string saleFlagText(std::string_view flag)
+{
+    if (flag == "0")
+        return "発売なし";
+    if (flag == "1")
+        return "発売前取消";
+    if (flag == "3")
+        return "発売後取消";
+    if (flag == "7")
+        return "発売あり";
+    return {};
+}
+
+OddsRecord::OddsRecord(const OddsFamily& family) : family_(family) {}
+
+OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots)
+    : family_(family), ownRoots_(true), roots_(roots)
+{
+}
+
+const StoreRoots& OddsRecord::roots() const { return ownRoots_ ? roots_ : readerStoreRoots(); }
+
+void OddsRecord::Jv_Open(const std::string& stem)
+{
+    for (const auto& path : {roots().race() + stem + ".txt", roots().flash() + stem + ".odz"})
+        if (loadFile(path, nullptr))
+            return;
+    file_ = false;
+}
+
+void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& moment)
+{
+    const std::string flash = roots().flash() + stem;
+    const std::string race = roots().race() + stem + ".txt";
+    if (family_.timeSeriesFile && loadFile(flash + ".jra", &moment))
+        return;
+    for (const auto& path : {flash + ".odz", race})
+        if (loadFile(path, &moment))
+            return;
+    file_ = false;
+}
+
+// False when there is no such file; otherwise loads the latest record, or the one in force
+// at *moment, and reports true even when the file held no record.
+bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
+{
+    if (!recordFileExists(path))
+        return false;
+
+    std::string chosen;
+    bool scanning = true;
+    // Takes the next record in file order; false once the scan has found its record.
+    auto take = [&](std::string& record) {
+        if (moment && announced(record) > *moment) {
+            if (chosen.empty())
+                chosen.swap(record);
+            return false;
+        }
+        chosen.swap(record);
+        return true;
+    };
+
+    if (family_.form == OddsFileForm::FixedRecords) {
+        FixedRecordFile file;
+        if (file.open(path, family_.recordLength)) {
+            if (!moment) {
+                chosen = file.read(file.count());
+            } else {
+                for (long k = 1; k <= file.count() && scanning; ++k) {
+                    std::string record = file.read(k);
+                    scanning = take(record);
+                }
+            }
+        }
+    } else {
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (scanning && std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            if (line.empty())
+                continue;  // a blank line holds no record
+            scanning = take(line);
+        }
+    }
+    setRecord(std::move(chosen));
+    return true;
+}
+
+void OddsRecord::setRecord(std::string record)
+{
+    record_ = std::move(record);
+    file_ = !record_.empty();
+    runners_ = static_cast<int>(integerValue(bytes(36, 2)));
+}
+
+std::string OddsRecord::bytes(int pos, int len) const
+{
+    std::string out(fieldBytes(record_, pos, len));
+    if (len > 0)
+        out.resize(static_cast<size_t>(len), ' ');
+    return out;
+}
+
+std::string OddsRecord::raw(int pos, int len) const { return sjisToUtf8(bytes(pos, len)); }
+
+std::string OddsRecord::Year() const { return raw(12, 4); }
+std::string OddsRecord::Month() const { return raw(16, 2); }
+std::string OddsRecord::Day() const { return raw(18, 2); }
+std::string OddsRecord::BabaNo() const { return raw(20, 2); }
+std::string OddsRecord::Baba() const { return courseName(BabaNo()); }
+std::string OddsRecord::Kaiji() const { return raw(22, 2); }
+std::string OddsRecord::Nichi() const { return raw(24, 2); }
+std::string OddsRecord::Race() const { return raw(26, 2); }
+std::string OddsRecord::Tosu() const { return raw(36, 2); }
+std::string OddsRecord::SyussoTosu() const { return raw(38, 2); }
+std::string OddsRecord::xDate() const { return Year() + Month() + Day(); }
+std::string OddsRecord::JvDate() const { return Year() + "/" + Month() + "/" + Day(); }
+
+std::string OddsRecord::Week() const
+{
+    const std::string name = weekdayName(Year(), Month(), Day());
+    return name.empty() ? JvDate() : JvDate() + "(" + name + ")";
+}
+
+std::string OddsRecord::MakeDate() const { return raw(4, 4) + "/" + raw(8, 2) + "/" + raw(10, 2); }
+std::string OddsRecord::OddsDATE() const { return raw(28, 2) + "/" + raw(30, 2); }
+std::string OddsRecord::OddsTime() const { return raw(32, 2) + ":" + raw(34, 2); }
+std::string OddsRecord::GetOdds() const { return raw(32, 4); }
+std::string OddsRecord::GetOddsDate() const { return Year() + raw(28, 8); }
+
+std::string OddsRecord::Kakutei() const
+{
+    const std::string kind = bytes(3, 1);
+    if (kind == "1")
+        return OddsTime();
+    if (kind == "2")
+        return "前日売最終";
+    if (kind == "3")
+        return "最終";
+    if (kind == "4")
+        return "確定";
+    if (kind == "5")
+        return "確定(月曜)";
+    if (kind == "9")
+        return "レース中止";
+    if (kind == "0")
+        return "レコード削除";
+    return {};
+}
+
+bool OddsRecord::OddsLast() const
+{
+    const std::string kind = bytes(3, 1);
+    return kind == "2" || kind == "4" || kind == "5" || kind == "9";
+}
+
+std::string OddsRecord::PatFile() const
+{
+    return std::string(family_.patPrefix) + "-" + hexOfNumberText(BabaNo()) + hexOfNumberText(Nichi()) +
+           hexOfNumberText(Race()) + ".JRA";
+}
+
+} // namespace hoofline
