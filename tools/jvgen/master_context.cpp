@@ -16,6 +16,11 @@ bool countsAsStart(const Runner& runner)
     return runner.kakutei > 0 || runner.ijo == 4 || runner.ijo == 5;
 }
 
+bool raceIsRun(const SeasonModel& model, const Race& race)
+{
+    return !model.isWeekRace(race) || race.date < model.today;
+}
+
 std::string resultDateOf(const Race& race)
 {
     return race.resultDate.size() == 8 ? race.resultDate : race.date;
@@ -71,12 +76,12 @@ std::vector<bool> withheldBreedingHorses(const SeasonModel& model)
         reach(bh.sire, generation[static_cast<size_t>(b)] + 1);
         reach(bh.dam, generation[static_cast<size_t>(b)] + 1);
     }
-    // A few old imported ancestors of the fourth generation and beyond.
+    // A few ancestors first met in the fifth generation.
     MasterRng rng(model.options.seed, "withheld-breeding");
     std::vector<bool> withheld(stock.size(), false);
     for (size_t i = 0; i < stock.size(); ++i) {
         bool draw = rng.percent(6);
-        if (generation[i] >= 4 && stock[i].sire < 0 && stock[i].dam < 0 && draw)
+        if (generation[i] == 5 && draw)
             withheld[i] = true;
     }
     return withheld;
@@ -95,7 +100,7 @@ MasterContext makeMasterContext(const SeasonModel& model, int edition)
                 continue;
             RunRef ref{static_cast<int>(ri), static_cast<int>(k)};
             ctx.entries[static_cast<size_t>(r.horse)].push_back(ref);
-            if (countsAsStart(r)) {
+            if (raceIsRun(model, race) && countsAsStart(r)) {
                 ctx.starts[static_cast<size_t>(r.horse)].push_back(ref);
                 ctx.lastResultDate = std::max(ctx.lastResultDate, resultDateOf(race));
             }

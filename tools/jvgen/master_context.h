@@ -33,6 +33,8 @@ MasterContext makeMasterContext(const SeasonModel& model, int edition);
 // stopped or disqualified (then it counts as unplaced). Scratched and excluded runners and the
 // runners of races not yet run or abandoned do not count.
 bool countsAsStart(const Runner& runner);
+// This week's races count once they are run (before today); the model simulates them all.
+bool raceIsRun(const SeasonModel& model, const Race& race);
 RunFact runFact(const SeasonModel& model, RunRef ref);
 
 // A horse's figures from its starts in races before `date` (yyyymmdd); empty date: all starts.
@@ -41,8 +43,9 @@ CareerTally tallyBefore(const MasterContext& ctx, int horse, std::string_view da
 // The creation date of a race's final records.
 std::string resultDateOf(const Race& race);
 
-// Breeding horses sent by the data service but missing on purpose, as some old imported
-// ancestors are: their numbers appear in the records of their offspring only.
+// Breeding horses whose breeding record the data service does not send, as happens with some
+// old ancestors: their numbers appear in the records of their offspring only. They are chosen
+// among the fifth generation of the racing horses, so five-generation pedigrees meet them.
 std::vector<bool> withheldBreedingHorses(const SeasonModel& model);
 
 } // namespace hoofline::jvgen

@@ -107,6 +107,15 @@ std::string addDays(std::string_view date, int days)
     return buf;
 }
 
+int weekdayFromMonday(std::string_view date)
+{
+    if (date.size() != 8)
+        return 0;
+    long n = daysFromCivil(std::stoi(std::string(date.substr(0, 4))), std::stoi(std::string(date.substr(4, 2))),
+                           std::stoi(std::string(date.substr(6, 2))));
+    return static_cast<int>(((n % 7) + 7 + 3) % 7);  // 1970-01-01 was a Thursday
+}
+
 std::string fileKindLetters(std::string_view spec)
 {
     static constexpr std::pair<std::string_view, std::string_view> letters[] = {
@@ -122,8 +131,16 @@ std::string fileKindLetters(std::string_view spec)
 void MasterSink::accumulated(std::string_view spec, std::string_view creationDate, const std::string& record)
 {
     std::string fileId = record.substr(0, 2) + fileKindLetters(spec);
-    writer_.add(FeedTarget::accumulated(std::string(spec)), fileId, creationDate,
-                std::string(creationDate) + "200000", record);
+    std::string dataDate, timestamp;
+    if (creationDate.substr(0, 4) < std::string_view(seasonStart_).substr(0, 4)) {
+        dataDate = std::string(creationDate.substr(0, 4)) + "9999";
+        timestamp = std::string(creationDate.substr(0, 4)) + "1231200000";
+    } else {
+        int wd = weekdayFromMonday(creationDate);
+        dataDate = addDays(creationDate, -wd);
+        timestamp = addDays(creationDate, 6 - wd) + "200000";
+    }
+    writer_.add(FeedTarget::accumulated(std::string(spec)), fileId, dataDate, timestamp, record);
 }
 
 void MasterSink::week(std::string_view spec, std::string_view dataDate, const std::string& record)

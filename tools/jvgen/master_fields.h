@@ -44,18 +44,23 @@ void putLongPeriod(RecordBuilder& r, int pos, const PeriodResult& p);
 
 // Date arithmetic on yyyymmdd texts.
 std::string addDays(std::string_view yyyymmdd, int days);
+// 0 Monday .. 6 Sunday.
+int weekdayFromMonday(std::string_view yyyymmdd);
 
-// Sends master records to the feed: accumulated files per data spec, grouped by record id and
-// creation date, so that files sort by date within a record id; week files for this week's
-// supplements.
+// Sends master records to the feed. Accumulated files are grouped per data spec and record id:
+// records made before the season's year by year ("yyyy9999"), the others week by week (the
+// file is named after the Monday and stamped with the Sunday), so that the files of a record id
+// sort by date. Within a file the records keep the order in which they were sent. Week files
+// (this week's supplements) are grouped by race day.
 class MasterSink {
 public:
-    explicit MasterSink(FeedWriter& writer) : writer_(writer) {}
+    MasterSink(FeedWriter& writer, std::string seasonStart) : writer_(writer), seasonStart_(std::move(seasonStart)) {}
     void accumulated(std::string_view spec, std::string_view creationDate, const std::string& record);
     void week(std::string_view spec, std::string_view dataDate, const std::string& record);
 
 private:
     FeedWriter& writer_;
+    std::string seasonStart_;
 };
 
 // Two letters of the file names of a data spec ("DIFN" -> "DF").

@@ -56,7 +56,7 @@ void writeMasterRecords(const SeasonModel& model, const GenOptions& options, Fee
 {
     MasterContext ctx = makeMasterContext(model, options.edition);
     PeopleLedgers ledgers = buildLedgers(ctx);
-    MasterSink sink(writer);
+    MasterSink sink(writer, model.firstDate.size() == 8 ? model.firstDate : model.today);
     writeHorseRecords(ctx, ledgers, sink);
     writeBreedingRecords(ctx, sink);
     writePeopleRecords(ctx, ledgers, sink);
