@@ -74,6 +74,15 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 } // namespace
 
+bool FitsCp932(std::string_view utf8)
+{
+    // The encoder writes "?" for every character it cannot convert.
+    return std::count(utf8.begin(), utf8.end(), '?') == [&] {
+        const std::string cp932 = utf8ToSjis(utf8);
+        return std::count(cp932.begin(), cp932.end(), '?');
+    }();
+}
+
 IniDocument IniDocument::parse(std::string_view bytes)
 {
     IniDocument doc;
@@ -143,7 +152,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     key = trim(key);
     if (section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
         section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        key.front() == '[')
+        key.front() == '[' || !FitsCp932(section) || !FitsCp932(key) || !FitsCp932(value))
         return false;
 
     std::string text(value);

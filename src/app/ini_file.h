@@ -20,6 +20,9 @@
 
 namespace hoofline {
 
+// True when the UTF-8 text has a CP932 form, i.e. it can be stored and read back unchanged.
+bool FitsCp932(std::string_view utf8);
+
 // The parsed lines of one file. Pure: no file access.
 class IniDocument {
 public:
@@ -32,8 +35,10 @@ public:
     // The value in UTF-8, or nothing when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Sets key=value. Returns false (and changes nothing) when the section or key name could
-    // not be read back as written (empty, line breaks, "=" in a key, "]" in a section).
-    // Line breaks in the value become blanks so that a value can never add lines.
+    // not be read back as written (empty, line breaks, "=" in a key, "]" in a section) or
+    // when a name or the value has characters without a CP932 form (a folder path would
+    // otherwise come back as a different path). Line breaks in the value become blanks so
+    // that a value can never add lines.
     bool set(std::string_view section, std::string_view key, std::string_view value);
     // Removes the first matching key line. Returns whether one was removed.
     bool remove(std::string_view section, std::string_view key);

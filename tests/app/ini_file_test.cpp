@@ -82,8 +82,14 @@ TEST(IniDocument, RefusesNamesThatCouldNotBeReadBackAndKeepsValuesOnOneLine)
     EXPECT_FALSE(doc.set("A", "k=x", "v"));
     EXPECT_FALSE(doc.set("A", "[k", "v"));
     EXPECT_FALSE(doc.set("A\r\n[B", "k", "v"));
+    // No CP932 form: the path would come back as another path.
+    EXPECT_FALSE(doc.set("Dir Directory", "DenDir", "/data/\U0001F40E/"));
+    EXPECT_FALSE(doc.set("Dir Directory", "DenDir", "/data/\xFF/")); // not UTF-8
     EXPECT_TRUE(doc.serialize().empty());
+    ASSERT_TRUE(doc.set("A", "q", "why?〜①"));
+    EXPECT_EQ(doc.serialize(), "[A]\r\nq=why?\x81\x60\x87\x40\r\n");
 
+    doc = IniDocument();
     ASSERT_TRUE(doc.set("A", "k", "one\r\n[B]\r\nx=two"));
     EXPECT_EQ(doc.value("A", "k"), "one  [B]  x=two");
     EXPECT_EQ(doc.sections(), std::vector<std::string>{"A"});
