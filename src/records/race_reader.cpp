@@ -124,7 +124,8 @@ std::string vDen::Nkai() const { return FitNumber(bytes(ra::Nkai), 3); }
 
 std::string vDen::Kai() const
 {
-    if (bytes(ra::Nkai) == "000")
+    // "000" marks a race without an edition number (an absent field counts the same).
+    if (integerValue(bytes(ra::Nkai)) == 0)
         return {};
     return "第" + Nkai() + "回";
 }
