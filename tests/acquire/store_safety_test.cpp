@@ -1,0 +1,175 @@
+// Bad records and failing disks: nothing is written outside the roots, nothing stored is
+// lost, and the user is told.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "store_test_fixture.h"
+
+namespace hoofline::testing {
+namespace {
+
+using jvgen::RecordBuilder;
+using P = FilingProfile;
+using O = FilingOutcome;
+
+constexpr const char* kRaFile = "RACE/2024/20240113/RA202401130611.txt";
+constexpr std::string_view kAdvice =
+    "\r\n\r\nハードディスクの異常が考えられます"
+    "\r\nファイルシステムエラーを自動修復をチェック"
+    "\r\n不良セクタをスキャンし回復するをチェック"
+    "\r\nハードディスクのプロパティ－エラーチェックを実行してください";
+
+using StoreSafety = StoreTest;
+
+TEST_F(StoreSafety, HostileRecordsWriteNothingAndLoseNothing)
+{
+    // Roots deep below base, so that any path that climbed out of them would still show here.
+    FilingConfig deep = config();
+    deep.raceRoot = (base / "a/b/c/RACE/").string();
+    deep.masterRoot = (base / "a/b/c/MASTER/").string();
+    deep.flashRoot = (base / "a/b/c/ODDS/").string();
+    RecordStore deepStore(deep, host, &link);
+    const std::string storedUm = masterRecord("UM", "1", "20240101", "2021104567").bytes();
+    put("a/b/c/MASTER/UM/2021/2021104567/UM2021104567.txt", storedUm);
+    put("a/b/c/RACE/2024/20240113/RA202401130611.txt", raceDayRecord("RA", "2", "20240101").bytes());
+    const std::set<std::string> before = allFiles();
+
+    struct Case {
+        const char* what;
+        std::string record;
+        P profile;
+        O outcome;
+    };
+    const std::vector<Case> cases = {
+        {"dots in the year", raceDayRecord("RA", "2", "20240115").putRaw(12, "../.").bytes(), P::Accumulated, O::Rejected},
+        {"slashes in the date", raceDayRecord("RA", "2", "20240115").putRaw(12, "2024/../").bytes(), P::Flash, O::Rejected},
+        {"a climbing course code", raceDayRecord("HR", "2", "20240115", 120, "20240113", "/.").bytes(), P::Flash, O::Rejected},
+        {"backslashes in a jockey code", masterRecord("KS", "1", "20240115", "..\\..").bytes(), P::Owner, O::Rejected},
+        {"climbing pedigree number of a runner",
+         raceDayRecord("SE", "7", "20240115").put(29, 2, "01").putRaw(31, "../../../x").bytes(), P::Accumulated,
+         O::Rejected},
+        {"path in a horse's key", masterRecord("UM", "1", "20240115", "2021/../..").bytes(), P::RealTimeRace, O::Rejected},
+        {"withdrawal with a bad dated-copy key", masterRecord("UM", "0", "../../..", "2021104567").bytes(), P::Accumulated,
+         O::Rejected},
+        {"Shift-JIS owner code", masterRecord("BN", "1", "20240115", "東京  ", 477).bytes(), P::Accumulated, O::Rejected},
+        {"invalid Shift-JIS course", raceDayRecord("RA", "2", "20240115").putRaw(20, "\x81\xFF").bytes(), P::Accumulated,
+         O::Rejected},
+        {"odds with a climbing race number", raceDayRecord("O1", "1", "20240115", 60, "20240113", "06", "..").put(40, 1, "7").bytes(),
+         P::Flash, O::Rejected},
+        {"a line break inside", raceDayRecord("RA", "2", "20240115").putRaw(60, "\nRA2999912312024011306").bytes(),
+         P::Accumulated, O::Rejected},
+        {"only an id and a kind", "RA2\r\n", P::Accumulated, O::Rejected},
+        {"cut in the key", "RA2202401152024011306\r\n", P::Accumulated, O::Rejected},
+        {"empty", "", P::Flash, O::Rejected},
+        {"path as the id", "./2202401152024011306    11\r\n", P::Accumulated, O::Rejected},
+        {"Shift-JIS as the id", "\x93\x8C" "2202401152024011306    11\r\n", P::Accumulated, O::Rejected},
+        {"an id nobody files", raceDayRecord("XX", "2", "20240115").bytes(), P::Accumulated, O::NotFiled},
+    };
+    for (const Case& c : cases) {
+        stop = false;
+        const std::size_t messages = host.messages.size();
+        const FilingResult r = deepStore.FileRecord(c.record, c.profile, stop);
+        EXPECT_EQ(r.outcome, c.outcome) << c.what;
+        if (c.outcome == O::Rejected) {
+            EXPECT_TRUE(stop) << c.what;
+            ASSERT_EQ(host.messages.size(), messages + 1) << c.what;
+            EXPECT_EQ(host.messages.back().icon, MessageIcon::Error) << c.what;
+            EXPECT_NE(host.messages.back().text.find("保存しませんでした"), std::string::npos) << c.what;
+        } else {
+            EXPECT_FALSE(stop) << c.what;
+            EXPECT_EQ(host.messages.size(), messages) << c.what;
+        }
+    }
+    EXPECT_EQ(allFiles(), before);
+    EXPECT_EQ(contents("a/b/c/MASTER/UM/2021/2021104567/UM2021104567.txt"), storedUm);
+    EXPECT_TRUE(link.silksRequests.empty());
+}
+
+TEST_F(StoreSafety, RejectionNamesTheFaultyBytes)
+{
+    file(raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "/.").put(3, 1, "2"), P::Accumulated);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "レコードのキー項目が不正なため保存しませんでした\r\nレコード種別: RA　26～27バイト目: /.");
+    store->FileRecord("SE7202401152024011306\r\n", P::Accumulated, stop);
+    ASSERT_EQ(host.messages.size(), 2u);
+    EXPECT_EQ(host.messages[1].text,
+              "レコードが短いため保存しませんでした\r\nレコード種別: SE　長さ: 21バイト（26～27バイト目がありません）");
+}
+
+TEST_F(StoreSafety, InterruptedReplacementLeavesTheOldRecord)
+{
+    const RecordBuilder old = raceDayRecord("RA", "2", "20240110");
+    ASSERT_EQ(file(old, P::Accumulated).outcome, O::Created);
+    store->files().beforeRename = [](const std::string&) { return EIO; };
+
+    const FilingResult r = file(raceDayRecord("RA", "3", "20240115"), P::Accumulated);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(contents(kRaFile), old.bytes());
+    EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});  // no half-written file beside it
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+
+    // A new file interrupted the same way does not appear at all.
+    EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115", 120, "20240113", "06", "12"), P::Accumulated).outcome, O::Failed);
+    EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});
+
+    store->files().beforeRename = nullptr;
+    stop = false;
+    EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115"), P::Accumulated).outcome, O::Replaced);
+    EXPECT_EQ(contents(kRaFile), raceDayRecord("RA", "3", "20240115").bytes());
+}
+
+TEST_F(StoreSafety, FailureMessagesAdviseADiskCheckForFileErrors)
+{
+    struct Case {
+        int errnoValue;
+        std::string line;  // the "Err" line
+        bool advice;
+    };
+    const Case cases[] = {
+        {EIO, "Err 57 デバイス I/O エラーです。", false},
+        {ENOSPC, "Err 61 ディスクの空き容量が不足しています。", false},
+        {EINVAL, "Err 52 ファイル名または番号が不正です。", true},
+        {ENOENT, "Err 53 ファイルが見つかりません。", true},
+        {EACCES, "Err 70 書き込みできません。", false},
+    };
+    for (const Case& c : cases) {
+        host.messages.clear();
+        store->files().beforeRename = [&](const std::string&) { return c.errnoValue; };
+        file(masterRecord("KS", "1", "20240115", "01234"), P::Owner);
+        ASSERT_EQ(host.messages.size(), 1u);
+        const std::string expected =
+            (base / "MASTER/KS/KS01234.txt").string() + "\r\n" + c.line + (c.advice ? std::string(kAdvice) : "");
+        EXPECT_EQ(host.messages[0].text, expected);
+    }
+}
+
+TEST_F(StoreSafety, GroupFileErrorsNameTheFile)
+{
+    std::filesystem::create_directories(base / "ODDS/2024/20240113/ZO202401130611.odz");  // a folder in the way
+    RecordBuilder odds = raceDayRecord("O1", "1", "20240115", 60);
+    odds.put(28, 8, "01131000").put(40, 1, "7");
+    EXPECT_EQ(store->fileOddsSeries(odds.bytes(), stop).outcome, O::Failed);
+    EXPECT_TRUE(stop);
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_TRUE(host.messages[0].text.starts_with("ZO202401130611.odz\r\nErr 75 "));
+    EXPECT_TRUE(host.messages[0].text.ends_with(kAdvice));
+}
+
+TEST_F(StoreSafety, FolderRemovedDuringARequestIsMadeAgain)
+{
+    ASSERT_EQ(file(raceDayRecord("RA", "2", "20240115"), P::Accumulated).outcome, O::Created);
+    std::filesystem::remove_all(base / "RACE");  // e.g. the data viewer deleted it
+    EXPECT_EQ(file(raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "12"), P::Accumulated).outcome,
+              O::Created);
+    EXPECT_TRUE(exists("RACE/2024/20240113/RA202401130612.txt"));
+    EXPECT_FALSE(stop);
+}
+
+} // namespace
+} // namespace hoofline::testing
