@@ -8,6 +8,7 @@
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/jv_link_factory.h"
 #include "app/temp_folder.h"
+#include "jvgen/feed_writer.h"
 #include "jvgen/record_builder.h"
 
 namespace hoofline {
@@ -228,6 +229,40 @@ TEST_F(FeedJvLinkTest, FullCycleServesNewerFilesInTimestampOrder)
     // Nothing newer than the newest file.
     EXPECT_EQ(link.JVOpen("RACE", "20240122093000", 1, rc, dc, last), -1);
     EXPECT_EQ(link.JVStatus(), -203);  // -1 leaves no request open
+}
+
+TEST_F(FeedJvLinkTest, ServesAFeedWrittenByTheGenerator)
+{
+    const std::string r1 = record("WE", 42, "20240106"), r2 = record("TC", 45, "20240106");
+    const std::string r3 = record("CC", 50, "20240113"), w1 = record("WE", 42, "WEEK0001");
+    const std::string o1 = record("AV", 78, "20240113");
+    {
+        jvgen::FeedWriter writer(feed.string());
+        writer.add(jvgen::FeedTarget::accumulated("RACE"), "RAVM", "20240106", "20240108093000", r1);
+        writer.add(jvgen::FeedTarget::accumulated("RACE"), "RAVM", "20240106", "20240108093000", r2);
+        writer.add(jvgen::FeedTarget::accumulated("RACE"), "RAVM", "20240113", "20240115093000", r3);
+        writer.add(jvgen::FeedTarget::week("RACE"), "RASN", "20240113", "20240111120000", w1);
+        writer.add(jvgen::FeedTarget::realTime("0B14", "20240113"), "AVJV", "20240113", "20240113101500", o1);
+        writer.flush();
+    }
+    FeedJvLink link = makeLink();
+    int rc = 0, dc = 0;
+    std::string last;
+    ASSERT_EQ(link.JVOpen("RACE", "19860101000000", 4, rc, dc, last), 0);
+    EXPECT_EQ(rc, 2);
+    EXPECT_EQ(dc, 2);
+    EXPECT_EQ(last, "20240115093000");
+    std::vector<Read> reads = readAll(link);
+    ASSERT_EQ(results(reads), (std::vector<int>{42, 45, -1, 50, 0}));
+    EXPECT_EQ(reads[1].record, r2);
+    link.JVClose();
+
+    ASSERT_EQ(link.JVOpen("RACE", "20240101000000", 2, rc, dc, last), 0);
+    EXPECT_EQ(read(link).record, w1);
+    link.JVClose();
+    ASSERT_EQ(link.JVRTOpen("0B14", "20240113"), 0);
+    EXPECT_EQ(read(link).record, o1);
+    link.JVClose();
 }
 
 TEST_F(FeedJvLinkTest, SeveralSpecsInOneOpenAreMergedByTimestamp)
