@@ -101,6 +101,7 @@ TEST_F(FeedJvLinkTest, SoftwareIdIsChecked)
         {"\xE3\x80\x80UNKNOWN", -103},  // full-width blank
         {"UNKNOWN/Hoofline/Ver.3.0.0", 0},
     };
+    fs::create_directories(feed);
     for (const auto& c : cases) {
         FeedJvLink link(settings());
         EXPECT_EQ(link.JvInit(c.sid), c.expected) << c.sid;
@@ -515,6 +516,18 @@ TEST_F(FeedJvLinkTest, CopyThatCannotBeMadeIsADownloadFailure)
     EXPECT_EQ(read(link).result, -502);
 }
 
+TEST_F(FeedJvLinkTest, MissingFeedFolderIsNotMistakenForNoData)
+{
+    FeedJvLink link = makeLink();
+    int rc = 0, dc = 0;
+    std::string last;
+    EXPECT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), -503);
+    EXPECT_EQ(link.JVRTOpen("0B12", "20240115"), -503);
+    fs::create_directories(feed);
+    EXPECT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), -1);
+    EXPECT_EQ(link.JVRTOpen("0B12", "20240115"), -1);
+}
+
 TEST_F(FeedJvLinkTest, PropertiesAndSettingsDialog)
 {
     FeedJvLink link(settings(250, 1), tmp.path());
@@ -556,6 +569,7 @@ TEST_F(FeedJvLinkTest, FactoryReadsTheSettingsFileAndTakesAFeedOverride)
 {
     FeedSettings stored{(tmp / "stored-feed").string(), save.string(), 1, 0};
     ASSERT_TRUE(saveFeedSettings(tmp.path(), stored));
+    fs::create_directories(stored.feedFolder);
     put(fs::path("RACE") / kRaNew, record("WE", 42, "AAAAAAAA"));
 
     std::unique_ptr<JvLink> plain = makeJvLink(tmp.path().string());

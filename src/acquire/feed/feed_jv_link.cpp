@@ -44,15 +44,18 @@ bool isValidKey(const std::string& key)
 void listFolder(const fs::path& feed, const fs::path& relative, std::vector<std::pair<std::string, fs::path>>& found)
 {
     std::error_code ec;
-    fs::directory_iterator it(feed / relative, ec);
-    if (ec)
-        return;
-    for (const auto& entry : it) {
-        std::string name = entry.path().filename().string();
+    for (fs::directory_iterator it(feed / relative, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
         std::error_code typeEc;
-        if (isFeedFileName(name) && entry.is_regular_file(typeEc))
+        if (isFeedFileName(name) && it->is_regular_file(typeEc))
             found.emplace_back(name, relative);
     }
+}
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ec;
+    return !path.empty() && fs::is_directory(path, ec);
 }
 
 // Files are served oldest timestamp first, whatever their names say otherwise.
@@ -120,6 +123,8 @@ int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime,
         return -112;
     if (specCode != 0)
         return specCode;
+    if (!isFolder(settings_.feedFolder))
+        return -503;
 
     std::vector<std::pair<std::string, fs::path>> found;
     for (const auto& spec : splitDataSpecs(dataSpec))
@@ -152,6 +157,8 @@ int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
         return -111;
     if (!isValidKey(key))
         return -114;
+    if (!isFolder(settings_.feedFolder))
+        return -503;
 
     fs::path relative = fs::path("rt") / specs[0] / key;
     std::vector<std::pair<std::string, fs::path>> found;

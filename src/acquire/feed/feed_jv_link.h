@@ -13,6 +13,12 @@
 // callers poll; nothing runs in the background, so the copying happens inside JVStatus and
 // the read calls. Records are always read from the copies, so a removed copy is fetched again
 // by the next open. With save flag 0 the copies of a request are removed when it closes.
+//
+// Answers beyond the plain contract: an open whose feed folder does not exist answers -503
+// (a missing folder of one spec or key is just nothing to read, -1); a copy that cannot be
+// made answers -502 from JVStatus and from the read that waits for it. The file name given
+// with -1 and -3 is that of the file about to be read, and the current file timestamp follows
+// the file name last given.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
