@@ -1,0 +1,76 @@
+#include "records/breeding_reader.h"
+
+#include <array>
+#include <utility>
+
+#include "records/code_tables.h"
+
+namespace hoofline {
+
+namespace {
+std::string hnDataKind(std::string_view code)
+{
+    if (code == "1")
+        return "新規";
+    if (code == "2")
+        return "更新";
+    if (code == "0")
+        return "該当レコード削除";
+    return {};
+}
+
+std::string importKind(std::string_view code)
+{
+    static constexpr std::pair<std::string_view, const char*> kTexts[] = {
+        {"0", "内国産"}, {"1", "持込"}, {"2", "輸入内国産扱い"}, {"3", "輸入"}, {"9", "その他"}};
+    for (const auto& [c, text] : kTexts)
+        if (c == code)
+            return text;
+    return {};
+}
+
+struct HnLayout {
+    FieldLayout HansyokuNo, KettoNo, Bamei, BameiKana, BameiEng, BirthYear, Sex, Hinsyu, Keiro, HansyokuMochiKomi,
+        ImportYear, Sanchi, HansyokuNumF, HansyokuNumM;
+};
+constexpr std::array<HnLayout, 2> kLayouts{{
+    {{12, 8}, {28, 10}, trimmedField(39, 36), trimmedField(75, 40), trimmedField(115, 80), {195, 4},
+     codedField(199, 1, sexText), codedField(200, 1, breedText), codedField(201, 2, coatColourText),
+     codedField(203, 1, importKind), {204, 4}, trimmedField(208, 20), {228, 8}, {236, 8}},
+    {{12, 10}, {30, 10}, trimmedField(41, 36), trimmedField(77, 40), trimmedField(117, 80), {197, 4},
+     codedField(201, 1, sexText), codedField(202, 1, breedText), codedField(203, 2, coatColourText),
+     codedField(205, 1, importKind), {206, 4}, trimmedField(210, 20), {230, 10}, {240, 10}},
+}};
+
+const HnLayout& layoutOf(int edition) { return kLayouts[edition == 2 ? 1 : 0]; }
+
+constexpr FieldLayout kHead{1, 2};
+constexpr FieldLayout kDataKubun = codedField(3, 1, hnDataKind);
+constexpr FieldLayout kMakeYear{4, 4};
+constexpr FieldLayout kMakeMonth{8, 2};
+constexpr FieldLayout kMakeDay{10, 2};
+} // namespace
+
+void JvHan::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHnLengths); }
+
+std::string JvHan::head() const { return get(kHead); }
+std::string JvHan::DataKubun() const { return get(kDataKubun); }
+std::string JvHan::MakeYear() const { return get(kMakeYear); }
+std::string JvHan::MakeMonth() const { return get(kMakeMonth); }
+std::string JvHan::MakeDay() const { return get(kMakeDay); }
+std::string JvHan::HansyokuNo() const { return get(layoutOf(edition_).HansyokuNo); }
+std::string JvHan::KettoNo() const { return get(layoutOf(edition_).KettoNo); }
+std::string JvHan::Bamei() const { return get(layoutOf(edition_).Bamei); }
+std::string JvHan::BameiKana() const { return get(layoutOf(edition_).BameiKana); }
+std::string JvHan::BameiEng() const { return get(layoutOf(edition_).BameiEng); }
+std::string JvHan::BirthYear() const { return get(layoutOf(edition_).BirthYear); }
+std::string JvHan::Sex() const { return get(layoutOf(edition_).Sex); }
+std::string JvHan::Hinsyu() const { return get(layoutOf(edition_).Hinsyu); }
+std::string JvHan::Keiro() const { return get(layoutOf(edition_).Keiro); }
+std::string JvHan::HansyokuMochiKomi() const { return get(layoutOf(edition_).HansyokuMochiKomi); }
+std::string JvHan::ImportYear() const { return get(layoutOf(edition_).ImportYear); }
+std::string JvHan::Sanchi() const { return get(layoutOf(edition_).Sanchi); }
+std::string JvHan::HansyokuNumF() const { return get(layoutOf(edition_).HansyokuNumF); }
+std::string JvHan::HansyokuNumM() const { return get(layoutOf(edition_).HansyokuNumM); }
+
+} // namespace hoofline

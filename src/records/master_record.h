@@ -1,0 +1,71 @@
+#pragma once
+// Common ground of the master-data readers (horse master, race-day statistics, breeding horse,
+// market sale, breeder, name origin): the loaded record, `File`, field reads by layout, and the
+// two ways a stored master file is read back.
+//
+// What a file loads: a missing file loads nothing (the record of an earlier open stays, `File`
+// false). An existing file replaces the record with its last record; an empty file, or one of
+// less than half a record, leaves no record and `File` false; a partial record loads the bytes
+// that are there, and the fields it lacks read as absent (empty). Invalid Shift-JIS bytes
+// decode to U+FFFD. Nothing of the file's content can make a reader fail.
+#include <string>
+#include <string_view>
+
+#include "records/race_day_record.h"
+
+namespace hoofline {
+
+// The record lengths (including CR LF) of a record type's two editions; the same length twice
+// for a type with one edition.
+struct EditionLengths {
+    int first;
+    int current;
+};
+
+// The last record of a stored file of fixed-length records whose edition is told by its
+// length: the first line's length (up to and including its CR LF) picks the edition when it is
+// one of the two lengths; a file without such a line is read as the first edition. The last
+// record then follows the fixed-length rule of record_file.h. `edition` is 1 or 2.
+struct EditionRecord {
+    bool found = false;
+    int edition = 1;
+    std::string bytes;
+};
+EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths);
+
+// The last record of a stored file read as lines: the last line that holds anything, with its
+// CR LF when it has one. A record type whose length varies between editions is found this way.
+struct LineRecord {
+    bool found = false;
+    std::string bytes;
+};
+LineRecord loadLastLine(const std::string& path);
+
+// True for a registration number that stands for no horse: all zeros, of either edition's
+// width (eight or ten digits).
+bool isEmptyBreedingNo(std::string_view number);
+
+class MasterRecord {
+public:
+    // True when an open member loaded a record.
+    bool File() const { return file_; }
+    // The bytes of the record currently loaded (Shift-JIS, possibly shorter than a record).
+    std::string_view recordBytes() const { return record_; }
+    // 1 or 2: the edition of the record loaded (1 before any record is loaded).
+    int edition() const { return edition_; }
+
+protected:
+    std::string get(const FieldLayout& field) const;
+    std::string_view bytes(const FieldLayout& field) const;
+    // Keeps a loaded record: an existing file replaces the record (even by nothing).
+    void keep(bool found, std::string bytes);
+    // Loads the last record of a file of fixed-length records of either edition; false when
+    // the file is missing (record and edition stay as they were).
+    bool openLastRecord(const std::string& path, EditionLengths lengths);
+
+    std::string record_;
+    bool file_ = false;
+    int edition_ = 1;
+};
+
+} // namespace hoofline
