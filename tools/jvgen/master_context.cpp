@@ -18,7 +18,7 @@ bool countsAsStart(const Runner& runner)
 
 bool raceIsRun(const SeasonModel& model, const Race& race)
 {
-    return !model.isWeekRace(race) || race.date < model.today;
+    return model.isAccumulated(race);
 }
 
 std::string resultDateOf(const Race& race)

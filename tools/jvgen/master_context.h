@@ -33,7 +33,8 @@ MasterContext makeMasterContext(const SeasonModel& model, int edition);
 // stopped or disqualified (then it counts as unplaced). Scratched and excluded runners and the
 // runners of races not yet run or abandoned do not count.
 bool countsAsStart(const Runner& runner);
-// This week's races count once they are run (before today); the model simulates them all.
+// The master records count the races of the accumulated data (before this week); the model
+// simulates this week's races too.
 bool raceIsRun(const SeasonModel& model, const Race& race);
 RunFact runFact(const SeasonModel& model, RunRef ref);
 
