@@ -1,0 +1,120 @@
+// Breeding-horse, market-sale, breeder and name-origin readers by name, for `hoofline-cli
+// read`: every open member and every member with its arity. Booleans read "True"/"False".
+#include "records/breeder_reader.h"
+#include "records/breeding_reader.h"
+#include "records/market_reader.h"
+#include "records/name_origin_reader.h"
+#include "records/reader_registry.h"
+
+namespace hoofline {
+namespace {
+
+template <class R>
+ReaderClass<R> masterClass(const char* name, const char* recordId,
+                           std::initializer_list<std::pair<const char*, std::string (R::*)() const>> plain)
+{
+    ReaderClass<R> c(name, {recordId});
+    c.open("Jv_Open", [](R& r, const OpenArgs& a) { r.Jv_Open(a.path); });
+    c.member("File", 0, [](const R& r, const Args&) { return std::string(r.File() ? "True" : "False"); })
+        .member("edition", 0, [](const R& r, const Args&) { return std::to_string(r.edition()); });
+    for (const auto& [member, fn] : plain)
+        c.member(member, fn);
+    return c;
+}
+
+ReaderClass<JvHan> jvHanClass()
+{
+    return masterClass<JvHan>("JvHan", "HN",
+                              {{"head", &JvHan::head},
+                               {"DataKubun", &JvHan::DataKubun},
+                               {"MakeYear", &JvHan::MakeYear},
+                               {"MakeMonth", &JvHan::MakeMonth},
+                               {"MakeDay", &JvHan::MakeDay},
+                               {"HansyokuNo", &JvHan::HansyokuNo},
+                               {"KettoNo", &JvHan::KettoNo},
+                               {"Bamei", &JvHan::Bamei},
+                               {"BameiKana", &JvHan::BameiKana},
+                               {"BameiEng", &JvHan::BameiEng},
+                               {"BirthYear", &JvHan::BirthYear},
+                               {"Sex", &JvHan::Sex},
+                               {"Hinsyu", &JvHan::Hinsyu},
+                               {"Keiro", &JvHan::Keiro},
+                               {"HansyokuMochiKomi", &JvHan::HansyokuMochiKomi},
+                               {"ImportYear", &JvHan::ImportYear},
+                               {"Sanchi", &JvHan::Sanchi},
+                               {"HansyokuNumF", &JvHan::HansyokuNumF},
+                               {"HansyokuNumM", &JvHan::HansyokuNumM}});
+}
+
+ReaderClass<vMarket> vMarketClass()
+{
+    return masterClass<vMarket>("vMarket", "HS",
+                                {{"head", &vMarket::head},
+                                 {"DataKubun", &vMarket::DataKubun},
+                                 {"MakeYear", &vMarket::MakeYear},
+                                 {"MakeMonth", &vMarket::MakeMonth},
+                                 {"MakeDay", &vMarket::MakeDay},
+                                 {"KettoNo", &vMarket::KettoNo},
+                                 {"HansyokuFNum", &vMarket::HansyokuFNum},
+                                 {"HansyokuMNum", &vMarket::HansyokuMNum},
+                                 {"BirthYear", &vMarket::BirthYear},
+                                 {"Code", &vMarket::Code},
+                                 {"Syusai", &vMarket::Syusai},
+                                 {"Sijyo", &vMarket::Sijyo},
+                                 {"SijyoKaisi", &vMarket::SijyoKaisi},
+                                 {"SijyoSyuryo", &vMarket::SijyoSyuryo},
+                                 {"GetUmaAge", &vMarket::GetUmaAge},
+                                 {"GetMoney", &vMarket::GetMoney}});
+}
+
+ReaderClass<JvBreeder> jvBreederClass()
+{
+    ReaderClass<JvBreeder> c = masterClass<JvBreeder>("JvBreeder", "BR",
+                                                      {{"id", &JvBreeder::id},
+                                                       {"DataKubun", &JvBreeder::DataKubun},
+                                                       {"Year", &JvBreeder::Year},
+                                                       {"Month", &JvBreeder::Month},
+                                                       {"Day", &JvBreeder::Day},
+                                                       {"MakeDate", &JvBreeder::MakeDate},
+                                                       {"JvDate", &JvBreeder::JvDate},
+                                                       {"xDate", &JvBreeder::xDate},
+                                                       {"Week", &JvBreeder::Week},
+                                                       {"BreederCode", &JvBreeder::BreederCode},
+                                                       {"BreederName_Company", &JvBreeder::BreederName_Company},
+                                                       {"BreederName", &JvBreeder::BreederName},
+                                                       {"BreederNameKana", &JvBreeder::BreederNameKana},
+                                                       {"BreederNameEng", &JvBreeder::BreederNameEng},
+                                                       {"Address", &JvBreeder::Address}});
+    c.open("Jv_Open_Loop", [](JvBreeder& r, const OpenArgs& a) { r.Jv_Open_Loop(a.path); });
+    using ByPeriod = std::string (JvBreeder::*)(int) const;
+    for (const auto& [member, fn] : std::initializer_list<std::pair<const char*, ByPeriod>>{
+             {"SetYear", &JvBreeder::SetYear},
+             {"HonSyokinTotal", &JvBreeder::HonSyokinTotal},
+             {"Fukasyokin", &JvBreeder::Fukasyokin}})
+        c.member(member, 1, [fn](const JvBreeder& r, const Args& a) { return (r.*fn)(argInt(a, 0)); });
+    c.member("Chakukaisu", 2,
+             [](const JvBreeder& r, const Args& a) { return r.Chakukaisu(argInt(a, 0), argInt(a, 1)); });
+    return c;
+}
+
+ReaderClass<vOrigin> vOriginClass()
+{
+    return masterClass<vOrigin>("vOrigin", "HY",
+                                {{"head", &vOrigin::head},
+                                 {"DataKubun", &vOrigin::DataKubun},
+                                 {"MakeYear", &vOrigin::MakeYear},
+                                 {"MakeMonth", &vOrigin::MakeMonth},
+                                 {"MakeDay", &vOrigin::MakeDay},
+                                 {"KettoNo", &vOrigin::KettoNo},
+                                 {"Bamei", &vOrigin::Bamei},
+                                 {"Yurai", &vOrigin::Yurai}});
+}
+
+} // namespace
+
+HOOFLINE_REGISTER_READER(JvHan, jvHanClass())
+HOOFLINE_REGISTER_READER(vMarket, vMarketClass())
+HOOFLINE_REGISTER_READER(JvBreeder, jvBreederClass())
+HOOFLINE_REGISTER_READER(vOrigin, vOriginClass())
+
+} // namespace hoofline
