@@ -1,7 +1,9 @@
 #include "records/odds_record.h"
 
 #include <chrono>
-#include <fstream>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "records/code_tables.h"
 #include "records/field.h"
@@ -44,6 +46,51 @@ std::string weekdayName(const std::string& year, const std::string& month, const
     static const char* const names[] = {"日", "月", "火", "水", "木", "金", "土"};
     return names[std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()];
 }
+
+// Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
+class LineReader {
+public:
+    explicit LineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb"), &std::fclose) {}
+    // The next line without its CR LF (or LF); false at the end of the file.
+    bool next(std::string& line)
+    {
+        line.clear();
+        if (!file_)
+            return false;
+        bool any = false;
+        for (;;) {
+            if (pos_ == end_ && !fill())
+                break;
+            any = true;
+            const char* start = block_.data() + pos_;
+            const void* lf = std::memchr(start, '\n', end_ - pos_);
+            if (lf) {
+                const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
+                line.append(start, n);
+                pos_ += n + 1;
+                break;
+            }
+            line.append(start, end_ - pos_);
+            pos_ = end_;
+        }
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        return any;
+    }
+
+private:
+    bool fill()
+    {
+        block_.resize(1 << 16);
+        end_ = std::fread(block_.data(), 1, block_.size(), file_.get());
+        pos_ = 0;
+        return end_ > 0;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
+    std::string block_;
+    size_t pos_ = 0;
+    size_t end_ = 0;
+};
 
 } // namespace
 
@@ -148,11 +195,9 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
             }
         }
     } else {
-        std::ifstream in(path, std::ios::binary);
+        LineReader lines(path);
         std::string line;
-        while (scanning && std::getline(in, line)) {
-            if (!line.empty() && line.back() == '\r')
-                line.pop_back();
+        while (scanning && lines.next(line)) {
             if (line.empty())
                 continue;  // a blank line holds no record
             scanning = take(line);
