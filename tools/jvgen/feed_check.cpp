@@ -531,7 +531,7 @@ private:
                 paid.insert(combo);
                 // find the entry of the combination in the odds record
                 std::string oddsText;
-                for (int pos = 41; pos + b.entryWidth <= static_cast<int>(rec.size()) - 13; pos += b.entryWidth) {
+                for (int pos = 41; pos - 1 + b.entryWidth <= static_cast<int>(rec.size()) - 13; pos += b.entryWidth) {
                     std::string oe = rec.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(b.entryWidth));
                     bool match = true;
                     for (int n = 0; n < b.numbers && match; ++n)
