@@ -77,7 +77,7 @@ private:
     int entryOf(int i, int j, int l, bool rangeChecked) const;
     bool outOfRange(int i, int j, int l) const;
 
-    const ComboLayout& layout_;
+    const ComboLayout* layout_;
     std::vector<int> rank_;
     std::vector<int> rankUma_;
     struct Ranked {

@@ -133,10 +133,10 @@ std::string saleFlagText(std::string_view flag)
     return {};
 }
 
-OddsRecord::OddsRecord(const OddsFamily& family) : family_(family) {}
+OddsRecord::OddsRecord(const OddsFamily& family) : family_(&family) {}
 
 OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots)
-    : family_(family), ownRoots_(true), roots_(roots)
+    : family_(&family), ownRoots_(true), roots_(roots)
 {
 }
 
@@ -154,7 +154,7 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& moment
 {
     const std::string flash = roots().flash() + stem;
     const std::string race = roots().race() + stem + ".txt";
-    if (family_.timeSeriesFile && loadFile(flash + ".jra", &moment))
+    if (family_->timeSeriesFile && loadFile(flash + ".jra", &moment))
         return;
     for (const auto& path : {flash + ".odz", race})
         if (loadFile(path, &moment))
@@ -182,9 +182,9 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
         return true;
     };
 
-    if (family_.form == OddsFileForm::FixedRecords) {
+    if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
-        if (file.open(path, family_.recordLength)) {
+        if (file.open(path, family_->recordLength)) {
             if (!moment) {
                 chosen = file.read(file.count());
             } else {
@@ -277,7 +277,7 @@ bool OddsRecord::OddsLast() const
 
 std::string OddsRecord::PatFile() const
 {
-    return std::string(family_.patPrefix) + "-" + hexOfNumberText(BabaNo()) + hexOfNumberText(Nichi()) +
+    return std::string(family_->patPrefix) + "-" + hexOfNumberText(BabaNo()) + hexOfNumberText(Nichi()) +
            hexOfNumberText(Race()) + ".JRA";
 }
 

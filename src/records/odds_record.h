@@ -100,7 +100,7 @@ private:
     bool loadFile(const std::string& path, const std::string* moment);
     void setRecord(std::string record);
 
-    const OddsFamily& family_;
+    const OddsFamily* family_;
     bool ownRoots_ = false;
     StoreRoots roots_;
     std::string record_;
