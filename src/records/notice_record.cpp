@@ -1,0 +1,50 @@
+#include "records/notice_record.h"
+
+#include "records/patterned_field.h"
+#include "records/record_file.h"
+#include "records/weekday_name.h"
+
+namespace hoofline {
+
+std::string NoticeRecord::Race() const
+{
+    return layout().race.len > 0 ? get(layout().race) : std::string("0");
+}
+
+std::string NoticeRecord::DateBabaRace() const { return xDate() + BabaNo(); }
+
+std::string NoticeRecord::Week() const
+{
+    const std::string name = weekdayKanji(Year(), Month(), Day());
+    return name.empty() ? std::string() : "(" + name + ")";
+}
+
+std::string NoticeRecord::HappyoTime() const
+{
+    return patternedField(bytes(layout().shownTime), layout().timePattern);
+}
+
+std::string NoticeRecord::KEY() const
+{
+    const NoticeLayout& l = layout();
+    return BabaNo() + get(l.race) + get(l.horse) + get(l.announced);
+}
+
+void SingleNotice::Jv_Open(const std::string& path)
+{
+    if (!recordFileExists(path)) {
+        file_ = false;
+        return;
+    }
+    Jv_Open_Loop(path);
+}
+
+void SingleNotice::Jv_Open_Loop(const std::string& path)
+{
+    LoadedRecord loaded = loadRecord(path, layout().recordLength, WhichRecord::Last);
+    record_ = std::move(loaded.bytes);
+    setCount(loaded.count);
+    file_ = !record_.empty();
+}
+
+} // namespace hoofline

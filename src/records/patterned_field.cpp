@@ -1,0 +1,16 @@
+#include "records/patterned_field.h"
+
+#include "records/race_day_record.h"
+#include "records/sjis.h"
+#include "records/text_ops.h"
+
+namespace hoofline {
+
+std::string patternedField(std::string_view fieldBytes, std::string_view pattern)
+{
+    if (trimBlanks(fieldBytes).empty())
+        return {};
+    return digitPattern(sjisToUtf8(fieldBytes), pattern);
+}
+
+} // namespace hoofline

@@ -1,0 +1,12 @@
+#pragma once
+// The one-kanji weekday name of a date held in record fields.
+#include <string>
+#include <string_view>
+
+namespace hoofline {
+
+// "日" ... "土" for the date of the digit texts year, month and day; "" when a part is not all
+// digits or the parts make no calendar date (a blank or damaged record has no weekday).
+std::string weekdayKanji(std::string_view year, std::string_view month, std::string_view day);
+
+} // namespace hoofline
