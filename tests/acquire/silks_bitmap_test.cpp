@@ -102,6 +102,26 @@ TEST(SilksDesign, UnknownWordsFallBackToTheBodyColour)
     }
 }
 
+TEST(SilksDesign, AnyBytesGiveAPicture)
+{
+    // Deterministic noise over the bytes that matter: Shift-JIS lead and trail ranges,
+    // UTF-8 lead bytes, separators and the words of the tables cut in the middle.
+    const std::string pieces[] = {"\x90\xD4", "\x81\x43", "\x91\xB3", "\xE8\xA2", "\xE5\xB8\xBD",
+                                  "\xFF", "\x00", ",", "\x82", "\xE3\x80", "\x96\xCA"};
+    std::uint32_t seed = 12345;
+    for (int i = 0; i < 2000; ++i) {
+        std::string text;
+        int n = static_cast<int>(seed % 40);
+        for (int k = 0; k < n; ++k) {
+            seed = seed * 1103515245u + 12345u;
+            text += pieces[(seed >> 16) % std::size(pieces)];
+        }
+        seed = seed * 1103515245u + 12345u;
+        SilksImage img = renderSilks(parseSilks(text));
+        ASSERT_EQ(img.pixels.size(), static_cast<size_t>(kSilksWidth * kSilksHeight)) << i;
+    }
+}
+
 // A parsed 24-bit BMP, read by the format's own rules so that a faulty writer cannot agree
 // with itself.
 struct Bmp {
