@@ -209,6 +209,9 @@ TEST_F(OddsFiles, OpensWithoutRootsUseTheReaderStoreRoots)
     EXPECT_EQ(bound->call("File", {}), "True");
     EXPECT_EQ(bound->call("RenStr3", {"7", "3", "12"}), "030712");
     EXPECT_EQ(bound->call("Odds", {"1", "2"}), std::nullopt);
+    // Snapshots without odds: every horse sums 0 and keeps its place.
+    EXPECT_EQ(bound->call("Rank", {"1", "2"}), "2");
+    EXPECT_EQ(bound->call("Rank", {"1", "19"}), "0");
     EXPECT_EQ(readerForRecordId("O6")->name, "vTan3");
     setReaderStoreRoots(before);
 }
