@@ -54,7 +54,10 @@ std::vector<FeedRecord> readFeed(const fs::path& feed)
         std::vector<std::string> names;
         for (const auto& e : fs::directory_iterator(dir))
             names.push_back(e.path().filename().string());
-        std::sort(names.begin(), names.end());
+        // The feed serves files oldest timestamp first, then by name.
+        std::sort(names.begin(), names.end(), [](const std::string& a, const std::string& x) {
+            return a.substr(12, 14) != x.substr(12, 14) ? a.substr(12, 14) < x.substr(12, 14) : a < x;
+        });
         for (const std::string& name : names) {
             std::ifstream in(dir / name, std::ios::binary);
             std::stringstream ss;

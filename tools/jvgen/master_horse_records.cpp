@@ -85,6 +85,12 @@ std::string buildUm(const MasterContext& ctx, const UmSubject& s, const CareerTa
     return r.bytes();
 }
 
+// The last racing year of a breeding horse: it retired before the season began.
+int studLastYear(const MasterContext& ctx, const BreedingHorse& b)
+{
+    return std::min(b.birthYear + 5, ctx.model.options.fromYear - 1);
+}
+
 // A retired career of a breeding horse, made up from its own stream so that it does not move
 // when the season changes.
 CareerTally studCareer(const MasterContext& ctx, const BreedingHorse& b)
@@ -93,10 +99,11 @@ CareerTally studCareer(const MasterContext& ctx, const BreedingHorse& b)
     static const int tracks[] = {17, 17, 18, 11, 11, 12, 10, 24, 24, 23, 53, 54};
     static const int distances[] = {1200, 1400, 1600, 1800, 2000, 2200, 2400, 2500, 3000};
     CareerTally t;
-    int runs = rng.between(6, 28);
+    int lastYear = studLastYear(ctx, b);
+    int runs = lastYear >= b.birthYear + 2 ? rng.between(6, 28) : 0;
     for (int i = 0; i < runs; ++i) {
         RunFact f;
-        f.date = std::to_string(b.birthYear + 2 + i / 8) + "0601";
+        f.date = std::to_string(std::min(b.birthYear + 2 + i / 8, lastYear)) + "0601";
         f.course = rng.between(1, 10);
         f.trackCode = rng.pick(tracks);
         f.distance = surfaceOf(f.trackCode) == Surface::Jump ? 3000 : rng.pick(distances);
@@ -194,7 +201,7 @@ std::string umRecordOfBreedingHorse(const MasterContext& ctx, int index)
     std::snprintf(birth, sizeof birth, "%04d%02d%02d", b.birthYear, rng.between(2, 5), rng.between(1, 28));
     s.birthDate = birth;
     s.registered = std::to_string(b.birthYear + 2) + "0415";
-    s.deleted = std::to_string(b.birthYear + 6) + "1226";
+    s.deleted = std::to_string(studLastYear(ctx, b)) + "1226";
     s.sex = b.sex;
     s.breed = b.breed;
     s.coat = b.coat;
@@ -225,6 +232,8 @@ std::string umMakeDate(const MasterContext& ctx, int horse)
 
 bool inStatisticsWindow(const MasterContext& ctx, const Race& race)
 {
+    if (race.dataKind != '7')
+        return false;  // only central races that are run have race-day statistics
     return race.date >= ctx.statisticsFrom || ctx.model.isWeekRace(race);
 }
 
