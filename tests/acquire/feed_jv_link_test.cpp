@@ -327,8 +327,10 @@ TEST_F(FeedJvLinkTest, SkipLeavesOnlyAFileThatHasBegun)
 {
     const std::string a1 = record("WE", 42, "AAAAAAA1"), a2 = record("WE", 42, "AAAAAAA2");
     const std::string b1 = record("TC", 45, "BBBBBBB1"), b2 = record("TC", 45, "BBBBBBB2");
-    put(fs::path("RACE") / kRaNew, a1 + a2 + a2);
-    put(fs::path("RACE") / kRaNewest, b1 + b2);
+    const std::string c1 = record("CC", 50, "CCCCCCC1"), c2 = record("CC", 50, "CCCCCCC2");
+    put(fs::path("RACE") / "RAVM2024010620240108093000.jvd", a1 + a2);
+    put(fs::path("RACE") / "RAVM2024011320240115093000.jvd", b1 + b2);
+    put(fs::path("RACE") / "RAVM2024012020240122093000.jvd", c1 + c2);
     FeedJvLink link = makeLink();
     int rc = 0, dc = 0;
     std::string last;
@@ -336,10 +338,17 @@ TEST_F(FeedJvLinkTest, SkipLeavesOnlyAFileThatHasBegun)
 
     EXPECT_EQ(link.skipFile(), 0);  // nothing read yet: the first file stays
     EXPECT_EQ(read(link).record, a1);
-    EXPECT_EQ(link.skipFile(), 0);
+    EXPECT_EQ(read(link).record, a2);
     EXPECT_EQ(read(link).result, -1);
     EXPECT_EQ(link.skipFile(), 0);  // right after -1: the coming file is still read
     EXPECT_EQ(read(link).record, b1);
+    EXPECT_EQ(link.skipFile(), 0);
+    // The next read starts the next file: no -1 after a skip, so a reader that counts a
+    // skipped file once counts each file once.
+    Read r = read(link);
+    EXPECT_EQ(r.record, c1);
+    EXPECT_EQ(r.fileName, "RAVM2024012020240122093000.jvd");
+    EXPECT_EQ(link.currentFileTimestamp(), "20240122093000");
     EXPECT_EQ(link.skipFile(), 0);
     EXPECT_EQ(read(link).result, 0);  // skipping the last file ends the data
 }

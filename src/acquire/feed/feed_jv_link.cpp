@@ -291,11 +291,11 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
     size = static_cast<int>(record.size());
     recordDelivered_ = true;
     if (nextRecord_ == records_.size())
-        finishFile();
+        finishFile(/*announceNext*/ true);
     return size;
 }
 
-void FeedJvLink::finishFile()
+void FeedJvLink::finishFile(bool announceNext)
 {
     loaded_ = false;
     content_.clear();
@@ -303,7 +303,7 @@ void FeedJvLink::finishFile()
     damage_ = 0;
     nextRecord_ = 0;
     ++current_;
-    switchPending_ = current_ < files_.size();
+    switchPending_ = announceNext && current_ < files_.size();
 }
 
 int FeedJvLink::skipFile()
@@ -311,9 +311,10 @@ int FeedJvLink::skipFile()
     if (!open_)
         return -203;
     // Only a file that has begun (a record delivered, or found damaged) can be left; a skip
-    // right after -1 or -3 leaves the coming file alone.
+    // right after -1 or -3 leaves the coming file alone. The next read starts the next file
+    // with its first record: the skip itself was the change of file, so no -1 comes first.
     if (loaded_ && (recordDelivered_ || damage_ != 0))
-        finishFile();
+        finishFile(/*announceNext*/ false);
     recordDelivered_ = false;
     return 0;
 }

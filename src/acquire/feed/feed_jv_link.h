@@ -18,7 +18,9 @@
 // (a missing folder of one spec or key is just nothing to read, -1); a copy that cannot be
 // made answers -502 from JVStatus and from the read that waits for it. The file name given
 // with -1 and -3 is that of the file about to be read, and the current file timestamp follows
-// the file name last given.
+// the file name last given. After skipFile the next read gives the next file's first record
+// (the skip was the change of file, so no -1 comes first); a skip before any record of the
+// file (right after -1 or -3) does nothing.
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
@@ -81,7 +83,8 @@ private:
     int openFiles(std::vector<ServedFile> files);
     void advanceDownload();
     int nextRecord(std::string& record, int& size, std::string& fileName);
-    void finishFile();
+    // Moves on to the next file; announceNext: the next read answers -1 first.
+    void finishFile(bool announceNext);
     void removeCopy(const ServedFile& file) const;
 
     FeedSettings settings_;
