@@ -50,8 +50,12 @@ int splitFeedRecords(std::string_view bytes, std::vector<std::string_view>& reco
     bool badId = false;
     size_t start = 0;
     while (start < bytes.size()) {
-        size_t end = bytes.find_first_of("\r\n", start);
-        if (end == std::string_view::npos || bytes[end] != '\r' || end + 1 >= bytes.size() || bytes[end + 1] != '\n')
+        // The first CR or LF ends the record, and it must be CR LF. (A plain loop: find_first_of
+        // of two characters costs a search of the set per byte.)
+        size_t end = start;
+        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
+            ++end;
+        if (end + 1 >= bytes.size() || bytes[end] != '\r' || bytes[end + 1] != '\n')
             return -402;
         std::string_view record = bytes.substr(start, end + 2 - start);
         if (record.size() < 4 || !isKnownRecordId(record.substr(0, 2)))

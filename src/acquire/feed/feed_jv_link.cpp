@@ -58,6 +58,28 @@ bool isFolder(const std::string& path)
     return !path.empty() && fs::is_directory(path, ec);
 }
 
+// Copies under a temporary name and renames, so that a copy cut short is never taken for a
+// downloaded file. No flush to disk: a copy is only a cache of the feed, and a damaged one is
+// found when it is read and fetched again after JVFileDelete.
+bool copyBeside(const fs::path& source, const fs::path& target)
+{
+    std::error_code ec;
+    fs::create_directories(target.parent_path(), ec);
+    fs::path part = target;
+    part += ".part";
+    if (!fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec) || ec) {
+        fs::remove(part, ec);
+        return false;
+    }
+    fs::rename(part, target, ec);
+    if (ec) {
+        std::error_code ignore;
+        fs::remove(part, ignore);
+        return false;
+    }
+    return true;
+}
+
 // Files are served oldest timestamp first, whatever their names say otherwise.
 void sortByTimestamp(std::vector<std::pair<std::string, fs::path>>& found)
 {
@@ -175,7 +197,7 @@ int FeedJvLink::openFiles(std::vector<ServedFile> files)
     if (files.empty())
         return -1;
     files_ = std::move(files);
-    downloadCount_ = 0;
+    toDownload_.clear();
     for (auto& f : files_) {
         std::error_code ec;
         f.sharedWithFeed = fs::equivalent(f.source, f.copy, ec);
@@ -184,8 +206,10 @@ int FeedJvLink::openFiles(std::vector<ServedFile> files)
         f.arrived = haveCopy;
         f.needsDownload = !haveCopy;
         if (f.needsDownload)
-            ++downloadCount_;
+            toDownload_.push_back(static_cast<size_t>(&f - files_.data()));
     }
+    downloadCount_ = static_cast<int>(toDownload_.size());
+    downloadFailed_ = false;
     open_ = true;
     openedAtMs_ = clock_();
     downloaded_ = 0;
@@ -204,30 +228,21 @@ int FeedJvLink::openFiles(std::vector<ServedFile> files)
 
 void FeedJvLink::advanceDownload()
 {
-    if (!open_)
+    if (!open_ || downloadFailed_ || downloaded_ >= downloadCount_)
         return;
     std::int64_t due = downloadCount_;
     if (settings_.paceMs > 0)
         due = std::min<std::int64_t>(downloadCount_, (clock_() - openedAtMs_) / settings_.paceMs);
-    int done = 0;
-    for (auto& f : files_) {
-        if (!f.needsDownload)
-            continue;
-        if (done >= due || f.copyFailed)
-            break;
-        if (!f.arrived) {
-            std::string bytes;
-            std::error_code ec;
-            fs::create_directories(f.copy.parent_path(), ec);
-            if (!ReadWholeFile(f.source, bytes) || !WriteFileAtomically(f.copy, bytes)) {
-                f.copyFailed = true;
-                break;
-            }
-            f.arrived = true;
+    while (downloaded_ < due) {
+        ServedFile& f = files_[toDownload_[static_cast<size_t>(downloaded_)]];
+        if (!copyBeside(f.source, f.copy)) {
+            f.copyFailed = true;
+            downloadFailed_ = true;
+            return;
         }
-        ++done;
+        f.arrived = true;
+        ++downloaded_;
     }
-    downloaded_ = done;
 }
 
 int FeedJvLink::JVStatus()
@@ -235,8 +250,7 @@ int FeedJvLink::JVStatus()
     if (!open_)
         return -203;
     advanceDownload();
-    bool failed = std::any_of(files_.begin(), files_.end(), [](const ServedFile& f) { return f.copyFailed; });
-    return failed ? -502 : downloaded_;
+    return downloadFailed_ ? -502 : downloaded_;
 }
 
 int FeedJvLink::JvRead(std::string& record, int& size, std::string& fileName)

@@ -97,8 +97,10 @@ private:
     // by the last read can still be deleted), the download progress and the read position.
     std::vector<ServedFile> files_;
     std::int64_t openedAtMs_ = 0;
+    std::vector<size_t> toDownload_;  // files without a copy, in download order
     int downloadCount_ = 0;
     int downloaded_ = 0;
+    bool downloadFailed_ = false;
     size_t current_ = 0;           // file being read
     bool loaded_ = false;          // its records are split
     std::string content_;          // its bytes
