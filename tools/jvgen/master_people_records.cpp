@@ -25,6 +25,23 @@ std::string withoutLegalForm(std::string name)
     return name;
 }
 
+// The reading of a name written in katakana alone is the name itself; other names (in
+// kanji) have no reading in the season, and the field stays blank.
+std::string katakanaReading(const std::string& name)
+{
+    for (size_t i = 0; i < name.size();) {
+        unsigned char c = static_cast<unsigned char>(name[i]);
+        if (c != 0xE3 || i + 2 >= name.size())
+            return {};
+        unsigned cp = ((c & 0x0Fu) << 12) | ((static_cast<unsigned char>(name[i + 1]) & 0x3Fu) << 6) |
+                      (static_cast<unsigned char>(name[i + 2]) & 0x3Fu);
+        if (cp < 0x30A1 || cp > 0x30FC)
+            return {};
+        i += 3;
+    }
+    return name;
+}
+
 // Results up to and including the creation date.
 std::string asOfEnd(const std::string& makeDate)
 {
@@ -76,6 +93,7 @@ std::string bnRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
     r.put(12, 6, o.code);
     putFitted(r, 18, 64, o.name);
     putFitted(r, 82, 64, withoutLegalForm(o.name));
+    putFitted(r, 146, 50, katakanaReading(withoutLegalForm(o.name)));
     putFitted(r, 196, 100, o.nameEng);
     putFitted(r, 296, 60, o.silks);
     PeriodResult year = yearToDate(ledgers.owners, owner, asOfEnd(makeDate));
