@@ -386,5 +386,85 @@ TEST(CareerTexts, RunningStyleWordAndCounts)
     EXPECT_EQ(syu.Kyakusitu(5), "");
 }
 
+TEST(RaceDayStatsFile, FieldsAndTheLastRecordFoundByLineEnds)
+{
+    CkRecord first(7368);
+    first.builder().put(38, 36, "イクイノックス").put(74, 9, "001234567").put(110, 9, "000000150").put(1382, 3, "010");
+    first.counts(kAll, {1, 0, 0, 0, 0, 0});
+    CkRecord second(6870);
+    second.builder().put(3, 1, "2").put(4, 8, "20240105").put(38, 36, "ドウデュース").put(74, 9, "000004599");
+    second.builder().put(1382, 3, "016");
+    second.counts(kAll, {2, 0, 0, 0, 0, 0});
+    struct Case {
+        const char* what;
+        std::string content;
+        std::string bamei;
+        std::string total;
+    };
+    const Case cases[] = {
+        {"one record of the first length", first.bytes(), "イクイノックス", rec(1, 0, 0, 0)},
+        {"one record of today's length", second.bytes(), "ドウデュース", rec(2, 0, 0, 0)},
+        {"two records of different lengths", first.bytes() + second.bytes(), "ドウデュース", rec(2, 0, 0, 0)},
+        {"empty lines after the last", second.bytes() + first.bytes() + "\r\n\r\n", "イクイノックス", rec(1, 0, 0, 0)},
+        {"no line end", second.bytes().substr(0, 1384), "ドウデュース", rec(2, 0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        TempFolder folder;
+        JvSYU syu = open(folder, c.content);
+        EXPECT_TRUE(syu.File()) << c.what;
+        EXPECT_EQ(syu.Bamei(), c.bamei) << c.what;
+        EXPECT_EQ(syu.Sei_Total(), c.total) << c.what;
+    }
+    TempFolder folder;
+    JvSYU syu = open(folder, first.bytes() + second.bytes());
+    EXPECT_EQ(syu.head(), "CK");
+    EXPECT_EQ(syu.DataKubun(), "馬名変更");
+    EXPECT_EQ(syu.MakeYear() + syu.MakeMonth() + syu.MakeDay(), "20240105");
+    EXPECT_EQ(syu.KettoNo(), "2019104567");
+    EXPECT_EQ(syu.RuikeiHonsyoHeiti(), "0000045");
+    EXPECT_EQ(syu.RaceCount(), "016");
+    syu = open(folder, first.bytes());
+    EXPECT_EQ(syu.RuikeiHonsyoHeiti(), "0012345");
+    EXPECT_EQ(syu.RuikeiSyutokuHeichi(), "0000001");  // the fifth money field, 74 + 4 * 9
+    EXPECT_EQ(syu.DataKubun(), "新規馬名登録");
+}
+
+TEST(RaceDayStatsFile, MissingEmptyAndDamagedFiles)
+{
+    TempFolder folder;
+    JvSYU syu;
+    syu.Jv_Open(folder / "none.txt");
+    EXPECT_FALSE(syu.File());
+    EXPECT_EQ(syu.Seiseki_Chaku("芝", "05", "右", "1600").size(), 5u * 2 + 6u * (3 + 1 + 12));
+    EXPECT_EQ(syu.Seiseki_Chaku_Track("障", "05", "3000"), "0");
+
+    syu.Jv_Open(folder.write("CK.txt", CkRecord().counts(kAll, {4, 0, 0, 0, 0, 0}).bytes()));
+    syu.Jv_Open(folder / "none.txt");
+    EXPECT_FALSE(syu.File());
+    EXPECT_EQ(syu.ChakuSogo(1), "004");  // the earlier record stays
+
+    for (const std::string& content : {std::string(), std::string("\r\n\r\n")}) {
+        syu.Jv_Open(folder.write("empty.txt", content));
+        EXPECT_FALSE(syu.File());
+        EXPECT_EQ(syu.ChakuSogo(1), "");
+    }
+
+    // A short line: what it lacks reads as absent.
+    syu.Jv_Open(folder.write("short.txt", CkRecord().counts(kAll, {4, 0, 0, 0, 0, 0}).bytes().substr(0, 140) + "\r\n"));
+    EXPECT_TRUE(syu.File());
+    EXPECT_EQ(syu.ChakuSogo(1), "004");
+    EXPECT_EQ(syu.ChakuSogo(6), "");
+    EXPECT_EQ(syu.Sei_Jyo("芝", "05", 0), rec(0, 0, 0, 0));
+    EXPECT_EQ(syu.KyakusituText(), "    ");
+
+    std::string noise(1400, '\0');
+    for (size_t i = 0; i < noise.size(); ++i)
+        noise[i] = static_cast<char>((i * 97 + 13) % 256);
+    syu.Jv_Open(folder.write("noise.txt", noise));
+    for (const std::string& text : {syu.Bamei(), syu.Seiseki_Chaku("障", "05", "　", "3000"), syu.KyakusituText(),
+                                    syu.Sei_Kyori("1800"), syu.Seiseki_Chaku_Track("芝", "05", "1800")})
+        EXPECT_TRUE(testing::isUtf8(text)) << text;
+}
+
 } // namespace
 } // namespace hoofline
