@@ -80,6 +80,18 @@ bool copyBeside(const fs::path& source, const fs::path& target)
     return true;
 }
 
+// A copy whose size differs from the feed's file is not the same file (a feed file replaced
+// under its name, or a copy cut short).
+bool sameSizeFiles(const fs::path& a, const fs::path& b)
+{
+    std::error_code ea, eb;
+    if (!fs::is_regular_file(a, ea) || ea)
+        return false;
+    auto sa = fs::file_size(a, ea);
+    auto sb = fs::file_size(b, eb);
+    return !ea && !eb && sa == sb;
+}
+
 // Files are served oldest timestamp first, whatever their names say otherwise.
 void sortByTimestamp(std::vector<std::pair<std::string, fs::path>>& found)
 {
@@ -154,12 +166,7 @@ int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime,
     // This week's folder is served whole: it holds only the current week, whatever the clock says.
     if (option != 2)
         std::erase_if(found, [&](const auto& f) { return feedFileTimestamp(f.first) <= fromTime; });
-    sortByTimestamp(found);
-
-    std::vector<ServedFile> files;
-    for (const auto& [name, relative] : found)
-        files.push_back({name, fs::path(settings_.feedFolder) / relative / name, fs::path(settings_.savePath) / relative / name});
-    int r = openFiles(std::move(files));
+    int r = openFiles(std::move(found));
     if (r == 0) {
         readCount = static_cast<int>(files_.size());
         downloadCount = downloadCount_;
@@ -185,28 +192,28 @@ int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
     fs::path relative = fs::path("rt") / specs[0] / key;
     std::vector<std::pair<std::string, fs::path>> found;
     listFolder(settings_.feedFolder, relative, found);
-    sortByTimestamp(found);
-    std::vector<ServedFile> files;
-    for (const auto& [name, rel] : found)
-        files.push_back({name, fs::path(settings_.feedFolder) / rel / name, fs::path(settings_.savePath) / rel / name});
-    return openFiles(std::move(files));
+    return openFiles(std::move(found));
 }
 
-int FeedJvLink::openFiles(std::vector<ServedFile> files)
+int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)
 {
-    if (files.empty())
+    if (found.empty())
         return -1;
-    files_ = std::move(files);
+    sortByTimestamp(found);
+    files_.clear();
     toDownload_.clear();
-    for (auto& f : files_) {
+    for (const auto& [name, relative] : found) {
+        ServedFile& f = files_.emplace_back();
+        f.name = name;
+        f.source = fs::path(settings_.feedFolder) / relative / name;
+        f.copy = fs::path(settings_.savePath) / relative / name;
         std::error_code ec;
         f.sharedWithFeed = fs::equivalent(f.source, f.copy, ec);
-        bool haveCopy = f.sharedWithFeed ||
-                        (fs::is_regular_file(f.copy, ec) && fs::file_size(f.copy, ec) == fs::file_size(f.source, ec) && !ec);
+        bool haveCopy = f.sharedWithFeed || sameSizeFiles(f.copy, f.source);
         f.arrived = haveCopy;
         f.needsDownload = !haveCopy;
         if (f.needsDownload)
-            toDownload_.push_back(static_cast<size_t>(&f - files_.data()));
+            toDownload_.push_back(files_.size() - 1);
     }
     downloadCount_ = static_cast<int>(toDownload_.size());
     downloadFailed_ = false;

@@ -80,7 +80,8 @@ private:
         bool sharedWithFeed = false; // the copy is the feed's own file (save folder = feed)
     };
 
-    int openFiles(std::vector<ServedFile> files);
+    // Starts a request over the files found (name, folder below the feed); -1 when none.
+    int openFiles(std::vector<std::pair<std::string, std::filesystem::path>> found);
     void advanceDownload();
     int nextRecord(std::string& record, int& size, std::string& fileName);
     // Moves on to the next file; announceNext: the next read answers -1 first.
