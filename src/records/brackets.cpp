@@ -8,12 +8,15 @@ int bracketOfHorse(int runners, int horseNumber)
 {
     if (runners <= 8)
         return horseNumber;
-    const int perBracket = runners / 8;
-    const int extra = runners % 8;
+    // Wide arithmetic: a horse number far outside the field must not overflow.
+    const long long n = runners;
+    const long long horse = horseNumber;
+    const long long perBracket = n / 8;
+    const long long extra = n % 8;
     // The first 8 - extra brackets hold perBracket horses, the last ones perBracket + 1.
-    if ((8 - extra) * perBracket < horseNumber)
-        return 8 - (runners - horseNumber) / (perBracket + 1);
-    return (horseNumber - 1) / perBracket + 1;
+    if ((8 - extra) * perBracket < horse)
+        return static_cast<int>(8 - (n - horse) / (perBracket + 1));
+    return static_cast<int>((horse - 1) / perBracket + 1);
 }
 
 namespace {
