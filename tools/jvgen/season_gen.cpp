@@ -441,11 +441,24 @@ private:
                     spec.fillies = month == 4 || month == 11;
                 Race r = makeRace(m, spec, rn, ci, weather, going);
                 fillRunners(r, spec);
+                // The first day of the season and the Saturday of this week show every kind of
+                // change notice: a delayed post, a course change, a jockey change.
+                bool changeDay = dayIndex == 0 || date == addDays(s_.weekStart, 5);
+                if (changeDay && ci == 1 && rn == 5 && r.postTimeBefore.empty())
+                    delayPost(r);
+                if (changeDay && ci == 2 && rn == 2 && !r.jump && r.trackBefore.empty() && r.track < "23")
+                    moveToDirt(r);
+                if (changeDay && ci == 0 && rn == 9 && r.runners.front().jockeyBefore < 0) {
+                    Runner& first = r.runners.front();
+                    first.jockeyBefore = first.jockey;
+                    first.jockey = (first.jockey + 1) % static_cast<int>(s_.jockeys.size());
+                    first.apprentice = s_.jockeys[static_cast<size_t>(first.jockey)].apprentice;
+                }
                 // One race of the first day is abandoned and another ends in a dead heat,
                 // whatever the length of the season, so every feed shows both.
                 bool abandon = (dayIndex == 0 && ci == 2 && rn == 12) || (rn == 12 && ci == 1 && rng_.chance(0.004));
                 bool forceDeadHeat = dayIndex == 0 && ci == 0 && rn == 7;
-                bool forceScratch = dayIndex == 0 && ci == 0 && rn == 3;
+                bool forceScratch = changeDay && ci == 0 && rn == 3;
                 simulate(r, spec, abandon, forceDeadHeat, forceScratch);
                 s_.races.push_back(std::move(r));
             }
@@ -548,19 +561,28 @@ private:
         int minutes = t / 100 * 60 + t % 100 + ci * 10 + (r.grade == 'A' ? 15 : 0);
         r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
         // changes announced on the day
-        if (rng_.chance(0.01)) {
-            r.postTimeBefore = r.postTime;
-            minutes += 10;
-            r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
-        }
-        if (!spec.jump && !spec.dirt && weather >= 3 && rng_.chance(0.1)) {
-            r.trackBefore = r.track;
-            r.distanceBefore = r.distance;
-            r.track = left ? "23" : "24";
-            r.courseDivision.clear();
-        }
+        if (rng_.chance(0.01))
+            delayPost(r);
+        if (!spec.jump && !spec.dirt && weather >= 3 && rng_.chance(0.1))
+            moveToDirt(r);
         r.edition = r.grade != ' ' && r.grade != 'E' ? std::stoi(m.date.substr(0, 4)) - 1950 + ci : 0;
         return r;
+    }
+
+    static void delayPost(Race& r)
+    {
+        int minutes = std::stoi(r.postTime.substr(0, 2)) * 60 + std::stoi(r.postTime.substr(2, 2)) + 10;
+        r.postTimeBefore = r.postTime;
+        r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
+    }
+
+    // A turf race moved to the dirt course on the day.
+    static void moveToDirt(Race& r)
+    {
+        r.trackBefore = r.track;
+        r.distanceBefore = r.distance;
+        r.track = leftHanded(r.course) ? "23" : "24";
+        r.courseDivision.clear();
     }
 
     void nameRace(Race& r, const RaceSpec& spec, int month, int ci)
