@@ -283,8 +283,14 @@ TEST_P(MasterRecords, HorseMasterCountsAndMoneyAreTheSeasonsHistory)
     const int money = ed == 1 ? 1021 : 1053, all = ed == 1 ? 1075 : 1107, central = ed == 1 ? 1093 : 1125;
     const int byTrack = ed == 1 ? 1111 : 1143, styles = ed == 1 ? 1561 : 1593, raceCount = ed == 1 ? 1573 : 1605;
     int withStarts = 0;
+    int unregistered = 0;
     for (const Horse& h : g.model.horses) {
         auto it = g.store.find("UM" + h.kettoNo);
+        if (h.registeredDate > g.model.today && history(g.model, h.kettoNo).races == 0) {
+            EXPECT_EQ(it, g.store.end()) << h.kettoNo << " is registered only after today";
+            ++unregistered;
+            continue;
+        }
         ASSERT_NE(it, g.store.end()) << "no master record of " << h.kettoNo;
         const std::string& um = it->second;
         Expected e = history(g.model, h.kettoNo);
@@ -301,6 +307,7 @@ TEST_P(MasterRecords, HorseMasterCountsAndMoneyAreTheSeasonsHistory)
         EXPECT_EQ(std::stoll(b(um, money, 9)), e.flatPrize) << "flat prize money";
     }
     EXPECT_GT(withStarts, 100);
+    EXPECT_GT(unregistered, 0) << "the youngest crop is registered later in the year";
 }
 
 TEST_P(MasterRecords, RaceDayStatisticsAreAsOfTheirRace)
@@ -363,6 +370,8 @@ TEST_P(MasterRecords, PedigreesReachFiveGenerationsThroughBreedingRecords)
 
     int metWithheld = 0, inbred = 0, sixth = 0;
     for (const Horse& h : g.model.horses) {
+        if (!g.store.count("UM" + h.kettoNo))
+            continue;  // not registered yet
         const std::string& um = g.store.at("UM" + h.kettoNo);
         std::array<std::string, 63> entry;
         for (int k = 1; k <= 14; ++k) {

@@ -33,6 +33,8 @@ std::string chRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
 
 // The creation date of a horse's latest master record: its last result, or its registration.
 std::string umMakeDate(const MasterContext& ctx, int horse);
+// Horses registered by today (or already raced): the others have no master records yet.
+bool isRegistered(const MasterContext& ctx, int horse);
 // The race days whose runners get race-day statistics and slope-training records: the last
 // weeks of the accumulated season and the current week.
 bool inStatisticsWindow(const MasterContext& ctx, const Race& race);

@@ -121,9 +121,10 @@ CareerTally studCareer(const MasterContext& ctx, const BreedingHorse& b)
     return t;
 }
 
+// A date of the horse's papers as a creation date: never after today.
 std::string statusDate(const MasterContext& ctx, std::string date)
 {
-    return std::min(date.size() == 8 ? date : ctx.lastResultDate, ctx.lastResultDate);
+    return std::min(date.size() == 8 ? date : ctx.lastResultDate, ctx.model.today);
 }
 
 struct Market {
@@ -228,6 +229,12 @@ std::string umMakeDate(const MasterContext& ctx, int horse)
     if (h.retired && h.retiredDate.size() == 8 && h.retiredDate > date && h.retiredDate <= ctx.lastResultDate)
         date = h.retiredDate;
     return date;
+}
+
+bool isRegistered(const MasterContext& ctx, int horse)
+{
+    const Horse& h = ctx.model.horses[static_cast<size_t>(horse)];
+    return h.registeredDate.size() != 8 || h.registeredDate <= ctx.model.today || !ctx.starts[static_cast<size_t>(horse)].empty();
 }
 
 bool inStatisticsWindow(const MasterContext& ctx, const Race& race)
@@ -384,6 +391,8 @@ void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, M
         int horse = static_cast<int>(i);
         const Horse& h = m.horses[i];
         const auto& starts = ctx.starts[i];
+        if (!isRegistered(ctx, horse))
+            continue;  // the data knows a horse from its registration on
         std::string makeDate = umMakeDate(ctx, horse);
 
         // Some horses come twice: an update sent after an earlier start, then the latest.
