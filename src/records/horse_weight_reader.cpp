@@ -93,6 +93,8 @@ std::string vTkg::ZogenFugo(int i) const { return sjisToUtf8(entryBytes(i, kSign
 
 std::string vTkg::ZogenSa(int i) const
 {
+    if (i < 1 || i > kEntryCount)
+        return {};
     const std::string_view change = entryBytes(i, kChangeOffset, kChangeLen);
     return change == kUnmeasured ? std::string("計量不能") : numberText(change);
 }
@@ -101,12 +103,16 @@ std::string vTkg::Zogen(int i) const { return ZogenFugo(i) + ZogenSa(i); }
 
 std::string vTkg::ZogenPAT(int i) const
 {
+    if (i < 1 || i > kEntryCount)
+        return {};
     const std::string_view change = entryBytes(i, kChangeOffset, kChangeLen);
     return change == kUnmeasured ? std::string(" ") : numberText(change);
 }
 
 std::string vTkg::PlsMns(int i) const
 {
+    if (i < 1 || i > kEntryCount)
+        return {};
     const std::string_view sign = entryBytes(i, kSignOffset, kSignLen);
     if (sign == "+")
         return "1";

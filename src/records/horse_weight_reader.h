@@ -29,7 +29,7 @@ public:
     std::string HappyoPAT() const;   // hhmm
     std::string PatFile() const;     // "UT-" + course, day, race in hexadecimal + ".JRA"
 
-    // Runner entries i = 1 ... 18 (others read as blank entries).
+    // Runner entries i = 1 ... 18; another index gives "" everywhere.
     std::string Uma(int i) const;        // horse number right-aligned in two bytes
     std::string Bamei(int i) const;
     std::string Batai(int i) const;      // "ﾄﾘｹｼ" for 000, "計量不能" for 999, else the weight

@@ -9,7 +9,8 @@
 namespace hoofline {
 
 // WE: weather and going of one course and day. The store keeps every announcement of the day
-// in one file, one record per line, read here record by record.
+// in one file, one record per line, read here record by record. File tells that the file is
+// open for reading: an empty file (or one under half a record) opens with Count 0.
 class vTenko : public NoticeRecord {
 public:
     vTenko();
