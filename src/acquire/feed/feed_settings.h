@@ -4,7 +4,8 @@
 //   FeedFolder=<folder served as the data service>
 //   SavePath=<folder the downloaded files are copied to>
 //   SaveFlag=1        (0: the copies of a request are removed when it closes)
-//   PaceMs=0          (simulated download time of one file; 0 = files arrive at once)
+//   PaceMs=0          (simulated download time of one file in ms, at most 600000;
+//                      0 = files arrive at once)
 #include <filesystem>
 #include <string>
 

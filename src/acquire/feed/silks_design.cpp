@@ -40,7 +40,8 @@ constexpr PatternWord kPatterns[] = {
     {"玉霰", SilksPattern::Dots},             {"玉あられ", SilksPattern::Dots},
     {"井桁絣", SilksPattern::Igeta},          {"井桁", SilksPattern::Igeta},
     {"菱山形", SilksPattern::Diamonds},       {"菱形", SilksPattern::Diamonds},
-    {"菱", SilksPattern::Diamonds},           {"格子", SilksPattern::Check},
+    {"菱", SilksPattern::Diamonds},           {"ダイヤモンド", SilksPattern::Diamonds},
+    {"格子", SilksPattern::Check},
     {"帯", SilksPattern::Belt},               {"蛇目", SilksPattern::BullsEye},
     {"鋸歯形", SilksPattern::Sawtooth},
 };

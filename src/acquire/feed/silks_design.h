@@ -35,7 +35,7 @@ enum class SilksPattern {
     Stars,             // 星散
     Dots,              // 玉霰
     Igeta,             // 井桁
-    Diamonds,          // 菱山形, 菱
+    Diamonds,          // 菱山形, 菱, ダイヤモンド
     Check,             // 格子
     Belt,              // 帯
     BullsEye,          // 蛇目
