@@ -342,6 +342,52 @@ TEST_P(MasterRecords, RaceDayStatisticsAreAsOfTheirRace)
     }
     EXPECT_GT(checked, 50);
     EXPECT_GT(withHistory, 10) << "statistics should cover horses that have run before";
+
+    // The season is short enough for every runner of its central races to have its record.
+    for (const Race& race : g.model.races) {
+        if (race.dataKind != '7' || race.date >= g.model.weekStart)
+            continue;
+        char raceNo[3];
+        std::snprintf(raceNo, sizeof raceNo, "%02d", race.raceNo);
+        for (const Runner& r : race.runners)
+            EXPECT_TRUE(g.store.count("CK" + g.model.horses[static_cast<size_t>(r.horse)].kettoNo + race.date +
+                                      race.course + raceNo))
+                << race.date << race.course << raceNo << " horse " << r.umaban;
+    }
+}
+
+TEST_P(MasterRecords, SalesAndNameOriginsFollowTheHorse)
+{
+    int ed = GetParam();
+    const Generated& g = generated(ed);
+    const int priceAt = ed == 1 ? 185 : 189, width = ed == 1 ? 8 : 10;
+    std::set<std::string> withdrawnOrigins;
+    for (const FeedRecord& f : g.records)
+        if (f.bytes.rfind("HY0", 0) == 0)
+            withdrawnOrigins.insert(b(f.bytes, 12, 10));
+    EXPECT_FALSE(withdrawnOrigins.empty());
+    int sales = 0, origins = 0;
+    for (const Horse& h : g.model.horses) {
+        if (!g.store.count("UM" + h.kettoNo))
+            continue;
+        auto hs = g.store.find("HS" + h.kettoNo);
+        EXPECT_EQ(hs != g.store.end(), h.salePrice > 0) << h.kettoNo;
+        if (hs != g.store.end()) {
+            ++sales;
+            EXPECT_EQ(std::stoll(b(hs->second, priceAt, 10)), h.salePrice);
+            EXPECT_EQ(b(hs->second, 22, width), (ed == 1 ? "" : "00") + g.model.breedingHorses[static_cast<size_t>(h.sire)].hansyokuNo);
+        }
+        auto hy = g.store.find("HY" + h.kettoNo);
+        if (withdrawnOrigins.count(h.kettoNo)) {
+            EXPECT_EQ(hy, g.store.end()) << h.kettoNo << " was withdrawn";
+        } else if (!h.nameMeaning.empty()) {
+            ASSERT_NE(hy, g.store.end()) << h.kettoNo;
+            ++origins;
+            EXPECT_EQ(sjisToUtf8(b(hy->second, 58, 64)).find(h.nameMeaning), 0u);
+        }
+    }
+    EXPECT_GT(sales, 10);
+    EXPECT_GT(origins, 100);
 }
 
 // Follows the 62 pedigree entries of every horse (entries 1-14 from its master record, the

@@ -5,7 +5,8 @@
 //
 //   "DIFN": UM, KS, CH, BR, BN, RC      "BLDN": HN, SK      "SLOP": HC
 //   "HOSN": HS      "HOYU": HY      "SNPN": CK
-//   week "TCVN": UM, CH, BR, BN of the horses in this week's special registrations
+//   week "TCVN": UM, CH, BR, BN of the horses in this week's special registrations (their
+//                jockeys are not known before the cards)
 //   week "RCVN": UM, CK, KS, CH of this week's runners
 #include "jvgen/feed_writer.h"
 #include "jvgen/season_model.h"
