@@ -525,7 +525,7 @@ TEST_F(FeedJvLinkTest, CopyThatCannotBeMadeIsADownloadFailure)
     EXPECT_EQ(read(link).result, -502);
 }
 
-TEST_F(FeedJvLinkTest, MissingFeedFolderIsNotMistakenForNoData)
+TEST_F(FeedJvLinkTest, UnusableFoldersAreNotMistakenForNoData)
 {
     FeedJvLink link = makeLink();
     int rc = 0, dc = 0;
@@ -535,6 +535,12 @@ TEST_F(FeedJvLinkTest, MissingFeedFolderIsNotMistakenForNoData)
     fs::create_directories(feed);
     EXPECT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), -1);
     EXPECT_EQ(link.JVRTOpen("0B12", "20240115"), -1);
+
+    FeedSettings noSave = settings();
+    noSave.savePath.clear();
+    link.setSettings(noSave);
+    EXPECT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), -211);
+    EXPECT_EQ(link.JVRTOpen("0B12", "20240115"), -211);
 }
 
 TEST_F(FeedJvLinkTest, PropertiesAndSettingsDialog)

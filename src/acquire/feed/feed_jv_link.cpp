@@ -157,8 +157,8 @@ int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime,
         return -112;
     if (specCode != 0)
         return specCode;
-    if (!isFolder(settings_.feedFolder))
-        return -503;
+    if (int r = checkFolders(); r != 0)
+        return r;
 
     std::vector<std::pair<std::string, fs::path>> found;
     for (const auto& spec : splitDataSpecs(dataSpec))
@@ -186,13 +186,20 @@ int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
         return -111;
     if (!isValidKey(key))
         return -114;
-    if (!isFolder(settings_.feedFolder))
-        return -503;
+    if (int r = checkFolders(); r != 0)
+        return r;
 
     fs::path relative = fs::path("rt") / specs[0] / key;
     std::vector<std::pair<std::string, fs::path>> found;
     listFolder(settings_.feedFolder, relative, found);
     return openFiles(std::move(found));
+}
+
+int FeedJvLink::checkFolders() const
+{
+    if (settings_.savePath.empty())
+        return -211;  // no save folder set: copies would land in the working folder
+    return isFolder(settings_.feedFolder) ? 0 : -503;
 }
 
 int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)

@@ -15,7 +15,8 @@
 // by the next open. With save flag 0 the copies of a request are removed when it closes.
 //
 // Answers beyond the plain contract: an open whose feed folder does not exist answers -503
-// (a missing folder of one spec or key is just nothing to read, -1); a copy that cannot be
+// (a missing folder of one spec or key is just nothing to read, -1), one without a save folder
+// -211 (the component's settings are unusable); a copy that cannot be
 // made answers -502 from JVStatus and from the read that waits for it. The file name given
 // with -1 and -3 is that of the file about to be read, and the current file timestamp follows
 // the file name last given. After skipFile the next read gives the next file's first record
@@ -80,6 +81,8 @@ private:
         bool sharedWithFeed = false; // the copy is the feed's own file (save folder = feed)
     };
 
+    // 0, or -211 when no save folder is set, or -503 when the feed folder is not there.
+    int checkFolders() const;
     // Starts a request over the files found (name, folder below the feed); -1 when none.
     int openFiles(std::vector<std::pair<std::string, std::filesystem::path>> found);
     void advanceDownload();
