@@ -533,17 +533,21 @@ TEST(MasterRecordFeed, ResentRecordsCarryLaterDatesAndWithdrawalsDeleteTheirKey)
     EXPECT_GT(withdrawn, 0);
 }
 
-TEST(MasterRecordFeed, OwnersCarryTheirSilksAndSeasonResults)
+TEST(MasterRecordFeed, PeopleCarryTheirSeasonResults)
 {
     const Generated& g = generated(1);
     const SeasonModel& m = g.model;
-    std::map<int, int> wins;
-    std::map<int, long long> prize;
+    std::map<std::string, int> wins;  // record id + person index
+    std::map<int, long long> ownerPrize;
     for (const Race& race : m.races)
         for (const Runner& r : race.runners)
-            if (ranToResult(m, race, r) && r.owner >= 0) {
-                wins[r.owner] += r.kakutei == 1 && r.ijo != 4 && r.ijo != 5;
-                prize[r.owner] += r.prize;
+            if (ranToResult(m, race, r)) {
+                bool won = r.kakutei == 1 && r.ijo != 4 && r.ijo != 5;
+                bool flat = std::stoi(race.track) < 51;
+                wins["BN" + std::to_string(r.owner)] += won;
+                wins["KS" + std::to_string(r.jockey)] += won && flat;
+                wins["CH" + std::to_string(r.trainer)] += won && flat;
+                ownerPrize[r.owner] += r.prize;
             }
     int withWins = 0;
     for (size_t o = 0; o < m.owners.size(); ++o) {
@@ -551,12 +555,18 @@ TEST(MasterRecordFeed, OwnersCarryTheirSilksAndSeasonResults)
         ASSERT_NE(it, g.store.end()) << m.owners[o].code;
         const std::string& bn = it->second;
         EXPECT_EQ(sjisToUtf8(b(bn, 296, 60)).find(m.owners[o].silks), 0u);
-        // Career block: prize money (hundreds of yen, 10 digits) and first places.
-        EXPECT_EQ(std::stoll(b(bn, 420, 10)), prize[static_cast<int>(o)]) << m.owners[o].code;
-        EXPECT_EQ(num(bn, 440, 6), wins[static_cast<int>(o)]) << m.owners[o].code;
-        withWins += wins[static_cast<int>(o)] > 0;
+        // Career block: prize money (hundreds of yen, 10 digits) and first places (6 digits).
+        EXPECT_EQ(std::stoll(b(bn, 420, 10)), ownerPrize[static_cast<int>(o)]) << m.owners[o].code;
+        EXPECT_EQ(num(bn, 440, 6), wins["BN" + std::to_string(o)]) << m.owners[o].code;
+        withWins += wins["BN" + std::to_string(o)] > 0;
     }
     EXPECT_GT(withWins, 0);
+    // Jockeys and trainers: the third results block (the career) starts at 3120 and 2809; its
+    // flat first places sit 44 bytes in.
+    for (size_t j = 0; j < m.jockeys.size(); ++j)
+        EXPECT_EQ(num(g.store.at("KS" + m.jockeys[j].code), 3120 + 44, 6), wins["KS" + std::to_string(j)]) << m.jockeys[j].code;
+    for (size_t t = 0; t < m.trainers.size(); ++t)
+        EXPECT_EQ(num(g.store.at("CH" + m.trainers[t].code), 2809 + 44, 6), wins["CH" + std::to_string(t)]) << m.trainers[t].code;
 }
 
 TEST(MasterRecordFeed, SameSeedSameBytesOtherSeedOtherBytes)

@@ -158,17 +158,8 @@ void writePeopleRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, 
 {
     const SeasonModel& m = ctx.model;
     std::string last = ctx.lastResultDate;
-    std::string first = m.firstDate.size() == 8 ? std::min(m.firstDate, last) : last;
     // Everyone is sent once in the middle of the season and again, with later figures, at its end.
-    std::string middle = first;
-    if (first < last) {
-        middle = first;
-        for (const Race& race : m.races) {
-            std::string d = resultDateOf(race);
-            if (d < last && race.date >= first && d > middle && d <= addDays(first, 183))
-                middle = d;
-        }
-    }
+    std::string middle = m.races.empty() ? last : std::min(resultDateOf(m.races[m.races.size() / 2]), last);
     auto both = [&](auto build, size_t count) {
         for (size_t i = 0; i < count; ++i) {
             if (middle < last)
