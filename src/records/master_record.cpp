@@ -1,8 +1,9 @@
 #include "records/master_record.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <system_error>
 
 #include "records/field.h"
 #include "records/record_file.h"
@@ -10,48 +11,61 @@
 namespace hoofline {
 
 namespace {
-// The whole file; master files hold a record or a few.
-bool readWhole(const std::string& path, std::string& out)
+// The bytes from `offset` on, at most `count` of them; false when the file cannot be read.
+bool readPart(const std::string& path, std::uintmax_t offset, std::size_t count, std::string& out)
 {
-    if (!recordFileExists(path))
-        return false;
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return false;
-    out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.seekg(static_cast<std::streamoff>(offset));
+    out.assign(count, '\0');
+    in.read(out.data(), static_cast<std::streamsize>(count));
+    out.resize(static_cast<size_t>(in.gcount()));
     return true;
 }
+
+std::uintmax_t sizeOf(const std::string& path)
+{
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    return ec ? 0 : size;
+}
+
+// A statistics record is some 7 KB: the last line lies within this tail of any sound file.
+constexpr std::size_t kLastLineWindow = 64 * 1024;
 } // namespace
 
 EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths)
 {
     EditionRecord out;
-    std::string content;
-    if (!readWhole(path, content))
+    if (!recordFileExists(path))
         return out;
     out.found = true;
-    int length = lengths.first;
-    const size_t lineEnd = content.find("\r\n");
-    if (lineEnd != std::string::npos && static_cast<long long>(lineEnd) + 2 == lengths.current) {
-        length = lengths.current;
-        out.edition = 2;
-    }
-    const long count = recordCountFor(content.size(), length);
-    if (count < 1)
-        return out;
-    const size_t start = static_cast<size_t>(count - 1) * static_cast<size_t>(length);
-    if (start < content.size())
-        out.bytes = content.substr(start, static_cast<size_t>(length));
+    // The first line's length tells the edition.
+    std::string head;
+    readPart(path, 0, static_cast<size_t>(std::max(lengths.first, lengths.current)), head);
+    const size_t lineEnd = head.find("\r\n");
+    const int length = lineEnd != std::string::npos && static_cast<long long>(lineEnd) + 2 == lengths.current
+                           ? lengths.current
+                           : lengths.first;
+    out.edition = length == lengths.first ? 1 : 2;
+    FixedRecordFile file;
+    if (file.open(path, length))
+        out.bytes = file.read(file.count());
     return out;
 }
 
 LineRecord loadLastLine(const std::string& path)
 {
     LineRecord out;
-    std::string content;
-    if (!readWhole(path, content))
+    if (!recordFileExists(path))
         return out;
     out.found = true;
+    const std::uintmax_t size = sizeOf(path);
+    const std::uintmax_t from = size > kLastLineWindow ? size - kLastLineWindow : 0;
+    std::string content;
+    if (!readPart(path, from, static_cast<size_t>(size - from), content))
+        return out;
     // Empty lines after the last record are no record.
     size_t end = content.find_last_not_of("\r\n");
     if (end == std::string::npos)

@@ -35,6 +35,7 @@ EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths);
 
 // The last record of a stored file read as lines: the last line that holds anything, with its
 // CR LF when it has one. A record type whose length varies between editions is found this way.
+// Only the file's last 64 KiB are read, so a line longer than that loads its end part.
 struct LineRecord {
     bool found = false;
     std::string bytes;

@@ -407,6 +407,13 @@ TEST(RaceDayStatsFile, FieldsAndTheLastRecordFoundByLineEnds)
         {"two records of different lengths", first.bytes() + second.bytes(), "ドウデュース", rec(2, 0, 0, 0)},
         {"empty lines after the last", second.bytes() + first.bytes() + "\r\n\r\n", "イクイノックス", rec(1, 0, 0, 0)},
         {"no line end", second.bytes().substr(0, 1384), "ドウデュース", rec(2, 0, 0, 0)},
+        {"many records", [&] {
+             std::string many;
+             for (int i = 0; i < 12; ++i)
+                 many += first.bytes();
+             return many + second.bytes();
+         }(),
+         "ドウデュース", rec(2, 0, 0, 0)},
     };
     for (const Case& c : cases) {
         TempFolder folder;
