@@ -58,6 +58,41 @@ void putThreeLongPeriods(RecordBuilder& r, int pos, const ResultLedger& l, int p
     putLongPeriod(r, pos + 2104, l.period(person, {}, end, 0));
 }
 
+// The latest three graded races (G1-G3, listed stakes, graded jumps) won by a jockey or a
+// trainer up to the creation date, 163 bytes each: race key 16, name 60, short names 20, 12
+// and 6, grade 1, starters 2, the winner's pedigree number 10 and name 36.
+void putGradedWins(RecordBuilder& r, int pos, const MasterContext& ctx, int Runner::*person, int who,
+                   const std::string& makeDate)
+{
+    const SeasonModel& m = ctx.model;
+    int slot = 0;
+    for (auto it = m.races.rbegin(); it != m.races.rend() && slot < 3; ++it) {
+        const Race& race = *it;
+        if (race.date > makeDate || !raceIsRun(m, race) || std::string("ABCDFGH").find(race.grade) == std::string::npos)
+            continue;
+        for (const Runner& run : race.runners) {
+            if (run.kakutei != 1 || run.*person != who || run.horse < 0 || !countsAsStart(run))
+                continue;
+            int at = pos + 163 * slot++;
+            r.put(at, 8, race.date);
+            r.put(at + 8, 2, race.course);
+            r.putNumber(at + 10, 2, race.kai);
+            r.putNumber(at + 12, 2, race.nichi);
+            r.putNumber(at + 14, 2, race.raceNo);
+            putFitted(r, at + 16, 60, race.name);
+            putFitted(r, at + 76, 20, race.short10);
+            putFitted(r, at + 96, 12, race.short6);
+            putFitted(r, at + 108, 6, race.short3);
+            r.put(at + 114, 1, std::string(1, race.grade));
+            r.putNumber(at + 115, 2, race.starters);
+            const Horse& h = m.horses[static_cast<size_t>(run.horse)];
+            r.put(at + 117, 10, h.kettoNo);
+            putFitted(r, at + 127, 36, h.name);
+            break;
+        }
+    }
+}
+
 template <class T>
 const T& item(const std::vector<T>& v, int i)
 {
@@ -129,6 +164,7 @@ std::string ksRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
     } else {
         r.put(252, 5, "00000");
     }
+    putGradedWins(r, 527, ctx, &Runner::jockey, jockey, makeDate);
     putThreeLongPeriods(r, 1016, ledgers.jockeys, jockey, makeDate);
     return r.bytes();
 }
@@ -150,6 +186,7 @@ std::string chRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
     putFitted(r, 114, 80, t.nameEng);
     r.put(194, 1, "1");
     r.putNumber(195, 1, t.tozai);
+    putGradedWins(r, 216, ctx, &Runner::trainer, trainer, makeDate);
     putThreeLongPeriods(r, 705, ledgers.trainers, trainer, makeDate);
     return r.bytes();
 }
