@@ -177,6 +177,14 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
 
 FilingResult RecordStore::fileSingle(const Target& target, std::string_view record, bool replaceOnEqual, bool& stop)
 {
+    // Most records are new: try to create the file, and look at the stored one only when
+    // there is one.
+    line_.assign(record).append(kLineEnd);
+    bool existed = false;
+    if (StoreError error = files_.create(target.folder, target.path.name, line_, existed))
+        return fail(target.display(), error, stop);
+    if (!existed)
+        return {FilingOutcome::Created};
     bool exists = false;
     if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
         return fail(target.display(), error, stop);
@@ -186,10 +194,9 @@ FilingResult RecordStore::fileSingle(const Target& target, std::string_view reco
         if (!(newDate > oldDate || (replaceOnEqual && newDate == oldDate)))
             return {FilingOutcome::Kept};
     }
-    line_.assign(record).append(kLineEnd);
-    if (StoreError error = files_.write(target.folder, target.path.name, line_, exists))
+    if (StoreError error = files_.write(target.folder, target.path.name, line_))
         return fail(target.display(), error, stop);
-    return {exists ? FilingOutcome::Replaced : FilingOutcome::Created};
+    return {FilingOutcome::Replaced};
 }
 
 FilingResult RecordStore::deleteFile(const Target& target, bool& stop)

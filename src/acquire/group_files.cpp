@@ -32,7 +32,7 @@ bool isWithdrawn(std::string_view record) { return record.size() > 2 && record[2
 
 FilingResult RecordStore::startGroupFile(const Target& target, std::string_view content, bool& stop)
 {
-    if (StoreError error = files_.write(target.folder, target.path.name, content, false))
+    if (StoreError error = files_.write(target.folder, target.path.name, content))
         return fail(target.path.name, error, stop);
     return {FilingOutcome::Created};
 }

@@ -1,6 +1,7 @@
 #include "acquire/store_files.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,33 +94,44 @@ StoreError StoreFiles::read(const std::string& folder, std::string_view name, bo
     }
 }
 
-StoreError StoreFiles::write(const std::string& folder, std::string_view name, std::string_view bytes, bool replacing)
+int StoreFiles::openBeside(const std::string& folder, int flags, const std::string& path)
 {
-    return writeBeside(folder, name, bytes, replacing && durableReplace);
-}
-
-StoreError StoreFiles::writeBeside(const std::string& folder, std::string_view name, std::string_view bytes, bool sync)
-{
-    ensureFolder(folder);
-    tempPath_.assign(folder).append(".").append(name).append(tempSuffix_);
-    int fdValue = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fdValue < 0 && errno == ENOENT) {
+    int fd = ::open(path.c_str(), flags, 0644);
+    if (fd < 0 && errno == ENOENT) {
         // The folder was removed behind our back (e.g. by the data viewer): make it again.
         knownFolders_.erase(folder);
         ensureFolder(folder);
-        fdValue = ::open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        fd = ::open(path.c_str(), flags, 0644);
     }
+    return fd;
+}
+
+StoreError StoreFiles::writeTemp(const std::string& folder, std::string_view name, std::string_view bytes)
+{
+    ensureFolder(folder);
+    tempPath_.assign(folder).append(".").append(name).append(tempSuffix_);
+    const int fdValue = openBeside(folder, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, tempPath_);
     if (fdValue < 0)
         return StoreError::fromErrno(errno);
     Fd fd(fdValue);
     int err = writeAll(fd.get(), bytes);
-    if (!err && sync && ::fdatasync(fd.get()) != 0)
+    if (!err && durableReplace && ::fdatasync(fd.get()) != 0)
         err = errno;
     if (const int closeErr = fd.close(); !err)
         err = closeErr;
+    if (err) {
+        ::unlink(tempPath_.c_str());
+        return StoreError::fromErrno(err);
+    }
+    return {};
+}
+
+StoreError StoreFiles::write(const std::string& folder, std::string_view name, std::string_view bytes)
+{
+    if (StoreError error = writeTemp(folder, name, bytes))
+        return error;
     const std::string& target = join(folder, name);
-    if (!err && beforeRename)
-        err = beforeRename(target);
+    int err = beforePublish ? beforePublish(target) : 0;
     if (!err && ::rename(tempPath_.c_str(), target.c_str()) != 0)
         err = errno;
     if (err) {
@@ -127,6 +139,69 @@ StoreError StoreFiles::writeBeside(const std::string& folder, std::string_view n
         return StoreError::fromErrno(err);
     }
     return {};
+}
+
+StoreError StoreFiles::create(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed)
+{
+    existed = false;
+    if (unnamedFiles) {
+        StoreError error = createLinked(folder, name, bytes, existed);
+        if (unnamedFiles)
+            return error;
+    }
+    // A named temporary file and a hard link: link() never replaces an existing file.
+    if (StoreError error = writeTemp(folder, name, bytes))
+        return error;
+    const std::string& target = join(folder, name);
+    int err = beforePublish ? beforePublish(target) : 0;
+    if (!err && ::link(tempPath_.c_str(), target.c_str()) != 0)
+        err = errno;
+    ::unlink(tempPath_.c_str());
+    if (err == EEXIST) {
+        existed = true;
+        return {};
+    }
+    return err ? StoreError::fromErrno(err) : StoreError{};
+}
+
+// The bytes go to an unnamed file of the folder, which is then linked under its name: the
+// cheapest way to make a file appear only when it is complete. Turns unnamedFiles off
+// (and writes nothing) when the system cannot do it.
+StoreError StoreFiles::createLinked(const std::string& folder, std::string_view name, std::string_view bytes,
+                                    bool& existed)
+{
+    ensureFolder(folder);
+    const int fdValue = openBeside(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, folder);
+    if (fdValue < 0) {
+        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
+            unnamedFiles = false;
+            return {};
+        }
+        return StoreError::fromErrno(errno);
+    }
+    Fd fd(fdValue);
+    const std::string& target = join(folder, name);
+    int err = writeAll(fd.get(), bytes);
+    if (!err && beforePublish)
+        err = beforePublish(target);
+    if (err)
+        return StoreError::fromErrno(err);  // the unnamed file goes with its descriptor
+    char self[40];
+    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd.get());
+    if (::linkat(AT_FDCWD, self, AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        err = errno;
+        if (err == EEXIST) {
+            existed = true;
+            return {};
+        }
+        if (err == ENOENT || err == EPERM || err == EXDEV || err == EOPNOTSUPP) {
+            unnamedFiles = false;  // no /proc, or a file system that will not link them
+            return {};
+        }
+        return StoreError::fromErrno(err);
+    }
+    err = fd.close();
+    return err ? StoreError::fromErrno(err) : StoreError{};
 }
 
 StoreError StoreFiles::append(const std::string& folder, std::string_view name, std::string_view bytes)

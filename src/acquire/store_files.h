@@ -23,10 +23,13 @@ public:
 
     // Reads a whole file into `bytes`; `exists` is false (and no error) when it is missing.
     StoreError read(const std::string& folder, std::string_view name, bool& exists, std::string& bytes);
+    // Creates a file that does not exist yet (and its folder when missing). The file appears
+    // complete or not at all. When a file of that name exists it is left alone and `existed`
+    // is set (no error).
+    StoreError create(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed);
     // Writes a whole file, creating its folder when missing; the previous content stays until
-    // the new one is complete. `replacing` tells that a file is known to exist: its new
-    // content is flushed to the disk before the rename (see durableReplace).
-    StoreError write(const std::string& folder, std::string_view name, std::string_view bytes, bool replacing);
+    // the new one is complete.
+    StoreError write(const std::string& folder, std::string_view name, std::string_view bytes);
     // Appends to a file, creating it (and its folder) when missing.
     StoreError append(const std::string& folder, std::string_view name, std::string_view bytes);
     // Deletes a file; a missing file is no error.
@@ -37,17 +40,26 @@ public:
     // silent: the write that follows reports them.
     void ensureFolder(const std::string& folder);
 
-    // Flush replaced files to the disk before renaming (on by default; a power cut then
-    // cannot leave an empty file where a record was).
-    bool durableReplace = true;
+    // Flush new content to the disk before it replaces a file. Off by default: the rename
+    // already keeps an interrupted write from touching the old content, ext4 writes a
+    // renamed-over file's data before the rename itself, and a flush per record costs some
+    // milliseconds on a disk, which a full download of millions of records cannot afford.
+    bool durableReplace = false;
 
-    // Test hook: runs after the new content is complete beside the target and before it is
-    // renamed over it; a non-zero errno value it returns makes the write fail there.
-    std::function<int(const std::string& target)> beforeRename;
+    // New files are made unnamed and linked under their name when complete (O_TMPFILE);
+    // turned off by itself where the system cannot, and then a named hidden file is
+    // written and hard-linked instead.
+    bool unnamedFiles = true;
+
+    // Test hook: runs when the new content is complete beside the target and before it takes
+    // the target's name; a non-zero errno value it returns makes the write fail there.
+    std::function<int(const std::string& target)> beforePublish;
 
 private:
     const std::string& join(const std::string& folder, std::string_view name);
-    StoreError writeBeside(const std::string& folder, std::string_view name, std::string_view bytes, bool sync);
+    int openBeside(const std::string& folder, int flags, const std::string& path);
+    StoreError createLinked(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed);
+    StoreError writeTemp(const std::string& folder, std::string_view name, std::string_view bytes);
     bool makeFolder(const std::string& folder);
 
     std::unordered_set<std::string> knownFolders_;

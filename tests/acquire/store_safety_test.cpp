@@ -99,29 +99,41 @@ TEST_F(StoreSafety, RejectionNamesTheFaultyBytes)
               "レコードが短いため保存しませんでした\r\nレコード種別: SE　長さ: 21バイト（26～27バイト目がありません）");
 }
 
-TEST_F(StoreSafety, InterruptedReplacementLeavesTheOldRecord)
+TEST_F(StoreSafety, InterruptedWritesLeaveTheOldRecord)
 {
-    const RecordBuilder old = raceDayRecord("RA", "2", "20240110");
-    ASSERT_EQ(file(old, P::Accumulated).outcome, O::Created);
-    store->files().beforeRename = [](const std::string&) { return EIO; };
+    // Both ways of making a new file: unnamed and linked, or named and hard-linked.
+    for (bool unnamed : {true, false}) {
+        std::filesystem::remove_all(base / "RACE");
+        host.messages.clear();
+        stop = false;
+        reopen();
+        store->files().unnamedFiles = unnamed;
+        const RecordBuilder old = raceDayRecord("RA", "2", "20240110");
+        ASSERT_EQ(file(old, P::Accumulated).outcome, O::Created);
+        store->files().beforePublish = [](const std::string&) { return EIO; };
 
-    const FilingResult r = file(raceDayRecord("RA", "3", "20240115"), P::Accumulated);
-    EXPECT_EQ(r.outcome, O::Failed);
-    EXPECT_TRUE(stop);
-    EXPECT_EQ(contents(kRaFile), old.bytes());
-    EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});  // no half-written file beside it
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
-    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+        const FilingResult r = file(raceDayRecord("RA", "3", "20240115"), P::Accumulated);
+        EXPECT_EQ(r.outcome, O::Failed);
+        EXPECT_TRUE(stop);
+        EXPECT_EQ(contents(kRaFile), old.bytes());
+        EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});  // no half-written file beside it
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
+        EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
 
-    // A new file interrupted the same way does not appear at all.
-    EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115", 120, "20240113", "06", "12"), P::Accumulated).outcome, O::Failed);
-    EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});
+        // A new file interrupted the same way does not appear at all.
+        const RecordBuilder race12 = raceDayRecord("RA", "3", "20240115", 120, "20240113", "06", "12");
+        EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Failed);
+        EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});
 
-    store->files().beforeRename = nullptr;
-    stop = false;
-    EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115"), P::Accumulated).outcome, O::Replaced);
-    EXPECT_EQ(contents(kRaFile), raceDayRecord("RA", "3", "20240115").bytes());
+        store->files().beforePublish = nullptr;
+        stop = false;
+        EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115"), P::Accumulated).outcome, O::Replaced);
+        EXPECT_EQ(contents(kRaFile), raceDayRecord("RA", "3", "20240115").bytes());
+        EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Created);
+        EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Kept);
+        EXPECT_EQ(allFiles().size(), 2u) << unnamed;
+    }
 }
 
 TEST_F(StoreSafety, FailureMessagesAdviseADiskCheckForFileErrors)
@@ -140,7 +152,7 @@ TEST_F(StoreSafety, FailureMessagesAdviseADiskCheckForFileErrors)
     };
     for (const Case& c : cases) {
         host.messages.clear();
-        store->files().beforeRename = [&](const std::string&) { return c.errnoValue; };
+        store->files().beforePublish = [&](const std::string&) { return c.errnoValue; };
         file(masterRecord("KS", "1", "20240115", "01234"), P::Owner);
         ASSERT_EQ(host.messages.size(), 1u);
         const std::string expected =

@@ -1,0 +1,200 @@
+// Filing rate of the record store for a generated year of accumulated data, without pauses,
+// next to a baseline that writes the same final files with plain create/write/close.
+//
+// Environment: HOOFLINE_BENCH_DAYS=n limits the generated season to n race days (default: a
+// whole year); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "acquire/file_record.h"
+#include "app/ui_host.h"
+#include "jvgen/season_feed.h"
+
+namespace fs = std::filesystem;
+using namespace hoofline;
+
+namespace {
+
+class QuietHost : public UiHost {
+public:
+    MessageAnswer message(const std::string& text, MessageIcon, MessageButtons, const std::string&) override
+    {
+        throw std::runtime_error("filing failed: " + text);
+    }
+    void setStatus(int, const std::string&) override {}
+    void setProgress(int, int, int) override {}
+    void processEvents() override {}
+    void sleepMs(int) override {}
+    void setBusy(bool) override {}
+};
+
+struct Workload {
+    fs::path scratch;
+    std::vector<std::string> records;                        // the accumulated feed, in file order
+    std::vector<std::pair<std::string, std::string>> files;  // relative path, bytes: what filing leaves
+    std::uint64_t fileBytes = 0;
+    std::array<std::uint64_t, 9> outcomes{};  // by FilingOutcome
+};
+
+FilingConfig configFor(const fs::path& store)
+{
+    FilingConfig c;
+    c.raceRoot = (store / "RACE/").string();
+    c.masterRoot = (store / "MASTER/").string();
+    c.flashRoot = (store / "ODDS/").string();
+    c.NoWait = 1;
+    return c;
+}
+
+// Files every record; returns how many ended in each outcome.
+std::array<std::uint64_t, 9> fileAll(const Workload& w, const fs::path& store)
+{
+    QuietHost host;
+    RecordStore filer(configFor(store), host, nullptr);
+    if (const char* durable = std::getenv("HOOFLINE_BENCH_DURABLE"))
+        filer.files().durableReplace = std::atoi(durable) != 0;
+    bool stop = false;
+    std::array<std::uint64_t, 9> outcomes{};
+    for (const std::string& record : w.records)
+        ++outcomes[static_cast<std::size_t>(filer.FileRecord(record, FilingProfile::Accumulated, stop).outcome)];
+    return outcomes;
+}
+
+const Workload& workload()
+{
+    static Workload w = [] {
+        Workload w;
+        const char* dir = std::getenv("HOOFLINE_BENCH_DIR");
+        w.scratch = fs::path(dir ? dir : fs::temp_directory_path().string()) / ("hoofline-store-bench-" + std::to_string(::getpid()));
+        fs::remove_all(w.scratch);
+        jvgen::GenOptions options;
+        options.seed = 7;
+        options.fromYear = 2024;
+        options.years = 1;
+        options.today = "20241231";
+        if (const char* days = std::getenv("HOOFLINE_BENCH_DAYS"))
+            options.days = std::atoi(days);
+        jvgen::generateFeed(options, (w.scratch / "feed").string());
+
+        // Accumulated specs only (this week's and real-time folders are other profiles' work).
+        for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}) {
+            const fs::path folder = w.scratch / "feed" / spec;
+            if (!fs::exists(folder))
+                continue;
+            std::vector<fs::path> names;
+            for (const auto& e : fs::directory_iterator(folder))
+                names.push_back(e.path());
+            std::sort(names.begin(), names.end());
+            for (const fs::path& name : names) {
+                std::ifstream in(name, std::ios::binary);
+                const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                for (std::size_t at = 0; at < bytes.size();) {
+                    const std::size_t end = bytes.find("\r\n", at);
+                    const std::size_t stop = end == std::string::npos ? bytes.size() : end;
+                    w.records.push_back(bytes.substr(at, stop - at));
+                    at = stop + 2;
+                }
+            }
+        }
+        fs::remove_all(w.scratch / "feed");
+
+        // What filing leaves is what the baseline writes.
+        const fs::path probe = w.scratch / "probe";
+        w.outcomes = fileAll(w, probe);
+        for (const auto& e : fs::recursive_directory_iterator(probe)) {
+            if (!e.is_regular_file())
+                continue;
+            std::ifstream in(e.path(), std::ios::binary);
+            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            w.fileBytes += bytes.size();
+            w.files.emplace_back(fs::relative(e.path(), probe).string(), std::move(bytes));
+        }
+        fs::remove_all(probe);
+        return w;
+    }();
+    return w;
+}
+
+// A clean start for every iteration: the previous store removed and flushed out of the way.
+fs::path freshStore(benchmark::State& state, const Workload& w, const char* name)
+{
+    state.PauseTiming();
+    const fs::path store = w.scratch / name;
+    fs::remove_all(store);
+    ::sync();
+    state.ResumeTiming();
+    return store;
+}
+
+void report(benchmark::State& state, const Workload& w)
+{
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["records/s"] = benchmark::Counter(w.records.size() * iterations, benchmark::Counter::kIsRate);
+    state.counters["files/s"] = benchmark::Counter(w.files.size() * iterations, benchmark::Counter::kIsRate);
+    state.counters["records"] = static_cast<double>(w.records.size());
+    state.counters["files"] = static_cast<double>(w.files.size());
+    state.counters["created"] = static_cast<double>(w.outcomes[static_cast<int>(FilingOutcome::Created)]);
+    state.counters["replaced"] = static_cast<double>(w.outcomes[static_cast<int>(FilingOutcome::Replaced)]);
+    state.counters["kept"] = static_cast<double>(w.outcomes[static_cast<int>(FilingOutcome::Kept)]);
+    state.SetBytesProcessed(static_cast<std::int64_t>(w.fileBytes * iterations));
+}
+
+void BM_FileRecordYear(benchmark::State& state)
+{
+    const Workload& w = workload();
+    for (auto _ : state)
+        fileAll(w, freshStore(state, w, "filed"));
+    report(state, w);
+}
+
+// The same final files, each created, written and closed; folders made once when first seen.
+void BM_PlainWritesYear(benchmark::State& state)
+{
+    const Workload& w = workload();
+    for (auto _ : state) {
+        const fs::path store = freshStore(state, w, "plain");
+        const std::string root = store.string() + "/";
+        std::unordered_set<std::string> folders;
+        for (const auto& [relative, bytes] : w.files) {
+            const std::string path = root + relative;
+            const std::string folder = path.substr(0, path.rfind('/'));
+            if (folders.insert(folder).second)
+                fs::create_directories(folder);
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+                throw std::runtime_error("baseline write failed: " + path);
+            ::close(fd);
+        }
+    }
+    report(state, w);
+}
+
+BENCHMARK(BM_FileRecordYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_PlainWritesYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    fs::remove_all(workload().scratch);
+    return 0;
+}
