@@ -6,7 +6,7 @@
 //
 // What a file loads: records are read at the type's fixed length (incl. CR LF). A missing file
 // loads nothing; an empty file or one shorter than half a record loads no record (File false,
-// every field blank); a partial last record loads the bytes that are there and the fields
+// every field blank; vTenko's File tells an open file, see there); a partial last record loads the bytes that are there and the fields
 // beyond them read blank; invalid bytes decode to U+FFFD.
 #include <string>
 
@@ -28,6 +28,7 @@ public:
     // Records of the file last opened: its length / the record length, to the nearest whole.
     int Count() const { return count_; }
 
+    // These two stand in for RaceDayRecord's: a notice's date key names the course and day only.
     // The race number; "0" for a type without one (weather and going are per course and day).
     std::string Race() const;
     // yyyymmdd + course code.
