@@ -16,7 +16,7 @@ bool countsAsStart(const Runner& runner)
     return runner.kakutei > 0 || runner.ijo == 4 || runner.ijo == 5;
 }
 
-bool raceIsRun(const SeasonModel& model, const Race& race)
+bool inAccumulatedData(const SeasonModel& model, const Race& race)
 {
     return model.isAccumulated(race);
 }
@@ -89,9 +89,8 @@ std::vector<bool> withheldBreedingHorses(const SeasonModel& model)
 
 MasterContext makeMasterContext(const SeasonModel& model, int edition)
 {
-    MasterContext ctx{model, editionLayout(edition), edition == 1 ? 1 : 2, {}, {}, {}, {}, {}};
+    MasterContext ctx{model, editionLayout(edition), edition == 1 ? 1 : 2, {}, {}, {}, {}};
     ctx.starts.resize(model.horses.size());
-    ctx.entries.resize(model.horses.size());
     for (size_t ri = 0; ri < model.races.size(); ++ri) {
         const Race& race = model.races[ri];
         for (size_t k = 0; k < race.runners.size(); ++k) {
@@ -99,8 +98,7 @@ MasterContext makeMasterContext(const SeasonModel& model, int edition)
             if (r.horse < 0 || static_cast<size_t>(r.horse) >= model.horses.size())
                 continue;
             RunRef ref{static_cast<int>(ri), static_cast<int>(k)};
-            ctx.entries[static_cast<size_t>(r.horse)].push_back(ref);
-            if (raceIsRun(model, race) && countsAsStart(r)) {
+            if (inAccumulatedData(model, race) && countsAsStart(r)) {
                 ctx.starts[static_cast<size_t>(r.horse)].push_back(ref);
                 ctx.lastResultDate = std::max(ctx.lastResultDate, resultDateOf(race));
             }

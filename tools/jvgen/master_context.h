@@ -21,7 +21,6 @@ struct MasterContext {
     const EditionLayout& layout;
     int edition = 1;
     std::vector<std::vector<RunRef>> starts;    // per horse: runs that count (started, with a result)
-    std::vector<std::vector<RunRef>> entries;   // per horse: every runner line, scratched ones too
     std::vector<bool> withheldBreeding;         // per breeding horse: no breeding record is sent
     std::string lastResultDate;                 // creation date of the latest result in the season
     std::string statisticsFrom;                 // first race day of the statistics window
@@ -35,7 +34,7 @@ MasterContext makeMasterContext(const SeasonModel& model, int edition);
 bool countsAsStart(const Runner& runner);
 // The master records count the races of the accumulated data (before this week); the model
 // simulates this week's races too.
-bool raceIsRun(const SeasonModel& model, const Race& race);
+bool inAccumulatedData(const SeasonModel& model, const Race& race);
 RunFact runFact(const SeasonModel& model, RunRef ref);
 
 // A horse's figures from its starts in races before `date` (yyyymmdd); empty date: all starts.

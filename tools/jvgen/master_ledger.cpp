@@ -68,7 +68,7 @@ PeopleLedgers buildLedgers(const MasterContext& ctx)
                     ResultLedger(m.breeders.size())};
     for (size_t ri = 0; ri < m.races.size(); ++ri) {
         const Race& race = m.races[ri];
-        if (!raceIsRun(m, race))
+        if (!inAccumulatedData(m, race))
             continue;
         for (size_t k = 0; k < race.runners.size(); ++k) {
             const Runner& r = race.runners[k];

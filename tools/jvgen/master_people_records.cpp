@@ -68,7 +68,7 @@ void putGradedWins(RecordBuilder& r, int pos, const MasterContext& ctx, int Runn
     int slot = 0;
     for (auto it = m.races.rbegin(); it != m.races.rend() && slot < 3; ++it) {
         const Race& race = *it;
-        if (race.date > makeDate || !raceIsRun(m, race) || std::string("ABCDFGH").find(race.grade) == std::string::npos)
+        if (race.date > makeDate || !inAccumulatedData(m, race) || std::string("ABCDFGH").find(race.grade) == std::string::npos)
             continue;
         for (const Runner& run : race.runners) {
             if (run.kakutei != 1 || run.*person != who || run.horse < 0 || !countsAsStart(run))
