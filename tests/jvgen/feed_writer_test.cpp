@@ -21,7 +21,7 @@ TEST(FeedWriter, GroupsRecordsIntoNamedFilesPerPlace)
         // a later part of a file already written is appended, not written over
         w.add(FeedTarget::accumulated("RACE"), "RAVM", "20240106", "20240108093000", "RA3\r\n");
         EXPECT_EQ(w.recordsAdded(), 5u);
-    } // the destructor writes what is pending
+    } // the destructor closes what is open
     EXPECT_EQ(testing::readFile(feed.path() / "RACE/RAVM2024010620240108093000.jvd"), "RA1\r\nRA2\r\nRA3\r\n");
     EXPECT_EQ(testing::readFile(feed.path() / "week/TOKU/TKVM2024011320240107160000.jvd"), "TK1\r\n");
     EXPECT_EQ(testing::readFile(feed.path() / "rt/0B30/202401130611/O1RT2024011320240113152500.jvd"), "O11\r\n");
@@ -43,8 +43,12 @@ TEST(FeedWriter, ReportsAFeedThatCannotBeWritten)
     fs::create_directories(feed.path());
     testing::writeFile(feed.path() / "RACE", "a file where a folder should be");
     FeedWriter w(feed.str());
-    w.add(FeedTarget::accumulated("RACE"), "RAVM", "20240106", "20240108093000", "RA1\r\n");
-    EXPECT_THROW(w.flush(), std::runtime_error);
+    EXPECT_THROW(
+        {
+            w.add(FeedTarget::accumulated("RACE"), "RAVM", "20240106", "20240108093000", "RA1\r\n");
+            w.flush();
+        },
+        std::runtime_error);
 }
 
 } // namespace

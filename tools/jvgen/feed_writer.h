@@ -7,9 +7,9 @@
 // A file name is four letters (record id + a two-letter kind), an eight-digit data date (or
 // year + "9999" for records filed by year), a fourteen-digit timestamp and ".jvd", for
 // example RAVM2024011320240115093000.jvd. Records of one (place, spec, file name) go to one
-// file in the order they are added; files are written when flush() is called (or on
-// destruction), each in one go, and the feed is listed in a sorted order so that readers see
-// the files of a spec in date order.
+// file in the order they are added; a file is created by the first record added to it in a
+// run and appended to afterwards. Writing goes straight to the files through a small set of
+// open handles, so a year never sits in memory; flush() (or destruction) closes them.
 //
 // Which spec carries what: the race side writes "RACE" (RA, SE, HR, H1, H6, O1-O6, WF), "YSCH"
 // (YS), the week folders "RACE" and "TOKU" (TK) and every real-time folder; the master side
@@ -18,7 +18,9 @@
 // supplements "TCVN" (UM, KS, CH, BR, BN of the horses in this week's special registrations)
 // and "RCVN" (UM, CK, KS, CH of this week's runners).
 #include <cstdint>
+#include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,8 +59,8 @@ public:
     // The folder of a target below the feed folder.
     std::string folderOf(const FeedTarget& target) const;
 
-    // Writes every pending file (created or replaced whole) and forgets them. Throws
-    // std::runtime_error when a file cannot be written.
+    // Closes every open file. Throws std::runtime_error when a file cannot be completed;
+    // add() throws the same when a file cannot be created or written.
     void flush();
 
     std::uint64_t bytesWritten() const { return bytesWritten_; }
@@ -66,18 +68,23 @@ public:
     std::uint64_t recordsAdded() const { return recordsAdded_; }
     const std::string& feedFolder() const { return feed_; }
 
-    // Pending bytes above which add() flushes on its own, so a year never sits in memory.
-    void setFlushThreshold(std::uint64_t bytes) { threshold_ = bytes; }
-
 private:
+    struct Open {
+        std::FILE* file = nullptr;
+        std::uint64_t lastUse = 0;
+    };
+    std::FILE* handle(const std::string& path);
+    void close(const std::string& path, Open& open);
+
     std::string feed_;
-    std::map<std::string, std::string> pending_; // path -> contents still to be written
-    std::map<std::string, bool> started_;        // paths already written once in this run (later parts append)
-    std::uint64_t pendingBytes_ = 0;
-    std::uint64_t threshold_ = 64ull << 20;
+    std::map<std::string, Open> open_;           // files open for writing, at most kMaxOpen
+    std::set<std::string> started_;              // files created in this run (later parts append)
+    std::set<std::string> folders_;              // folders known to exist
+    std::uint64_t tick_ = 0;
     std::uint64_t bytesWritten_ = 0;
     std::uint64_t filesWritten_ = 0;
     std::uint64_t recordsAdded_ = 0;
+    static constexpr std::size_t kMaxOpen = 48;
 };
 
 } // namespace hoofline::jvgen

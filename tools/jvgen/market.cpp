@@ -67,7 +67,10 @@ void rank(std::vector<MarketEntry*>& entries)
     for (MarketEntry* e : entries)
         if (e->odds > 0)
             valid.push_back(e);
-    std::stable_sort(valid.begin(), valid.end(), [](const MarketEntry* a, const MarketEntry* b) { return a->odds < b->odds; });
+    // Equal odds keep the storage order: the entries lie in one array, so their addresses tell it.
+    std::sort(valid.begin(), valid.end(), [](const MarketEntry* a, const MarketEntry* b) {
+        return a->odds != b->odds ? a->odds < b->odds : a < b;
+    });
     for (size_t r = 0; r < valid.size(); ++r)
         valid[r]->popularity = static_cast<int>(r + 1);
 }

@@ -36,7 +36,10 @@ void oddsField(std::string& out, long odds, int width)
     else if (odds <= 0)
         fill(out, ' ', width);
     else
-        digits(out, std::min<long>(odds, static_cast<long>(std::pow(10, width)) - 1), width);
+    {
+        static const long caps[] = {0, 9, 99, 999, 9999, 99999, 999999, 9999999, 99999999};
+        digits(out, std::min<long>(odds, caps[width]), width);
+    }
 }
 
 void popularityField(std::string& out, const MarketEntry& e, int width)
@@ -332,6 +335,7 @@ std::string oddsRecord(int record, const Race& r, const RaceMarket& m, char kind
     b.putNumber(38, 2, r.starters);
     int n = r.registered;
     std::string body;
+    body.reserve(static_cast<size_t>(lengths[record]));
     auto horse = [&](int h) { digits(body, h, 2); };
     if (record == 1) {
         body += saleFlag;
@@ -432,6 +436,7 @@ std::string h1Record(const Race& r, const RaceMarket& m, char kind, const std::s
     header(b, r, kind, makeDate);
     int n = r.registered;
     std::string body;
+    body.reserve(race_length::H1);
     digits(body, n, 2);
     digits(body, r.starters, 2);
     body += "7";
@@ -503,6 +508,7 @@ std::string h6Record(const Race& r, const RaceMarket& m, char kind, const std::s
     header(b, r, kind, makeDate);
     int n = r.registered;
     std::string body;
+    body.reserve(race_length::H6);
     digits(body, n, 2);
     digits(body, r.starters, 2);
     body += "7";
