@@ -20,6 +20,21 @@ long recordCountFor(std::uintmax_t size, int recordLength)
     return static_cast<long>((size + len / 2) / len);
 }
 
+FixedRecordFile::FixedRecordFile(const FixedRecordFile& other)
+{
+    *this = other;
+}
+
+FixedRecordFile& FixedRecordFile::operator=(const FixedRecordFile& other)
+{
+    if (this == &other)
+        return *this;
+    close();
+    if (other.isOpen())
+        open(other.path_, other.length_);
+    return *this;
+}
+
 bool FixedRecordFile::open(const std::string& path, int recordLength)
 {
     close();
@@ -32,6 +47,7 @@ bool FixedRecordFile::open(const std::string& path, int recordLength)
     in_.open(path, std::ios::binary);
     if (!in_.is_open())
         return false;
+    path_ = path;
     length_ = recordLength;
     count_ = recordCountFor(size_, recordLength);
     return true;
@@ -42,6 +58,7 @@ void FixedRecordFile::close()
     if (in_.is_open())
         in_.close();
     in_.clear();
+    path_.clear();
     size_ = 0;
     length_ = 0;
     count_ = 0;

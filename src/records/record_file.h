@@ -15,9 +15,16 @@ bool recordFileExists(const std::string& path);
 // Records in a file of `size` bytes.
 long recordCountFor(std::uintmax_t size, int recordLength);
 
-// A record file kept open for reading records by number.
+// A record file kept open for reading records by number. A copy opens the file anew, so
+// readers that hold one stay copyable.
 class FixedRecordFile {
 public:
+    FixedRecordFile() = default;
+    FixedRecordFile(const FixedRecordFile& other);
+    FixedRecordFile& operator=(const FixedRecordFile& other);
+    FixedRecordFile(FixedRecordFile&&) = default;
+    FixedRecordFile& operator=(FixedRecordFile&&) = default;
+
     // False (and nothing open) when the file is missing or cannot be opened.
     bool open(const std::string& path, int recordLength);
     void close();
@@ -29,6 +36,7 @@ public:
 
 private:
     std::ifstream in_;
+    std::string path_;
     std::uintmax_t size_ = 0;
     int length_ = 0;
     long count_ = 0;

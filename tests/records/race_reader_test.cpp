@@ -591,6 +591,10 @@ TEST(RaceOpen, InfoOpenReadsRecordsByNumberUntilClosed)
     EXPECT_EQ(den.Hondai(), "三");
     den.Jv_Read(1);
     EXPECT_EQ(den.Hondai(), "一");
+    vDen copy = den;  // a copy reads the same file on its own
+    copy.Jv_Read(3);
+    EXPECT_EQ(copy.Hondai(), "三");
+    EXPECT_EQ(den.Hondai(), "一");
     den.Jv_Read(4);
     EXPECT_EQ(den.Hondai(), "");
     den.Jv_Close();
