@@ -1,0 +1,14 @@
+#pragma once
+// The main window's lock: a window that runs a download disables the main window's toolbar
+// and menus before it starts and enables them again when it ends, so that no other window
+// is opened meanwhile. The main window implements it; child windows receive it when made.
+namespace hoofline {
+
+class MainControls {
+public:
+    virtual ~MainControls() = default;
+    // Enables or disables all eight toolbar buttons and the seven top-level menus at once.
+    virtual void SetMainControlsEnabled(bool enabled) = 0;
+};
+
+} // namespace hoofline
