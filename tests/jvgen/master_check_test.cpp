@@ -48,7 +48,14 @@ int editRecords(const fs::path& folder, const std::string& prefix, const std::fu
 
 const fs::path& cleanFeed()
 {
-    static fs::path feed = [] {
+    static struct Feed {
+        fs::path path;
+        ~Feed()
+        {
+            std::error_code ec;
+            fs::remove_all(path, ec);
+        }
+    } feed{[] {
         fs::path p = fs::temp_directory_path() / ("hoofline_master_check_" + std::to_string(::getpid()));
         fs::remove_all(p);
         GenOptions o;
@@ -59,8 +66,8 @@ const fs::path& cleanFeed()
         o.edition = 1;
         generateFeed(o, p.string());
         return p;
-    }();
-    return feed;
+    }()};
+    return feed.path;
 }
 
 fs::path copyOfFeed(const std::string& name)

@@ -135,10 +135,21 @@ struct Generated {
     std::map<std::string, std::string> store;
 };
 
+// A scratch folder, removed when the test program ends.
 fs::path scratch(const std::string& name)
 {
+    static struct Folders {
+        std::vector<fs::path> paths;
+        ~Folders()
+        {
+            std::error_code ec;
+            for (const fs::path& p : paths)
+                fs::remove_all(p, ec);
+        }
+    } folders;
     fs::path p = fs::temp_directory_path() / ("hoofline_master_test_" + std::to_string(::getpid()) + "_" + name);
     fs::remove_all(p);
+    folders.paths.push_back(p);
     return p;
 }
 
