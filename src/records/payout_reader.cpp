@@ -45,7 +45,7 @@ constexpr Bet Tan3{604, 6, 19, 3, 2, 4, ">"};
 
 using hr::Bet;
 
-// Byte of an entry's part; 0 (a field of no bytes) for an entry the bet type does not have.
+// First byte of entry i; 0 (a field of no bytes) for an entry the bet type does not have.
 int entryStart(const Bet& bet, int i) { return (i >= 1 && i <= bet.count) ? bet.first + bet.entryLen * (i - 1) : 0; }
 
 FieldLayout numberField(const Bet& bet, int i, int which)
