@@ -10,7 +10,9 @@
 #include "reader_test_files.h"
 #include "records/breeder_reader.h"
 #include "records/breeding_reader.h"
+#include "acquire/store_naming.h"
 #include "records/market_reader.h"
+#include "records/master_paths.h"
 #include "records/name_origin_reader.h"
 #include "records/reader_registry.h"
 
@@ -317,6 +319,57 @@ TEST(MasterReaders, OpenMembersAndRecordIdsForTheReadCommand)
                                                        {"vMarket", "HS"}, {"JvBreeder", "BR"}, {"vOrigin", "HY"}};
     for (const auto& [name, id] : ids)
         EXPECT_EQ(readerRegistry().at(name).recordIds, std::vector<std::string>{id}) << name;
+}
+
+// --- where callers find the files ---------------------------------------------------------
+
+TEST(MasterPaths, FilesOfAHorseABreedingHorseAndABreeder)
+{
+    const std::string root = "/store/MASTER/";
+    const std::pair<std::string, std::string> cases[] = {
+        {horseMasterPath(root, "2019105219"), "/store/MASTER/UM/2019/2019105219/UM2019105219.txt"},
+        {marketSalePath(root, "2019105219"), "/store/MASTER/UM/2019/2019105219/HS2019105219.txt"},
+        {nameOriginPath(root, "2019105219"), "/store/MASTER/UM/2019/2019105219/HY2019105219.txt"},
+        {raceDayStatsPath(root, "2019105219", "20231126", "05", "12"),
+         "/store/MASTER/UM/2019/2019105219/CK20191052192023112605" "12.txt"},
+        {breedingHorsePath(root, "00012345"), "/store/MASTER/HN/0001/HN00012345.txt"},
+        {breedingHorsePath(root, "1100012345"), "/store/MASTER/HN/1100/HN1100012345.txt"},
+        {breederPath(root, "123456"), "/store/MASTER/BR/BR123456.txt"},
+        {breederPath(root, "0012345A"), "/store/MASTER/BR/BR0012345A.txt"},
+        // Keys that are not what the store names allow give no path.
+        {horseMasterPath(root, "../../etc/"), ""},
+        {horseMasterPath(root, "201910521"), ""},
+        {marketSalePath(root, "2019 05219"), ""},
+        {raceDayStatsPath(root, "2019105219", "2023112", "05", "12"), ""},
+        {raceDayStatsPath(root, "2019105219", "20231126", "/.", "12"), ""},
+        {raceDayStatsPath(root, "2019105219", "20231126", "05", "1"), ""},
+        {breedingHorsePath(root, "000123456"), ""},
+        {breedingHorsePath(root, "0001/345"), ""},
+        {breederPath(root, "12345"), ""},
+        {breederPath(root, "..\\..\\"), ""},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(path, expected);
+}
+
+TEST(MasterPaths, AgreeWithWhereTheStoreFilesTheRecords)
+{
+    const auto stored = [](const RecordBuilder& b) {
+        StorePath out;
+        const std::string record = b.bytes().substr(0, b.bytes().size() - 2);
+        EXPECT_EQ(nameStoreFile(StoreFileKind::Single, record, FilingProfile::Accumulated, out).status, NamingStatus::Ok);
+        EXPECT_EQ(out.root, StoreRoot::Master);
+        return out.folder + out.name;
+    };
+    EXPECT_EQ(stored(RecordBuilder("UM", 1609).put(12, 10, "2019105219")), horseMasterPath("", "2019105219"));
+    EXPECT_EQ(stored(RecordBuilder("HS", 200).put(12, 10, "2019105219")), marketSalePath("", "2019105219"));
+    EXPECT_EQ(stored(RecordBuilder("HY", 123).put(12, 10, "2019105219")), nameOriginPath("", "2019105219"));
+    EXPECT_EQ(stored(RecordBuilder("CK", 6870).put(12, 16, "2023112605041112").put(28, 10, "2019105219")),
+              raceDayStatsPath("", "2019105219", "20231126", "05", "12"));
+    EXPECT_EQ(stored(RecordBuilder("HN", 245).put(12, 8, "00012345")), breedingHorsePath("", "00012345"));
+    EXPECT_EQ(stored(RecordBuilder("HN", 251).put(12, 10, "1100012345")), breedingHorsePath("", "1100012345"));
+    EXPECT_EQ(stored(RecordBuilder("BR", 537).put(12, 6, "123456")), breederPath("", "123456"));
+    EXPECT_EQ(stored(RecordBuilder("BR", 545).put(12, 8, "00123456")), breederPath("", "00123456"));
 }
 
 } // namespace
