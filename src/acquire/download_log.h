@@ -1,0 +1,43 @@
+#pragma once
+// The download log Hoofline.log: per accumulated data spec, the JV-Link file most recently
+// begun, its timestamp and the last read result. It is the engine's only memory of how far
+// the last download got. Hoofline.txt holds a copy of the entries of completed specs.
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace hoofline {
+
+// The accumulated data specs in the order of the download window's log list.
+inline constexpr std::array<std::string_view, 8> kLogDataSpecs{"RACE", "DIFN", "BLDN", "SLOP",
+                                                               "YSCH", "HOSN", "HOYU", "SNPN"};
+
+struct DownloadLogEntry {
+    std::string fileName;  // [FileName]
+    std::string fileTime;  // [FileTime]
+    std::string readCode;  // [ReadCode]
+};
+
+class DownloadLog {
+public:
+    explicit DownloadLog(std::filesystem::path file);
+
+    const std::filesystem::path& file() const { return file_; }
+    bool exists() const;
+    // The spec's three values; empty texts when the log or a key is missing.
+    DownloadLogEntry entry(std::string_view dataSpec) const;
+    // One replacement of the file: FileName and FileTime only when not blank, ReadCode always.
+    // False when the file cannot be written.
+    bool write(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime, int readCode) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+// Copies the three values of every spec whose ReadCode reads as 0 (empty included) from the
+// log into the copy file, under the same sections and keys; other keys of the copy stay.
+// Nothing happens when the log does not exist. False when the copy cannot be written.
+bool copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile);
+
+} // namespace hoofline

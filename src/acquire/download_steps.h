@@ -1,0 +1,56 @@
+#pragma once
+// The steps the accumulated and weekly engines share: the start and end status of a request,
+// the wait for JV-Link's download, and the handling of read results that are not records.
+#include <string>
+#include <string_view>
+
+#include "app/download_settings.h"
+
+namespace hoofline {
+
+class JvLink;
+class UiHost;
+struct FilingConfig;
+
+// The store's configuration for a download.
+FilingConfig filingConfigOf(const DownloadSettings& settings);
+
+// Tracks the files progress bar so that "full" means the maximum last set.
+class DownloadProgress {
+public:
+    explicit DownloadProgress(UiHost& host) : host_(host) {}
+    // Files bar 0, busy pointer, panel 1 "ダウンロード", panels 2 and 3 empty, panel 4 the spec.
+    void begin(std::string_view dataSpec);
+    // After a successful open: the open texts, then the polling of JVStatus until every file
+    // is downloaded (no pause, no stop check). True when the read loop may run.
+    bool awaitFiles(JvLink& link, int readCount, int downloadCount);
+    // Panel 4 empty, files bar full, normal pointer.
+    void end();
+
+private:
+    UiHost& host_;
+    int filesMaximum_ = 100;
+};
+
+// "データ読込み中．．．(" + files + "/" + readCount + ")".
+std::string readingText(int files, int readCount);
+
+// What a read loop does after a result that is not a record.
+enum class ReadStep { Again, Leave };
+
+struct ReadLoopTexts {
+    int endPanel = 3;                 // where "JvRead EndOfFile :0" goes
+    int fileChangePanel = 3;          // where the change of file is shown
+    std::string fileChangeText;       // its text
+};
+
+// Handles r <= 0 (r = 0, -1, -3, -402/-403, other errors) with the status texts and
+// messages of the read loops; `files` counts the files begun. `failed` is set when a
+// message reported an error.
+ReadStep handleReadResult(int r, JvLink& link, UiHost& host, const std::string& fileName, int& files,
+                          int readCount, const ReadLoopTexts& texts, bool& failed);
+
+// The record in a read buffer: the bytes up to the first CR LF (all of them without one).
+std::string_view recordOf(std::string_view buffer);
+
+} // namespace hoofline

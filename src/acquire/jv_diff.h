@@ -1,0 +1,79 @@
+#pragma once
+// JvDIFF: downloads one data spec of accumulated data and files every wanted record into the
+// store (accumulated profile). The download log remembers per spec how far the last download
+// got, so that the next update asks only for newer files and skips files already filed.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/download_settings.h"
+
+namespace hoofline {
+
+class JvLink;
+class UiHost;
+struct DownloadLogEntry;
+
+// Where a download of one spec starts.
+struct DownloadStart {
+    bool cancelled = false;    // the user answered No to the damaged-log question
+    std::string readCode;      // the log's ReadCode ("" with a user date)
+    std::string fromFileTime;  // files older than this are skipped
+    std::string fromTime;      // the JVOpen from-time
+};
+
+// Start times of a spec from its log entry, or from the user's date (yyyymmdd as the window's
+// year, month and day fields give it) when one is given. A log entry that has a time but no
+// JV-Link file name is asked about through the host.
+DownloadStart StartTimes(const DownloadLogEntry& log, const std::optional<std::string>& userDate, UiHost& host);
+
+// The start time a JV-Link file name stands for (see the definition for the rules).
+std::string TimeFromFileName(std::string_view name);
+
+// The text after the record id in status panel 3 while a record is filed.
+std::string displayKey(std::string_view id, std::string_view record);
+
+// Race kind flag (0..17) that makes an accumulated record wanted; -1: always (TK); -2: never.
+int accumulatedKindOf(std::string_view normalizedId);
+
+class JvDIFF {
+public:
+    JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile);
+
+    // Downloads and files one data spec (option 1 update, 3 one item, 4 all items).
+    void JvOpen(const std::string& readCode, const std::string& fromFileTime, const std::string& fromTime,
+                const std::string& dataSpec, int option);
+    // The read loop ends before its next read.
+    void StopMode() { stop_ = true; }
+
+    // After JvOpen: whether an error was shown (open, status, read, filing or log errors).
+    bool failed() const { return failed_; }
+    bool stopped() const { return stop_; }
+    int readCount() const { return readCount_; }
+    int downloadCount() const { return downloadCount_; }
+    const std::string& lastFileTimestamp() const { return lastFileTimestamp_; }
+    // Records that changed the store (created, replaced or deleted a file) and files skipped by
+    // the skip rule, for the caller's summary.
+    long long recordsFiled() const { return recordsFiled_; }
+    int filesSkipped() const { return filesSkipped_; }
+
+private:
+    void readLoop(const std::string& readCode, const std::string& fromFileTime, const std::string& dataSpec,
+                  int option);
+    bool specWanted(std::string_view dataSpec, int option) const;
+
+    JvLink& link_;
+    UiHost& host_;
+    DownloadSettings settings_;
+    std::filesystem::path logFile_;
+    bool stop_ = false;
+    bool failed_ = false;
+    int readCount_ = 0;
+    int downloadCount_ = 0;
+    std::string lastFileTimestamp_;
+    long long recordsFiled_ = 0;
+    int filesSkipped_ = 0;
+};
+
+} // namespace hoofline

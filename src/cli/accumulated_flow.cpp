@@ -1,0 +1,50 @@
+#include "cli/accumulated_flow.h"
+
+#include <iostream>
+
+#include "acquire/download_log.h"
+#include "acquire/jv_diff.h"
+#include "app/app_paths.h"
+
+namespace hoofline::cli {
+
+std::vector<std::string> updateSpecs(const DownloadSettings& settings)
+{
+    std::vector<std::string> specs{"RACE", "DIFN", "BLDN"};
+    // The optional specs in the order the window takes them, with their race kind flag.
+    static constexpr std::pair<const char*, int> kOptional[]{
+        {"SLOP", 13}, {"YSCH", 14}, {"HOSN", 15}, {"HOYU", 16}, {"SNPN", 17}};
+    for (const auto& [spec, flag] : kOptional)
+        if (settings.raceKinds[static_cast<std::size_t>(flag)])
+            specs.emplace_back(spec);
+    return specs;
+}
+
+int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs,
+                       int option, const std::optional<std::string>& userDate)
+{
+    const std::filesystem::path logFile = LogFilePath(context.programFolder);
+    const DownloadLog log(logFile);
+    bool failed = false;
+    for (const std::string& spec : specs) {
+        const DownloadStart start = StartTimes(log.entry(spec), userDate, host);
+        if (start.cancelled) {
+            std::cout << spec << ": cancelled\n";
+            continue;
+        }
+        JvDIFF engine(*context.link, host, context.settings, logFile);
+        engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
+        const bool specFailed = engine.failed() || host.status(1).find("エラー") != std::string::npos;
+        failed = failed || specFailed;
+        std::cout << spec << ": from " << start.fromTime << ", " << engine.readCount() << " files to read, "
+                  << engine.recordsFiled() << " records filed, " << engine.filesSkipped() << " files skipped"
+                  << (specFailed ? ", failed" : "") << "\n";
+    }
+    if (!copyCompletedLogEntries(logFile, LogCopyFilePath(context.programFolder))) {
+        std::cerr << "cannot write " << LogCopyFilePath(context.programFolder).string() << "\n";
+        failed = true;
+    }
+    return failed ? 1 : 0;
+}
+
+} // namespace hoofline::cli

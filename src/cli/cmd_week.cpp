@@ -1,0 +1,43 @@
+// hoofline-cli week: fetches one weekly data spec (option 2) and files it with the real-time
+// race profile; "RACE" also rewrites this week's race list.
+#include <iostream>
+
+#include "acquire/jv_race.h"
+#include "acquire/jv_toku.h"
+#include "app/app_paths.h"
+#include "cli/command_registry.h"
+#include "cli/download_context.h"
+
+namespace hoofline::cli {
+namespace {
+
+struct WeekArgs {
+    std::string spec;
+    std::string from;
+    ConsoleOptions console;
+};
+
+const CommandRegistration registration{
+    "week", "Fetch this week's data of one spec (RACE, TOKU, TCVN, RCVN) into the store",
+    [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
+        auto args = std::make_shared<WeekArgs>();
+        sub.add_option("SPEC", args->spec, "Weekly data spec")->required()->check(
+            CLI::IsMember({"RACE", "TOKU", "TCVN", "RCVN"}));
+        sub.add_option("--from", args->from, "From-time yyyymmddhhmmss (default: this year's 1 January)");
+        addConsoleOptions(sub, args->console);
+        return [args, &global]() {
+            ConsoleHost host(std::cerr, args->console.verbose, args->console.yes ? MessageAnswer::Yes : MessageAnswer::No);
+            auto context = openDownloadContext(global, host, true);
+            if (!context)
+                return 1;
+            const std::string from = args->from.empty() ? todayText().substr(0, 4) + "0101000000" : args->from;
+            JvTOKU engine(*context->link, context->settings, RaceListFilePath(context->programFolder));
+            engine.JvOpen(from, args->spec, 2, host);
+            std::cout << args->spec << ": " << engine.recordsFiled() << " records filed"
+                      << (engine.failed() ? ", failed" : "") << "\n";
+            return engine.failed() ? 1 : 0;
+        };
+    }};
+
+} // namespace
+} // namespace hoofline::cli

@@ -1,0 +1,38 @@
+#include "cli/download_context.h"
+
+#include "acquire/feed/jv_link_factory.h"
+#include "app/app_paths.h"
+
+namespace hoofline::cli {
+
+void addConsoleOptions(CLI::App& sub, ConsoleOptions& options)
+{
+    sub.add_flag("-v,--verbose", options.verbose, "Print every status panel text, not only the progress");
+    sub.add_flag("-y,--yes", options.yes, "Answer Yes to questions (default: No)");
+}
+
+std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, UiHost& host, bool withLink)
+{
+    DownloadContext c;
+    c.programFolder = ProgramFolder();
+    if (!EnsureProgramFolder(c.programFolder)) {
+        host.message("cannot create the program folder " + c.programFolder.string(), MessageIcon::Error);
+        return std::nullopt;
+    }
+    if (!loadDownloadSettings(c.programFolder, UserHome(), c.settings)) {
+        host.message("cannot create the settings file " + SettingsFilePath(c.programFolder).string(), MessageIcon::Error);
+        return std::nullopt;
+    }
+    c.settings.NoWait = 1;  // bulk loads from the command line run without the window's pauses
+    if (withLink) {
+        c.link = makeJvLink(c.programFolder.string(), global.feed);
+        const int r = c.link->JvInit(SoftwareId(SettingsFilePath(c.programFolder)));
+        if (r != 0) {
+            host.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
+            return std::nullopt;
+        }
+    }
+    return c;
+}
+
+} // namespace hoofline::cli
