@@ -1,0 +1,307 @@
+#include "app/frmHFL.h"
+
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStatusBar>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "acquire/jv_link.h"
+#include "app/frmSET.h"
+#include "app/main_window_layout.h"
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "app/twips.h"
+#include "app/window_placement.h"
+#include "ui/child_windows.h"
+#include "ui/desktop.h"
+#include "ui/message_box.h"
+
+namespace hoofline {
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The windows that save their settings when the main window closes.
+constexpr std::array<const char*, 3> kClosedWithMain{"frmDIFF", "frmODDS", "frmFILE"};
+
+} // namespace
+
+frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, QWidget* parent)
+    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), mdi_(new QMdiArea)
+{
+    setObjectName(QStringLiteral("frmHFL"));
+    setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
+    mdi_->setObjectName(QStringLiteral("MDIClient"));
+    buildToolbar();
+    buildMenus();
+    buildStatusBar();
+    placeFromSettings();
+    initJvLink();
+    SetMainControlsEnabled(true);
+}
+
+frmHFL::~frmHFL() = default;
+
+double frmHFL::dpi() const
+{
+    const QScreen* s = screen();
+    return s ? s->logicalDotsPerInch() : 96.0;
+}
+
+int frmHFL::px(int twips) const { return TwipsToPixels(twips, dpi()); }
+
+void frmHFL::buildToolbar()
+{
+    auto* strip = new QWidget;
+    strip->setObjectName(QStringLiteral("Toolbar1"));
+    strip->setFixedHeight(px(kToolbarHeight));
+    const int top = (px(kToolbarHeight) - px(kToolbarButtonHeight)) / 2;
+    for (int i = 0; i < kToolbarButtonCount; ++i) {
+        const ToolbarButton& b = kToolbarButtons[i];
+        auto* button = new QPushButton(qs(b.caption), strip);
+        button->setObjectName(QStringLiteral("Button%1").arg(i));
+        button->setToolTip(qs(b.tooltip));
+        button->setGeometry(px(b.left), top, px(b.width), px(kToolbarButtonHeight));
+        button->setFocusPolicy(Qt::TabFocus);
+        const std::string window(b.window);
+        if (window.empty())
+            connect(button, &QPushButton::clicked, this, &QWidget::close);
+        else
+            connect(button, &QPushButton::clicked, this, [this, window] { showChildWindow(window); });
+        buttons_[i] = button;
+    }
+    // The strip sits above the MDI area, both filling the window's width.
+    auto* body = new QWidget;
+    auto* layout = new QVBoxLayout(body);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(strip);
+    layout->addWidget(mdi_, 1);
+    setCentralWidget(body);
+}
+
+void frmHFL::buildMenus()
+{
+    QMenuBar* bar = menuBar();
+    for (int i = 0; i < kMainMenuCount; ++i) {
+        const MainMenuEntry& entry = kMainMenus[i];
+        QAction* action = nullptr;
+        if (entry.command) {
+            action = bar->addAction(qs(entry.caption));
+            if (entry.menu == MainMenu::Pat)
+                connect(action, &QAction::triggered, this, [this] { showChildWindow("frmPAT"); });
+            else
+                connect(action, &QAction::triggered, this, &QWidget::close);
+        } else {
+            QMenu* menu = bar->addMenu(qs(entry.caption));
+            action = menu->menuAction();
+            auto item = [this, menu](const char* caption, auto slot) {
+                QAction* a = menu->addAction(QString::fromUtf8(caption));
+                connect(a, &QAction::triggered, this, slot);
+                return a;
+            };
+            switch (entry.menu) {
+            case MainMenu::JraVan:
+                item("JV-LINK ダウンロード", [] { openWithDesktop(qs(kJvLinkDownloadUrl)); });
+                item("データ更新スケジュール", [] { openWithDesktop(qs(kDataScheduleUrl)); });
+                menu->addSeparator();
+                item("設定内容", [this] { showJvLinkSettings(); });
+                break;
+            case MainMenu::Settings:
+                item("初期設定", [this] { showInitialSettings(); });
+                item("設定ファイル", [this] { openSettingsFile(); });
+                menu->addSeparator();
+                item("プリンター", [this] { showPrinterDialog(); });
+                break;
+            case MainMenu::Help:
+                item("開く", [this] { showHelp(); });
+                menu->addSeparator();
+                item("補足テキスト", [this] { openNotes(); });
+                menu->addSeparator();
+                item("ホームページ", [] { openWithDesktop(qs(kHomePageUrl)); });
+                item("バージョン", [this] { showVersionBox(); });
+                break;
+            default:
+                break; // the hidden menus have no items and no action
+            }
+        }
+        action->setObjectName(QStringLiteral("Menu%1").arg(i));
+        action->setVisible(!entry.hidden);
+        menus_[i] = action;
+    }
+}
+
+void frmHFL::buildStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    bar->setSizeGripEnabled(true);
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setMinimumWidth(px(kStatusPanelWidths[i]));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(panel);
+        panels_[i] = panel;
+    }
+}
+
+void frmHFL::placeFromSettings()
+{
+    // Below the minimum the window is raised to it; the settings hold 0 on a first run.
+    setMinimumSize(px(kMainMinWidth), px(kMainMinHeight));
+    const WindowPlacement p = ReadWindowPlacement("Main", app_.settingsFile);
+    move(px(p.left), px(p.top));
+    resize(std::max(px(p.width), minimumWidth()), std::max(px(p.height), minimumHeight()));
+}
+
+void frmHFL::initJvLink()
+{
+    const int r = jvLink_ ? jvLink_->JvInit(app_.softwareId) : -1;
+    if (jvLink_) {
+        std::error_code ec;
+        const std::string folder = jvLink_->savePath();
+        if (folder.empty() || !std::filesystem::is_directory(folder, ec))
+            jvLink_->settingsDialog();
+    }
+    panels_[0]->setText(qs(SaveFlagPanelText(jvLink_ ? jvLink_->saveFlag() : 0)));
+    panels_[1]->setText(qs(SavePathPanelText(jvLink_ ? jvLink_->savePath() : std::string())));
+    panels_[2]->setText(qs(InitPanelText(r)));
+    panels_[3]->setText(qs(VersionPanelText(jvLink_ ? jvLink_->version() : std::string())));
+}
+
+void frmHFL::SetMainControlsEnabled(bool enabled)
+{
+    for (int i = 0; i < kToolbarButtonCount; ++i) {
+        const std::string window(kToolbarButtons[i].window);
+        // A button whose window is not built into this program stays disabled.
+        const bool available = window.empty() || static_cast<bool>(findChildWindow(window));
+        buttons_[i]->setEnabled(enabled && available);
+    }
+    for (QAction* menu : menus_)
+        menu->setEnabled(enabled);
+}
+
+QWidget* frmHFL::childWindow(const std::string& name) const
+{
+    auto it = children_.find(name);
+    return it != children_.end() && it->second ? it->second->widget() : nullptr;
+}
+
+QWidget* frmHFL::showChildWindow(const std::string& name)
+{
+    auto it = children_.find(name);
+    if (it != children_.end() && it->second) {
+        QMdiSubWindow* sub = it->second;
+        sub->showNormal();
+        mdi_->setActiveSubWindow(sub);
+        sub->widget()->setFocus();
+        return sub->widget();
+    }
+    const ChildWindowFactory make = findChildWindow(name);
+    if (!make)
+        return nullptr;
+    ChildWindowContext context{app_, *this, this};
+    QWidget* window = make(context);
+    if (!window)
+        return nullptr;
+    if (auto* dialog = qobject_cast<QDialog*>(window)) {
+        dialog->setParent(this, dialog->windowFlags() | Qt::Dialog);
+        dialog->exec();
+        delete dialog;
+        return nullptr;
+    }
+    QMdiSubWindow* sub = mdi_->addSubWindow(window);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    sub->setObjectName(QString::fromStdString(name) + QStringLiteral("Frame"));
+    children_[name] = sub;
+    sub->show();
+    mdi_->setActiveSubWindow(sub);
+    window->setFocus();
+    return window;
+}
+
+void frmHFL::showInitialSettings()
+{
+    frmSET dialog(app_, this);
+    dialog.exec();
+}
+
+void frmHFL::showVersionBox()
+{
+    showMessage(this, VersionBoxText(app_.productName, app_.version), MessageIcon::Information);
+}
+
+void frmHFL::showHelp()
+{
+    // The help document opens in its own program; when it is missing nothing happens.
+    const std::filesystem::path help = app_.programFolder / std::string(kHelpFile);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(help, ec))
+        openWithDesktop(QString::fromStdString(help.string()));
+}
+
+void frmHFL::openNotes()
+{
+    openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
+}
+
+void frmHFL::openSettingsFile()
+{
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(app_.settingsFile, ec))
+        openWithDesktop(QString::fromStdString(app_.settingsFile.string()));
+}
+
+void frmHFL::showPrinterDialog()
+{
+    if (!printer_)
+        printer_ = std::make_unique<QPrinter>();
+    QPrintDialog dialog(printer_.get(), this);
+    dialog.exec(); // cancelling keeps the printer as it was
+}
+
+void frmHFL::showJvLinkSettings()
+{
+    if (jvLink_) {
+        jvLink_->settingsDialog();
+        panels_[0]->setText(qs(SaveFlagPanelText(jvLink_->saveFlag())));
+        panels_[1]->setText(qs(SavePathPanelText(jvLink_->savePath())));
+    }
+}
+
+void frmHFL::closeEvent(QCloseEvent* event)
+{
+    if (closing_) {
+        event->accept();
+        return;
+    }
+    closing_ = true;
+    WriteIni(kSectionApp, "Version", app_.version, app_.settingsFile);
+    const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const QRect g = geometry();
+    const double d = dpi();
+    SaveWindowPlacement("Main", {PixelsToTwips(g.top(), d), PixelsToTwips(g.left(), d), PixelsToTwips(g.width(), d),
+                                 PixelsToTwips(g.height(), d)},
+                        true, normal, app_.settingsFile);
+    // These windows save their own settings as they close; the others are not asked.
+    for (const char* name : kClosedWithMain) {
+        auto it = children_.find(name);
+        if (it != children_.end() && it->second)
+            it->second->close();
+    }
+    event->accept();
+    emit closed();
+}
+
+} // namespace hoofline

@@ -1,0 +1,78 @@
+#pragma once
+// The MDI main window: eight toolbar buttons that show the child windows, the menu bar, four
+// status panels about the data service's component. Closing it ends the program.
+#include <QMainWindow>
+#include <QPointer>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "app/main_controls.h"
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QPrinter;
+class QPushButton;
+
+namespace hoofline {
+
+struct AppStart;
+class JvLink;
+
+class frmHFL : public QMainWindow, public MainControls {
+    Q_OBJECT
+public:
+    // Loads the window: caption, placement, toolbar, menus, JvInit and the status panels.
+    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, QWidget* parent = nullptr);
+    ~frmHFL() override;
+
+    void SetMainControlsEnabled(bool enabled) override;
+
+    // Shows the child window of that name (made on first use) and gives it the focus; a
+    // dialog (QDialog) is shown modally. Null when no such window is registered.
+    QWidget* showChildWindow(const std::string& name);
+    // The open child window of that name, or null.
+    QWidget* childWindow(const std::string& name) const;
+    QMdiArea* mdiArea() const { return mdi_; }
+
+    // Menu commands.
+    void showInitialSettings();
+    void showVersionBox();
+    void showHelp();
+    void showPrinterDialog();
+    void showJvLinkSettings();
+    void openSettingsFile();
+    void openNotes();
+
+signals:
+    // After the close sequence; the application ends on it.
+    void closed();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildToolbar();
+    void buildMenus();
+    void buildStatusBar();
+    void placeFromSettings();
+    void initJvLink();
+    double dpi() const;
+    int px(int twips) const;
+
+    AppStart& app_;
+    std::unique_ptr<JvLink> jvLink_;
+    std::unique_ptr<QPrinter> printer_;
+    QMdiArea* mdi_;
+    std::array<QPushButton*, 8> buttons_{};
+    std::array<QAction*, 7> menus_{};
+    std::array<QLabel*, 4> panels_{};
+    std::map<std::string, QPointer<QMdiSubWindow>> children_;
+    bool closing_ = false;
+};
+
+} // namespace hoofline

@@ -1,0 +1,48 @@
+#pragma once
+// The initial settings dialog: the three store roots, the preferred data window and the
+// windows opened at start. Saving writes them to the settings file and changes the running
+// program's roots.
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace hoofline {
+
+struct AppStart;
+
+class frmSET : public QDialog {
+    Q_OBJECT
+public:
+    frmSET(AppStart& app, QWidget* parent = nullptr);
+
+    // "保存して閉じる".
+    void saveAndClose();
+
+protected:
+    // Without a stored root the dialog is left only by saving.
+    void reject() override;
+
+private:
+    void browse(int index);
+    bool askCreate(const std::string& question);
+
+    AppStart& app_;
+    std::array<QLineEdit*, 3> rootTexts_{};
+    std::array<std::string, 3> rootSlots_;
+    QRadioButton* optionSetup_;
+    QRadioButton* optionWeek_;
+    QCheckBox* noDownload_;
+    QCheckBox* noFlash_;
+    QCheckBox* dataViewer_;
+    QCheckBox* raceInfo_;
+    QPushButton* saveButton_;
+    QPushButton* closeButton_;
+};
+
+} // namespace hoofline

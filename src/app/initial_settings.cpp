@@ -1,0 +1,72 @@
+#include "app/initial_settings.h"
+
+#include <system_error>
+
+#include "app/settings.h"
+#include "app/settings_file.h"
+
+namespace hoofline {
+namespace {
+
+bool isFolder(const std::string& path)
+{
+    std::error_code ec;
+    return std::filesystem::is_directory(path, ec);
+}
+
+std::string trimRight(std::string text)
+{
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t'))
+        text.pop_back();
+    return text;
+}
+
+} // namespace
+
+std::string_view BrowseTitle(StoreRoot root)
+{
+    switch (root) {
+    case StoreRoot::Race: return "レースデータ保存先を選択してください。";
+    case StoreRoot::Master: return "マスタデータ保存先を選択してください。";
+    case StoreRoot::Flash: return "速報データ保存先を選択してください。";
+    }
+    return {};
+}
+
+std::string FolderMissingQuestion(std::string_view folder)
+{
+    const std::string f(folder);
+    return f + "フォルダが見つかりません\r\n" + f + "フォルダを作成しますか";
+}
+
+std::string ConfirmFolder(std::string folder, const AskCreateFolder& ask)
+{
+    if (folder.empty() || folder == "/")
+        return folder;
+    if (folder.back() != '/')
+        folder += '/';
+    if (isFolder(folder))
+        return folder;
+    if (ask(FolderMissingQuestion(folder)))
+        MakeFolderTree(folder);
+    else
+        folder.clear();
+    return folder;
+}
+
+SavedRoot SaveRootText(std::string text, const AskCreateFolder& ask)
+{
+    text = ConfirmFolder(trimRight(std::move(text)), ask);
+    const bool store = text.empty() || text == "/" || isFolder(text);
+    return {store, text};
+}
+
+bool AnyRootKeyMissing(const std::filesystem::path& settingsFile)
+{
+    for (StoreRoot root : kStoreRoots)
+        if (ReadIni(kSectionDir, StoreRootKey(root), settingsFile).empty())
+            return true;
+    return false;
+}
+
+} // namespace hoofline

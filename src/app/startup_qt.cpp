@@ -1,0 +1,85 @@
+#include "app/startup_qt.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QStandardPaths>
+
+#include "acquire/feed/jv_link_factory.h"
+#include "app/frmHFL.h"
+#include "app/frmSET.h"
+#include "app/startup_plan.h"
+#include "ui/message_box.h"
+
+namespace hoofline {
+namespace {
+
+const char* windowName(ChildWindow window)
+{
+    switch (window) {
+    case ChildWindow::DataViewer: return "frmFILE";
+    case ChildWindow::RaceInfo: return "frmDEN";
+    case ChildWindow::Download: return "frmDIFF";
+    case ChildWindow::Flash: return "frmODDS";
+    }
+    return "";
+}
+
+} // namespace
+
+QString SingleCopyLockPath(const std::filesystem::path& programFolder)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty())
+        folder = QDir::tempPath();
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(programFolder, ec).lexically_normal();
+    const QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(absolute.string()),
+                                                    QCryptographicHash::Sha1)
+                               .toHex()
+                               .left(16);
+    return folder + QStringLiteral("/Hoofline-") + QString::fromLatin1(key) + QStringLiteral(".lock");
+}
+
+DesktopStart::DesktopStart() = default;
+
+DesktopStart::~DesktopStart()
+{
+    main_.reset();
+    app_.reset();
+}
+
+DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
+{
+    QCoreApplication::processEvents();
+
+    lock_ = std::make_unique<QLockFile>(SingleCopyLockPath(options.programFolder));
+    lock_->setStaleLockTime(0); // a lock is stale only when its process is gone
+    if (!lock_->tryLock(0)) {
+        lock_.reset();
+        showMessage(nullptr, "実行されています", MessageIcon::None, MessageButtons::Ok);
+        return Result::AlreadyRunning;
+    }
+
+    app_ = std::make_unique<AppStart>(StartApplication(options.programFolder, options.userHome));
+    std::unique_ptr<JvLink> jvLink = options.makeJvLink ? options.makeJvLink(*app_)
+                                                        : makeJvLink(app_->programFolder.string());
+    main_ = std::make_unique<frmHFL>(*app_, std::move(jvLink));
+    QObject::connect(main_.get(), &frmHFL::closed, QCoreApplication::instance(), &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    main_->show();
+    QCoreApplication::processEvents();
+
+    for (ChildWindow window : StartupWindows(app_->settings))
+        main_->showChildWindow(windowName(window));
+
+    QCoreApplication::processEvents();
+    if (NeedsInitialSettings(app_->settings)) {
+        main_->showNormal();
+        frmSET dialog(*app_, main_.get());
+        dialog.exec();
+    }
+    return Result::Started;
+}
+
+} // namespace hoofline

@@ -1,0 +1,48 @@
+#pragma once
+// The desktop application's start-up: refuses a second copy, reads or creates the settings,
+// shows the main window and the child windows the settings ask for, and on a first run the
+// initial settings dialog.
+#include <QLockFile>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/startup.h"
+
+namespace hoofline {
+
+class JvLink;
+class frmHFL;
+
+struct DesktopOptions {
+    std::filesystem::path programFolder;
+    std::filesystem::path userHome;
+    // The main window's JV-Link; by default the feed stand-in of the program folder.
+    std::function<std::unique_ptr<JvLink>(const AppStart&)> makeJvLink;
+};
+
+class DesktopStart {
+public:
+    enum class Result { Started, AlreadyRunning };
+
+    DesktopStart();
+    ~DesktopStart();
+
+    // Runs the whole start-up; the initial settings dialog, when due, runs modally inside.
+    Result start(const DesktopOptions& options);
+
+    AppStart& app() { return *app_; }
+    frmHFL* mainWindow() { return main_.get(); }
+
+private:
+    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<AppStart> app_;
+    std::unique_ptr<frmHFL> main_;
+};
+
+// The lock that keeps one copy running per program folder (in the user's runtime folder, so
+// that the check touches nothing in the program folder).
+QString SingleCopyLockPath(const std::filesystem::path& programFolder);
+
+} // namespace hoofline
