@@ -67,7 +67,7 @@ JvSYU open(const TempFolder& folder, const std::string& bytes)
 // The record text of sums W, P2, P3 and O, written out independently.
 std::string rec(int w, int p2, int p3, int o)
 {
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%2d-%2d-%2d-%3d", w, p2, p3, o);
     return buf;
 }

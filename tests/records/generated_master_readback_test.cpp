@@ -40,7 +40,7 @@ const jvgen::SeasonModel& season()
 std::string rec(const jvgen::PlacingCounts& c)
 {
     const auto capped = [](int n) { return n > 99 ? 99 : n; };
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%2d-%2d-%2d-%3d", capped(c.n[0]), capped(c.n[1]), capped(c.n[2]),
                   c.n[3] + c.n[4] + c.n[5]);
     return buf;

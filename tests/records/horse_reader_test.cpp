@@ -75,7 +75,7 @@ RecordBuilder umRecord(const UmPositions& p, const std::string& name = "イク�
 
 std::string rec(int w, int p2, int p3, int o)
 {
-    char buf[32];
+    char buf[64];
     std::snprintf(buf, sizeof buf, "%2d-%2d-%2d-%3d", w, p2, p3, o);
     return buf;
 }
