@@ -4,10 +4,11 @@
 // two ways a stored master file is read back.
 //
 // What a file loads: a missing file loads nothing (the record of an earlier open stays, `File`
-// false). An existing file replaces the record with its last record; an empty file, or one of
-// less than half a record, leaves no record and `File` false; a partial record loads the bytes
-// that are there, and the fields it lacks read as absent (empty). Invalid Shift-JIS bytes
-// decode to U+FFFD. Nothing of the file's content can make a reader fail.
+// false). An existing file replaces the record with its last record; an empty file (for the
+// fixed-length readers also one of less than half a record, for the line reader one of empty
+// lines only) leaves no record and `File` false; a partial record loads the bytes that are
+// there, and the fields it lacks read as absent (empty). Invalid Shift-JIS bytes decode to
+// U+FFFD. Nothing of the file's content can make a reader fail.
 #include <string>
 #include <string_view>
 
