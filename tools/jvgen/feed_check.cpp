@@ -8,6 +8,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "jvgen/master_check.h"
+
 namespace hoofline::jvgen {
 
 namespace fs = std::filesystem;
@@ -142,6 +144,7 @@ public:
         crossCheck("accumulated", acc_);
         crossCheck("this week", week_);
         umCounts();
+        masters();
         return std::move(report_);
     }
 
@@ -598,6 +601,20 @@ private:
             }
         }
         note("accumulated: " + std::to_string(checked) + " UM of horses with runs: placing counts 1-5 (central) against the SE history");
+    }
+
+    // The master side's own rules (career figures, pedigrees) when the feed has master records.
+    void masters()
+    {
+        static const char* masterIds[] = {"UM", "CK", "HN", "SK", "BR", "BN", "KS", "CH", "RC", "HC", "HS", "HY"};
+        if (std::none_of(std::begin(masterIds), std::end(masterIds), [&](const char* id) { return report_.recordsById.count(id); }))
+            return;
+        MasterCheckResult m = checkMasterFeed(folder_, report_.edition == 0 ? 1 : report_.edition);
+        for (const std::string& line : m.checks)
+            note(line);
+        for (const std::string& e : m.errors)
+            error(e);
+        report_.errorCount += m.errorCount - m.errors.size();
     }
 
     std::string folder_;
