@@ -460,7 +460,7 @@ private:
                 bool abandon = (dayIndex == 0 && ci == 2 && rn == 12) || (rn == 12 && ci == 1 && rng_.chance(0.004));
                 bool forceDeadHeat = dayIndex == 0 && ci == 0 && rn == 7;
                 bool forceScratch = changeDay && ci == 0 && rn == 3;
-                simulate(r, spec, abandon, forceDeadHeat, forceScratch);
+                simulate(r, abandon, forceDeadHeat, forceScratch);
                 s_.races.push_back(std::move(r));
             }
         }
@@ -727,7 +727,7 @@ private:
     }
 
     // ---- the race itself ---------------------------------------------------------------
-    void simulate(Race& r, const RaceSpec& spec, bool abandon, bool forceDeadHeat, bool forceScratch)
+    void simulate(Race& r, bool abandon, bool forceDeadHeat, bool forceScratch)
     {
         long day = dayNumber(r.date);
         int n = r.registered;
@@ -903,7 +903,6 @@ private:
             if (ru.kakutei == 1 && st.level < 4)
                 ++st.level;
         }
-        (void)spec;
     }
 
     double normal()
@@ -1041,7 +1040,7 @@ private:
             r.short6 = firstChars(r.name, 6);
             r.short3 = firstChars(r.name, 3);
             r.raceKind = abroad ? "13" : "14";
-            r.symbol = abroad ? "N00" : "N00";
+            r.symbol = "N00"; // international, open to all
             r.weightType = 4;
             r.conditions = {"000", abroad ? "999" : "000", "999", "999", "999"};
             r.conditionName = "オープン";
