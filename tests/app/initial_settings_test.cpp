@@ -1,0 +1,109 @@
+// The save rules of the initial settings dialog, without the window.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/initial_settings.h"
+#include "app/settings_file.h"
+#include "temp_folder.h"
+
+using namespace hoofline;
+using hoofline::testing::TempFolder;
+
+namespace {
+
+struct Asker {
+    bool answer;
+    std::vector<std::string> questions;
+    AskCreateFolder fn()
+    {
+        return [this](const std::string& q) {
+            questions.push_back(q);
+            return answer;
+        };
+    }
+};
+
+} // namespace
+
+TEST(InitialSettingsRules, QuestionNamesTheFolderTwice)
+{
+    EXPECT_EQ(FolderMissingQuestion("/d/x/"), "/d/x/フォルダが見つかりません\r\n/d/x/フォルダを作成しますか");
+}
+
+TEST(InitialSettingsRules, ExistingFolderGetsItsSeparatorWithoutAQuestion)
+{
+    TempFolder tmp;
+    Asker ask{true, {}};
+    const SavedRoot saved = SaveRootText(tmp.path().string() + "  ", ask.fn());
+    EXPECT_TRUE(saved.store);
+    EXPECT_EQ(saved.text, tmp.path().string() + "/");
+    EXPECT_TRUE(ask.questions.empty());
+}
+
+TEST(InitialSettingsRules, MissingFolderIsCreatedOnYes)
+{
+    TempFolder tmp;
+    const std::string folder = (tmp / "a/b/c").string();
+    Asker ask{true, {}};
+    const SavedRoot saved = SaveRootText(folder, ask.fn());
+    ASSERT_EQ(ask.questions.size(), 1u);
+    EXPECT_EQ(ask.questions[0], FolderMissingQuestion(folder + "/"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_TRUE(saved.store);
+    EXPECT_EQ(saved.text, folder + "/");
+}
+
+TEST(InitialSettingsRules, NoEmptiesTheRootAndEmptyIsStored)
+{
+    TempFolder tmp;
+    Asker ask{false, {}};
+    const SavedRoot saved = SaveRootText((tmp / "missing").string(), ask.fn());
+    EXPECT_EQ(ask.questions.size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
+    EXPECT_TRUE(saved.store);
+    EXPECT_EQ(saved.text, "");
+}
+
+TEST(InitialSettingsRules, EmptyAndSeparatorAreStoredAsTheyAre)
+{
+    for (const char* text : {"", "   ", "/"}) {
+        Asker ask{true, {}};
+        const SavedRoot saved = SaveRootText(text, ask.fn());
+        EXPECT_TRUE(saved.store) << text;
+        EXPECT_TRUE(ask.questions.empty()) << text;
+    }
+    Asker ask{true, {}};
+    EXPECT_EQ(SaveRootText("/", ask.fn()).text, "/");
+}
+
+TEST(InitialSettingsRules, FolderThatCannotBeCreatedIsNotStored)
+{
+    TempFolder tmp;
+    hoofline::testing::writeBytes(tmp / "file", "x"); // a file where a folder should go
+    Asker ask{true, {}};
+    const SavedRoot saved = SaveRootText((tmp / "file/sub").string(), ask.fn());
+    EXPECT_EQ(ask.questions.size(), 1u);
+    EXPECT_FALSE(saved.store);
+}
+
+TEST(InitialSettingsRules, CloseIsAllowedOnlyWhenEveryRootKeyHasAValue)
+{
+    TempFolder tmp;
+    const auto ini = tmp / "Hoofline.ini";
+    EXPECT_TRUE(AnyRootKeyMissing(ini)); // no file at all
+    WriteIni("Dir Directory", "DenDir", "/r/", ini);
+    WriteIni("Dir Directory", "UmaDir", "/m/", ini);
+    EXPECT_TRUE(AnyRootKeyMissing(ini));
+    WriteIni("Dir Directory", "OdzDir", "", ini); // present but empty
+    EXPECT_TRUE(AnyRootKeyMissing(ini));
+    WriteIni("Dir Directory", "OdzDir", "/o/", ini);
+    EXPECT_FALSE(AnyRootKeyMissing(ini));
+}
+
+TEST(InitialSettingsRules, BrowseTitles)
+{
+    EXPECT_EQ(BrowseTitle(StoreRoot::Race), "レースデータ保存先を選択してください。");
+    EXPECT_EQ(BrowseTitle(StoreRoot::Master), "マスタデータ保存先を選択してください。");
+    EXPECT_EQ(BrowseTitle(StoreRoot::Flash), "速報データ保存先を選択してください。");
+}
