@@ -1,0 +1,202 @@
+// hoofline-cli read: opens a stored record with one of its reader classes and prints members.
+//
+//   hoofline-cli read [--class NAME] [--open METHOD] [--moment yyyymmddhhmm] [--json] PATH MEMBER...
+//
+// Each member's answer is printed as a JSON string after the member text ("Bamei: \"...\"",
+// "Odds(3,1): \"  12.3\""), so blanks, full-width spaces and line ends stay visible; --json
+// prints one object keyed by the member texts instead. Without MEMBER every member without
+// arguments is printed, in the reader's own order.
+//
+// Exit codes: 0 done; 1 the file that should name the class cannot be read; 2 unknown class,
+// open member or member, or a member text that cannot be read.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_paths.h"
+#include "app/settings.h"
+#include "cli/command_registry.h"
+#include "records/member_call.h"
+#include "records/reader_registry.h"
+#include "records/reader_store_roots.h"
+
+namespace hoofline::cli {
+namespace {
+
+constexpr int kFileProblem = 1;
+constexpr int kUnknownName = 2;
+
+struct ReadArgs {
+    std::string className;
+    std::string openMethod = "Jv_Open";
+    std::string moment;
+    bool json = false;
+    std::string path;
+    std::vector<std::string> members;
+};
+
+// The store roots of the program folder's settings, read without creating anything: a
+// missing settings file means the default roots.
+StoreRoots programStoreRoots()
+{
+    const std::filesystem::path file = SettingsFilePath(ProgramFolder());
+    Settings settings(file);
+    std::error_code ec;
+    if (std::filesystem::is_regular_file(file, ec))
+        settings.load();
+    settings.completeRoots(UserHome());
+    return settings.roots();
+}
+
+// The first two bytes of the file that PATH names: PATH itself, or, for a relative stem, the
+// stored file it stands for under the store roots (as the stem-taking opens look for it).
+std::optional<std::string> recordIdOf(const std::string& path, const StoreRoots& roots)
+{
+    std::vector<std::string> candidates{path};
+    if (!path.empty() && path.front() != '/')
+        candidates.insert(candidates.end(), {roots.race() + path + ".txt", roots.flash() + path + ".odz",
+                                             roots.flash() + path + ".jra", roots.master() + path + ".txt"});
+    for (const auto& candidate : candidates) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(candidate, ec))
+            continue;
+        std::ifstream in(candidate, std::ios::binary);
+        char id[2];
+        if (in.read(id, 2))
+            return std::string(id, 2);
+    }
+    return std::nullopt;
+}
+
+std::string joined(const std::vector<std::string>& names)
+{
+    std::string out;
+    for (const auto& n : names)
+        out += (out.empty() ? "" : " ") + n;
+    return out;
+}
+
+std::string memberKey(const MemberCall& call)
+{
+    if (call.args.empty())
+        return call.name;
+    std::string key = call.name + "(";
+    for (size_t i = 0; i < call.args.size(); ++i)
+        key += (i ? "," : "") + call.args[i];
+    return key + ")";
+}
+
+// Empty when the reader has the member with that many arguments; else the complaint.
+std::string memberProblem(const BoundReader& reader, const std::string& className, const MemberCall& call)
+{
+    std::vector<std::string> arities;
+    for (const auto& m : reader.members())
+        if (m.name == call.name) {
+            if (m.arity == static_cast<int>(call.args.size()))
+                return {};
+            arities.push_back(std::to_string(m.arity));
+        }
+    if (arities.empty())
+        return "unknown member " + call.name + " of " + className;
+    return "member " + call.name + " of " + className + " takes " + joined(arities) + " argument(s), not " +
+           std::to_string(call.args.size());
+}
+
+int runRead(const ReadArgs& a)
+{
+    std::vector<MemberCall> calls;
+    for (const auto& text : a.members) {
+        auto call = parseMemberCall(text);
+        if (!call) {
+            std::cerr << "read: cannot read the member " << text << " (write Name or Name(arg,...))\n";
+            return kUnknownName;
+        }
+        calls.push_back(std::move(*call));
+    }
+
+    const StoreRoots roots = programStoreRoots();
+    setReaderStoreRoots(roots);
+
+    const ReaderClassInfo* info = nullptr;
+    if (!a.className.empty()) {
+        auto it = readerRegistry().find(a.className);
+        if (it == readerRegistry().end()) {
+            std::vector<std::string> names;
+            for (const auto& [name, cls] : readerRegistry())
+                names.push_back(name);
+            std::cerr << "read: unknown class " << a.className << " (classes: " << joined(names) << ")\n";
+            return kUnknownName;
+        }
+        info = &it->second;
+    } else {
+        const auto id = recordIdOf(a.path, roots);
+        if (!id) {
+            std::cerr << "read: cannot read the record id of " << a.path << "; name the class with --class\n";
+            return kFileProblem;
+        }
+        info = readerForRecordId(*id);
+        if (!info) {
+            std::cerr << "read: no reader class reads records of id " << jsonQuoted(*id)
+                      << "; name one with --class\n";
+            return kUnknownName;
+        }
+    }
+
+    const std::unique_ptr<BoundReader> reader = info->make();
+    const auto opens = reader->openMethods();
+    if (std::find(opens.begin(), opens.end(), a.openMethod) == opens.end()) {
+        std::cerr << "read: " << info->name << " has no open member " << a.openMethod << " (opens: " << joined(opens)
+                  << ")\n";
+        return kUnknownName;
+    }
+    for (const auto& call : calls)
+        if (const std::string problem = memberProblem(*reader, info->name, call); !problem.empty()) {
+            std::cerr << "read: " << problem << "\n";
+            return kUnknownName;
+        }
+    if (calls.empty())
+        for (const auto& m : reader->members())
+            if (m.arity == 0)
+                calls.push_back({m.name, {}});
+
+    reader->open(a.openMethod, OpenArgs{a.path, a.moment});
+
+    nlohmann::ordered_json object = nlohmann::ordered_json::object();
+    for (const auto& call : calls) {
+        const std::string value = reader->call(call.name, call.args).value_or(std::string());
+        if (a.json)
+            object[memberKey(call)] = value;
+        else
+            std::cout << memberKey(call) << ": " << jsonQuoted(value) << "\n";
+    }
+    if (a.json)
+        std::cout << object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
+    return 0;
+}
+
+const CommandRegistration registration{
+    "read", "Open a stored record with a reader class and print its members",
+    [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
+        auto args = std::make_shared<ReadArgs>();
+        sub.add_option("--class", args->className, "Reader class (default: the one for the file's record id)");
+        sub.add_option("--open", args->openMethod, "Open member")->capture_default_str();
+        sub.add_option("--moment", args->moment, "Moment yyyymmddhhmm for the time-series opens")
+            ->check([](const std::string& m) -> std::string {
+                if (m.size() == 12 && m.find_first_not_of("0123456789") == std::string::npos)
+                    return {};
+                return "the moment is twelve digits yyyymmddhhmm";
+            });
+        sub.add_flag("--json", args->json, "Print one JSON object keyed by the member texts");
+        sub.add_option("PATH", args->path, "File path, or a stem relative to the store roots for the opens taking one")
+            ->required();
+        sub.add_option("MEMBER", args->members, "Members: Name or Name(arg,...); none: every member without arguments");
+        return [args]() { return runRead(*args); };
+    }};
+
+} // namespace
+} // namespace hoofline::cli
