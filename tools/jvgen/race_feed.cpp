@@ -11,10 +11,9 @@ namespace hoofline::jvgen {
 
 std::string finalDateOf(const Race& race)
 {
-    int w = weekdayOf(race.date);
-    if (w == 6)
-        return addDays(race.date, 2);
-    return addDays(race.date, 1);
+    if (race.resultDate.size() == 8)
+        return race.resultDate;
+    return addDays(race.date, weekdayOf(race.date) == 6 ? 2 : 1);
 }
 
 std::string raceKeyOf(const Race& race)

@@ -125,6 +125,9 @@ public:
                 return a.course < b.course;
             return a.raceNo < b.raceNo;
         });
+        // Final results come out the Monday after a weekend, the day after any other race.
+        for (Race& r : s_.races)
+            r.resultDate = addDays(r.date, weekdayOf(r.date) == 6 ? 2 : 1);
         indexMeetings();
         makeSpecialRegistrations();
         return std::move(s_);
