@@ -275,8 +275,7 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
         const FilingResult filed = store.FileRecord(record, FilingProfile::Accumulated, stop_);
         if (filed.failed())
             failed_ = true;
-        else if (filed.outcome == FilingOutcome::Created || filed.outcome == FilingOutcome::Replaced ||
-                 filed.outcome == FilingOutcome::Deleted)
+        else if (filed.outcome == FilingOutcome::Created || filed.outcome == FilingOutcome::Replaced)
             ++recordsFiled_;
     }
 

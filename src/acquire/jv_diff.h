@@ -53,8 +53,8 @@ public:
     int readCount() const { return readCount_; }
     int downloadCount() const { return downloadCount_; }
     const std::string& lastFileTimestamp() const { return lastFileTimestamp_; }
-    // Records that changed the store (created, replaced or deleted a file) and files skipped by
-    // the skip rule, for the caller's summary.
+    // Records written to the store (a file created or replaced) and files skipped by the skip
+    // rule, for the caller's summary.
     long long recordsFiled() const { return recordsFiled_; }
     int filesSkipped() const { return filesSkipped_; }
 
