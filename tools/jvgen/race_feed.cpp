@@ -93,7 +93,7 @@ private:
             ++done;
             if (!s_.isAccumulated(r))
                 continue;
-            if (progress_ && r.date != lastDate && (done % 60 == 0 || lastDate.empty()))
+            if (progress_ && r.date != lastDate)
                 progress_("RACE " + r.date + " (" + std::to_string(done) + "/" + std::to_string(s_.races.size()) + ")");
             lastDate = r.date;
             std::string fin = finalDateOf(r);
