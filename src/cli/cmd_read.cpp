@@ -7,9 +7,11 @@
 // prints one object keyed by the member texts instead. Without MEMBER every member without
 // arguments is printed, in the reader's own order.
 //
-// Exit codes: 0 done; 1 the file that should name the class cannot be read; 2 unknown class,
-// open member or member, or a member text that cannot be read.
+// Exit codes: 0 done; 1 the file that should name the class cannot be read, or a reader
+// failed on the file; 2 unknown class, open member or member, or a member text that cannot
+// be read.
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -164,15 +166,23 @@ int runRead(const ReadArgs& a)
             if (m.arity == 0)
                 calls.push_back({m.name, {}});
 
-    reader->open(a.openMethod, OpenArgs{a.path, a.moment});
-
+    // Readers answer every file with text; should one throw all the same, say which member did.
+    std::string current = a.openMethod;
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
-    for (const auto& call : calls) {
-        const std::string value = reader->call(call.name, call.args).value_or(std::string());
-        if (a.json)
-            object[memberKey(call)] = value;
-        else
-            std::cout << memberKey(call) << ": " << jsonQuoted(value) << "\n";
+    try {
+        reader->open(a.openMethod, OpenArgs{a.path, a.moment});
+        for (const auto& call : calls) {
+            current = memberKey(call);
+            const std::string value = reader->call(call.name, call.args).value_or(std::string());
+            if (a.json)
+                object[current] = value;
+            else
+                std::cout << current << ": " << jsonQuoted(value) << "\n";
+        }
+    } catch (const std::exception& e) {
+        std::cout.flush();
+        std::cerr << "read: " << info->name << "." << current << " failed: " << e.what() << "\n";
+        return kFileProblem;
     }
     if (a.json)
         std::cout << object.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) << "\n";
