@@ -2,10 +2,12 @@
 // next to a baseline that writes the same final files with plain create/write/close.
 //
 // Environment: HOOFLINE_BENCH_DAYS=n limits the generated season to n race days (default: a
-// whole year); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
+// whole year); HOOFLINE_BENCH_FEED names a feed folder generated before (then nothing is
+// generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -88,11 +90,14 @@ const Workload& workload()
         options.today = "20241231";
         if (const char* days = std::getenv("HOOFLINE_BENCH_DAYS"))
             options.days = std::atoi(days);
-        jvgen::generateFeed(options, (w.scratch / "feed").string());
+        const char* given = std::getenv("HOOFLINE_BENCH_FEED");  // a feed generated before
+        const fs::path feed = given ? fs::path(given) : w.scratch / "feed";
+        if (!given)
+            jvgen::generateFeed(options, feed.string());
 
         // Accumulated specs only (this week's and real-time folders are other profiles' work).
         for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}) {
-            const fs::path folder = w.scratch / "feed" / spec;
+            const fs::path folder = feed / spec;
             if (!fs::exists(folder))
                 continue;
             std::vector<fs::path> names;
@@ -110,18 +115,28 @@ const Workload& workload()
                 }
             }
         }
-        fs::remove_all(w.scratch / "feed");
+        if (!given)
+            fs::remove_all(feed);
 
-        // What filing leaves is what the baseline writes.
+        // What filing leaves is what the baseline writes, in the order filing made the files
+        // (their birth times), so that both touch the folders in the same sequence.
         const fs::path probe = w.scratch / "probe";
         w.outcomes = fileAll(w, probe);
+        std::vector<std::pair<std::pair<long long, long long>, fs::path>> made;
         for (const auto& e : fs::recursive_directory_iterator(probe)) {
             if (!e.is_regular_file())
                 continue;
-            std::ifstream in(e.path(), std::ios::binary);
+            struct statx sx {};
+            ::statx(AT_FDCWD, e.path().c_str(), 0, STATX_BTIME | STATX_MTIME, &sx);
+            const auto& t = (sx.stx_mask & STATX_BTIME) ? sx.stx_btime : sx.stx_mtime;
+            made.push_back({{t.tv_sec, t.tv_nsec}, e.path()});
+        }
+        std::sort(made.begin(), made.end());
+        for (const auto& [when, path] : made) {
+            std::ifstream in(path, std::ios::binary);
             std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
             w.fileBytes += bytes.size();
-            w.files.emplace_back(fs::relative(e.path(), probe).string(), std::move(bytes));
+            w.files.emplace_back(fs::relative(path, probe).string(), std::move(bytes));
         }
         fs::remove_all(probe);
         return w;
@@ -183,8 +198,8 @@ void BM_PlainWritesYear(benchmark::State& state)
     report(state, w);
 }
 
-BENCHMARK(BM_FileRecordYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
-BENCHMARK(BM_PlainWritesYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+BENCHMARK(BM_FileRecordYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_PlainWritesYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 
 } // namespace
 

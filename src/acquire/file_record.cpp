@@ -63,12 +63,14 @@ bool isBlankText(std::string_view sjis)
 } // namespace
 
 RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink)
-    : config_(std::move(config)), host_(host), jvLink_(jvLink)
+    : config_(std::move(config)), host_(host), jvLink_(jvLink), targets_(std::make_unique<Target[]>(3))
 {
     for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot})
         if (!root->ends_with('/'))
             *root += '/';
 }
+
+RecordStore::~RecordStore() = default;
 
 const std::string& RecordStore::rootOf(StoreRoot root) const
 {
@@ -116,7 +118,7 @@ bool RecordStore::nameTarget(StoreFileKind kind, std::string_view record, Filing
         rejection = reject(keyProblemText(record, naming), stop);
         return false;
     }
-    target.folder = rootOf(target.path.root) + target.path.folder;
+    target.folder.assign(rootOf(target.path.root)).append(target.path.folder);
     return true;
 }
 
@@ -136,7 +138,9 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
         return reject(keyProblemText(record, {NamingStatus::TooShort, 4, 8}), stop);
 
     // Every file of the record is named before anything is written: a bad key writes nothing.
-    Target single, horseCopy, datedCopy;
+    Target& single = targets_[0];
+    Target& horseCopy = targets_[1];
+    Target& datedCopy = targets_[2];
     FilingResult rejection;
     if (!nameTarget(StoreFileKind::Single, record, profile, single, rejection, stop))
         return rejection;

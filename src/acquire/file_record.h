@@ -12,6 +12,7 @@
 //   Flash         replace when the same or later; 10 ms; group files (weather, .odz, .jra)
 //   Owner         KS, CH, BR, BN only; replace when later; 10 ms
 // A record of data kind "0" deletes its file instead.
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ class RecordStore {
 public:
     // jvLink is used for silks bitmaps only and may be null (then none are made).
     RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink = nullptr);
+    ~RecordStore();
+    RecordStore(const RecordStore&) = delete;
+    RecordStore& operator=(const RecordStore&) = delete;
 
     // Files one record (its bytes, up to the first CR LF) with a profile. On failure the
     // message is shown through the host and `stop` is set; nothing outside the roots is
@@ -120,7 +124,8 @@ private:
     StoreFiles files_;
     std::string weatherKey_;  // remembered group keys of the request (full paths)
     std::string seriesKey_;
-    std::string line_;        // reused buffers
+    std::unique_ptr<Target[]> targets_;  // the files of the record being filed (reused)
+    std::string line_;                   // reused buffers
     std::string stored_;
 };
 

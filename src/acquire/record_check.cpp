@@ -1,5 +1,7 @@
 #include "acquire/record_check.h"
 
+#include <cstring>
+
 #include "acquire/record_id.h"
 
 namespace hoofline {
@@ -26,7 +28,7 @@ std::optional<std::string> recordShapeProblem(std::string_view record)
         return "レコード種別が不正なため" + std::string(kNotFiled) + "\r\nレコード: " +
                printableBytes(record.substr(0, 40));
     // One record is one line of a store file; a break inside would forge a second one.
-    if (record.find_first_of("\r\n") != std::string_view::npos)
+    if (std::memchr(record.data(), '\n', record.size()) || std::memchr(record.data(), '\r', record.size()))
         return "レコードに改行が含まれているため" + std::string(kNotFiled) + "\r\nレコード種別: " +
                std::string(record.substr(0, 2));
     return std::nullopt;
