@@ -1,0 +1,60 @@
+#pragma once
+// Controls the download window and the flash window share: buttons, report lists, progress
+// bars, a four-panel status bar, the date fields with their year spin, placement in twips.
+#include <QDate>
+#include <QString>
+
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <string_view>
+#include <utility>
+
+class QBoxLayout;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+class QWidget;
+
+namespace hoofline {
+
+QPushButton* makeButton(const char* caption, const QString& name);
+// A report-style list: columns of (caption, width in twips); check boxes on its rows when asked.
+QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> columns, const QString& name,
+                            bool checkable);
+QProgressBar* makeProgressBar(const QString& name);
+// "StatusBar1" with four panels "Panel1".."Panel4"; a width of 0 (twips) takes the rest.
+QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips);
+
+// A year box, month list ("月", "01".."12"), day list ("日", "01".."31") and a spin control
+// (down arrow +1, up arrow -1). Names get `suffix` appended ("TextYear" + suffix, ...).
+struct DateFields {
+    QLineEdit* year = nullptr;
+    QComboBox* month = nullptr;
+    QComboBox* day = nullptr;
+    QWidget* spin = nullptr;
+    void addTo(QBoxLayout* layout) const;
+};
+DateFields makeDateFields(const QDate& date, int day, const std::function<void(int)>& spin,
+                          const QString& suffix = {});
+// The year box's text (full-width digits read as half-width) plus step.
+void stepYear(QLineEdit* year, int step);
+// The year box's number (full-width digits read as half-width).
+int yearOf(const QLineEdit* year);
+
+// A fixed size of at least the given twips, larger when the fonts need more room.
+void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
+// Position from [Preview Window] <prefix>Top/<prefix>Left (the window's MDI frame when it has one).
+void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
+// Moves the window's frame to the position read by placeFromSettings (once it is in the MDI area).
+void applyPlacement(QWidget* window);
+// Writes <prefix>Top/<prefix>Left when the window is in its normal state.
+void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
+// Closes the window's MDI frame, or the window itself.
+void closeWindow(QWidget* window);
+
+} // namespace hoofline
