@@ -24,6 +24,7 @@
 #include "app/window_placement.h"
 #include "ui/child_windows.h"
 #include "ui/desktop.h"
+#include "ui/fonts.h"
 #include "ui/message_box.h"
 
 namespace hoofline {
@@ -64,6 +65,8 @@ void frmHFL::buildToolbar()
 {
     auto* strip = new QWidget;
     strip->setObjectName(QStringLiteral("Toolbar1"));
+    installFontSubstitutions();
+    strip->setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
     strip->setFixedHeight(px(kToolbarHeight));
     const int top = (px(kToolbarHeight) - px(kToolbarButtonHeight)) / 2;
     for (int i = 0; i < kToolbarButtonCount; ++i) {

@@ -23,9 +23,7 @@ public:
 
     // "保存して閉じる".
     void saveAndClose();
-
-protected:
-    // Without a stored root the dialog is left only by saving.
+    // "閉じる" and the close box; without a stored root the dialog is left only by saving.
     void reject() override;
 
 private:

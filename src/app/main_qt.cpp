@@ -1,19 +1,16 @@
 // The desktop application.
 #include <QApplication>
-#include <QFont>
 
 #include "app/app_paths.h"
 #include "app/startup_qt.h"
 #include "ui/feed_settings_dialog.h"
+#include "ui/fonts.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hoofline"));
-    // The windows name the Windows fonts; map them to the IPA fonts so that fixed-pitch
-    // columns stay fixed-pitch here.
-    QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-    QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+    hoofline::installFontSubstitutions();
     hoofline::installFeedSettingsDialog();
 
     hoofline::DesktopStart start;

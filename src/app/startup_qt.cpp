@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
-#include <QStandardPaths>
 
 #include "acquire/feed/jv_link_factory.h"
 #include "app/frmHFL.h"
@@ -29,8 +28,8 @@ const char* windowName(ChildWindow window)
 
 QString SingleCopyLockPath(const std::filesystem::path& programFolder)
 {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::tempPath();
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(programFolder, ec).lexically_normal();

@@ -1,0 +1,103 @@
+#pragma once
+// Shared by the shell's window tests: a throwaway program folder and user home, a JV-Link
+// whose panel values can be set, stand-in child windows, and a hook that acts on the next
+// modal dialog.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "app/settings_file.h"
+#include "app/startup.h"
+#include "support/scripted_jv_link.h"
+#include "ui/child_windows.h"
+
+namespace hoofline::testing {
+
+// Program folder <tmp>/prog and user home <tmp>/user; $HOME points at the user home so that
+// default roots computed anywhere agree.
+struct ShellFolders {
+    QTemporaryDir tmp;
+    std::filesystem::path program;
+    std::filesystem::path home;
+    ShellFolders()
+        : program(std::filesystem::path(tmp.path().toStdString()) / "prog"),
+          home(std::filesystem::path(tmp.path().toStdString()) / "user")
+    {
+        std::filesystem::create_directories(home);
+        qputenv("HOME", QByteArray::fromStdString(home.string()));
+    }
+    std::filesystem::path ini() const { return program / "Hoofline.ini"; }
+};
+
+class PanelJvLink : public ScriptedJvLink {
+public:
+    std::string folder;
+    int flag = 0;
+    std::string ver = "0400";
+    std::string savePath() const override { return folder; }
+    int saveFlag() const override { return flag; }
+    std::string version() const override { return ver; }
+};
+
+// A child window that notes its opening and, when closed, writes a key the way a real window
+// saves its settings.
+class StandInWindow : public QWidget {
+public:
+    StandInWindow(std::string name, std::filesystem::path ini) : name_(std::move(name)), ini_(std::move(ini))
+    {
+        setObjectName(QString::fromStdString(name_));
+        resize(200, 120);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* event) override
+    {
+        WriteIni("Preview Window", name_ + "Closed", "1", ini_);
+        event->accept();
+    }
+
+private:
+    std::string name_;
+    std::filesystem::path ini_;
+};
+
+inline std::vector<std::string>& openedWindows()
+{
+    static std::vector<std::string> opened;
+    return opened;
+}
+
+inline void registerStandIns(const std::vector<std::string>& names)
+{
+    for (const std::string& name : names)
+        registerChildWindow(name, [name](const ChildWindowContext& c) -> QWidget* {
+            openedWindows().push_back(name);
+            return new StandInWindow(name, c.app.settingsFile);
+        });
+}
+
+// Runs `act` on the first modal dialog that comes up (polling, since the dialog is entered
+// from inside the call under test).
+inline void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            act(modal);
+        }
+    });
+    timer->start();
+}
+
+} // namespace hoofline::testing
