@@ -216,6 +216,11 @@ void frmDIFF::showLog(const std::vector<DownloadLogEntry>& rows)
         item->setText(2, QString::fromStdString(rows[i].fileTime));
         item->setText(3, QString::fromStdString(rows[i].readCode));
     }
+    // A file name longer than its column widens the column rather than being cut.
+    const int width = log_->columnWidth(1);
+    log_->resizeColumnToContents(1);
+    if (log_->columnWidth(1) < width)
+        log_->setColumnWidth(1, width);
 }
 
 std::optional<std::string> frmDIFF::userDate() const

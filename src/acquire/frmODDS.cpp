@@ -282,6 +282,13 @@ void frmODDS::showRows()
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(0, row.ticked ? Qt::Checked : Qt::Unchecked);
     }
+    // A text longer than its column widens the column rather than being cut.
+    for (int c = 0; c < kColumns; ++c) {
+        const int width = list_->columnWidth(c);
+        list_->resizeColumnToContents(c);
+        if (list_->columnWidth(c) < width)
+            list_->setColumnWidth(c, width);
+    }
 }
 
 void frmODDS::rowChanged(QTreeWidgetItem* item)

@@ -76,7 +76,13 @@ bool readWeekRaceList(const fs::path& jvinfo, const std::string& today, std::vec
             continue;
         RaceRow row = raceRowOf(race);
         row.ticked = tickedFromWeekList(race.xDate(), race.GradeCD(), race.GradeMaeuri(), today);
-        rows.push_back(std::move(row));
+        // The list holds a race once per record sent (card, then results): one row per race,
+        // from its latest record, so that no race is fetched twice.
+        auto same = std::find_if(rows.begin(), rows.end(), [&](const RaceRow& r) { return r.key == row.key; });
+        if (same != rows.end())
+            *same = std::move(row);
+        else
+            rows.push_back(std::move(row));
     }
     race.Jv_Close();
     sortRowsByKey(rows);

@@ -40,7 +40,7 @@ bool tickedFromWeekList(const std::string& raceDay, const std::string& gradeCode
                         const std::string& today);
 
 // Rows of the races of Jvinfo.txt whose race card is published, with the tick rule above,
-// sorted by key. Nothing (and false) when the file does not exist.
+// one row per race (its latest record), sorted by key. Nothing (and false) when the file does not exist.
 bool readWeekRaceList(const std::filesystem::path& jvinfo, const std::string& today, std::vector<RaceRow>& rows);
 
 // The date folders of the race store between two dates (yyyymmdd numbers), inclusive: year

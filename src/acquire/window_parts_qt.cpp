@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHeaderView>
 #include <QLabel>
@@ -55,9 +56,15 @@ QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> c
     for (const auto& c : columns)
         captions << QString::fromUtf8(c.first);
     list->setHeaderLabels(captions);
+    // The given widths, widened where this platform's font needs more room for the caption
+    // or for four letters (the data spec names).
+    const QFontMetrics metrics(list->font());
     int i = 0;
-    for (const auto& c : columns)
-        list->setColumnWidth(i++, TwipsToPixels(c.second, dpiOf(list)));
+    for (const auto& c : columns) {
+        const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(c.first)),
+                                  metrics.horizontalAdvance(QStringLiteral("WWWW"))) + 16;
+        list->setColumnWidth(i++, std::max(TwipsToPixels(c.second, dpiOf(list)), text));
+    }
     list->setProperty("checkable", checkable);
     return list;
 }
@@ -166,6 +173,10 @@ void placeFromSettings(QWidget* window, std::string_view prefix, const std::file
 
 void applyPlacement(QWidget* window)
 {
+    // A fixed-size window: no maximise box on its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frameOf(window)->move(window->property("placeLeft").toInt(), window->property("placeTop").toInt());
 }
 

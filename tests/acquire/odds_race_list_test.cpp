@@ -69,17 +69,18 @@ TEST(OddsRaceList, WeekListRowsArePublishedRacesSortedByKeyAndTicked)
     TempFolder folder;
     const fs::path info = folder.path / "Jvinfo.txt";
     write(info, ra("20240114", "06", "11", "A") + ra("20240113", "06", "02") + ra("20240113", "05", "01", " ", "1") +
-                    ra("20240114", "08", "01") + ra("20240113", "08", "11", " ", "2", "1545"));
+                    ra("20240114", "08", "01") + ra("20240113", "08", "11", " ", "2", "1530") +
+                    ra("20240113", "08", "11", " ", "7", "1545"));  // the same race again, with results
     std::vector<RaceRow> rows;
     ASSERT_TRUE(readWeekRaceList(info, "20240113", rows));
-    ASSERT_EQ(rows.size(), 4u);  // data kind 1 (no race card yet) is left out
+    ASSERT_EQ(rows.size(), 4u);  // data kind 1 (no race card yet) is left out; one row per race
     EXPECT_EQ(rows[0].key, "202401130602");
     EXPECT_EQ(rows[1].key, "202401130811");
     EXPECT_EQ(rows[2].key, "202401140611");
     EXPECT_EQ(rows[3].key, "202401140801");
     EXPECT_EQ(rows[1].label, "京都11R");
     EXPECT_EQ(rows[1].date, "2024/01/13");
-    EXPECT_EQ(rows[1].post, "15:45");
+    EXPECT_EQ(rows[1].post, "15:45");  // from the race's latest record
     EXPECT_EQ(rows[1].special, "フェアリーＳ");
     EXPECT_TRUE(rows[0].ticked);
     EXPECT_TRUE(rows[1].ticked);

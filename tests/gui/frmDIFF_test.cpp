@@ -15,6 +15,7 @@
 
 #include "acquire/download_flow.h"
 #include "acquire/frmDIFF.h"
+#include "app/frmHFL.h"
 #include "app/settings_file.h"
 #include "ui/message_box.h"
 #include "window_test_support.h"
@@ -241,6 +242,39 @@ private slots:
         QCOMPARE(ReadIni("Option", "MasterUM", ini), std::string("0"));
         QCOMPARE(ReadIni("Preview Window", "DiffLeft", ini), std::string("2250"));
         QCOMPARE(ReadIni("Preview Window", "DiffTop", ini), std::string("1125"));
+    }
+
+    // The main window opens the download window from its toolbar; a demo setup runs in it with
+    // the main window locked, and the main window is usable again afterwards.
+    void mainWindowOpensTheDownloadWindowForADemoSetup()
+    {
+        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+        TestHome home;
+        home.makeFeed(9);
+        home.configureFeed();
+        frmHFL main(*home.app, home.link());
+        main.resize(1000, 880);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.findChild<QPushButton*>("Button0")->click();
+        auto* w = qobject_cast<frmDIFF*>(main.childWindow("frmDIFF"));
+        QVERIFY(w);
+        bool lockedDuringRun = false;
+        auto* flashButton = main.findChild<QPushButton*>("Button1");
+        QTimer probe;
+        connect(&probe, &QTimer::timeout, [&] { lockedDuringRun |= flashButton && !flashButton->isEnabled(); });
+        probe.start(0);
+        button(w, "UpdateButton0")->click();
+        probe.stop();
+        QVERIFY(lockedDuringRun);
+        QVERIFY(flashButton->isEnabled());
+        QVERIFY(w->isVisible());
+        QCOMPARE(logRow(w, "RACE")->text(3), QString("0"));
+        QCOMPARE(logRow(w, "DIFN")->text(3), QString("0"));
+        QVERIFY(panel(w, 1).startsWith("データ更新  "));
+        QCoreApplication::processEvents();  // the last texts painted before the picture
+        saveScreenshot(main, "main_with_download_window");
     }
 
     // A whole setup with the store's pauses on: the window repaints while it runs and a stop

@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
@@ -14,6 +16,7 @@
 #include <fstream>
 
 #include "acquire/frmODDS.h"
+#include "app/frmHFL.h"
 #include "app/settings_file.h"
 #include "jvgen/record_builder.h"
 #include "ui/message_box.h"
@@ -290,6 +293,41 @@ private slots:
         for (const auto& m : message_script::shown())
             told |= m.text == "開催レースがありません。" && m.icon == MessageIcon::Error;
         QVERIFY(told);
+    }
+
+    // The toolbar's "速報オッズ" opens the flash window; a flash window on the week of the
+    // generated feed lists this week's races after "今週データ".
+    void mainWindowWithTheFlashWindowOfThisWeek()
+    {
+        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
+        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
+        TestHome home;
+        home.makeFeed(9);
+        home.configureFeed();
+        frmHFL main(*home.app, home.link());
+        main.resize(1000, 860);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        main.findChild<QPushButton*>("Button1")->click();
+        QVERIFY(qobject_cast<frmODDS*>(main.childWindow("frmODDS")));
+        main.childWindow("frmODDS")->close();
+
+        RecordingMainControls controls;
+        LocalTime now = at(2024, 1, 13, 10, 0);
+        auto* w = new frmODDS(home.context(controls), home.link(), [&] { return now; });
+        QMdiSubWindow* sub = main.mdiArea()->addSubWindow(w);
+        sub->show();
+        button(w, "ButtonWeek")->click();
+        auto* list = w->findChild<QTreeWidget*>("ListViewRA");
+        const QStringList days = column(list, 1);
+        QVERIFY(days.contains("2024/01/13"));
+        QVERIFY(days.contains("2024/01/14"));
+        for (const QString& key : ticked(list))
+            QVERIFY(key.startsWith("20240113") || key.startsWith("20240114"));
+        QVERIFY(ticked(list).size() >= days.count("2024/01/13"));
+        QCoreApplication::processEvents();
+        saveScreenshot(main, "main_with_flash_window");
+        sub->close();
     }
 
     void closeWritesItsKeys()

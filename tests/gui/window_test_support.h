@@ -2,7 +2,9 @@
 // Shared by the download and flash window tests: a program folder of its own, a main-window
 // lock that records its calls, and a JV-Link that forwards to the feed stand-in while it
 // records the requests and can act on a read (as a user pressing a button meanwhile would).
+#include <QPixmap>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <filesystem>
 #include <functional>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "acquire/feed/feed_jv_link.h"
+#include "acquire/feed/feed_settings.h"
 #include "acquire/jv_link.h"
 #include "app/main_controls.h"
 #include "app/settings_file.h"
@@ -115,7 +118,23 @@ struct TestHome {
         o.today = today;
         return jvgen::generateFeed(o, feed.string());
     }
+    // The stand-in configured in the program folder (what the main window's child windows
+    // make for themselves) serves this home's feed.
+    void configureFeed() const
+    {
+        std::filesystem::create_directories(folder / "JVData");
+        saveFeedSettings(folder, FeedSettings{feed.string(), (folder / "JVData").string(), 1, 0});
+    }
     ChildWindowContext context(MainControls& controls) { return ChildWindowContext{*app, controls, nullptr}; }
 };
+
+// Saves a picture of the window as it paints itself (with the platform's fonts, e.g. under
+// Xvfb) to $HOOFLINE_SCREENSHOT_DIR/<name>.png when that is set.
+inline void saveScreenshot(QWidget& window, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("HOOFLINE_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        window.grab().save(dir + "/" + name + ".png");
+}
 
 } // namespace hoofline::testing
