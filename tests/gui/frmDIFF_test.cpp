@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -222,6 +223,27 @@ private slots:
         t.w->findChild<QToolButton*>("SpinUp")->click();
         t.w->findChild<QToolButton*>("SpinUp")->click();
         QCOMPARE(year->text(), QString("2023"));
+    }
+
+    // Closing while a spec downloads stops the engine after its record; the window goes once
+    // the engine has left its loop, its settings written.
+    void closeDuringARunWaitsForTheEngine()
+    {
+        Window t;
+        QPointer<frmDIFF> window(t.w);
+        int readsAtClose = -1;
+        t.link->onRead = [&](int reads) {
+            if (reads == 20 && readsAtClose < 0) {
+                readsAtClose = reads;
+                QVERIFY(!t.w->close());  // not yet: the engine is still inside its read
+            }
+        };
+        button(t.w, "ItemButton0")->click();
+        QCOMPARE(t.link->reads, readsAtClose);
+        QTRY_VERIFY(window.isNull());
+        t.w = nullptr;
+        QCOMPARE(t.controls.calls.back(), true);
+        QCOMPARE(ReadIni("RACE", "0SIKI", t.home.folder / "Hoofline.ini"), std::string("1"));
     }
 
     void closeWritesItsKeys()
