@@ -276,7 +276,7 @@ void frmDIFF::closeEvent(QCloseEvent* event)
     // reads): the window goes once the engine has stopped after its current record.
     if (flow_->running()) {
         closeWhenDone_ = true;
-        hide();
+        hideWindow(this);
         event->ignore();
         return;
     }

@@ -530,7 +530,7 @@ void frmODDS::closeEvent(QCloseEvent* event)
     // A request is still on the call stack: the window goes once it has ended.
     if (busy_ || requests_->running()) {
         closeWhenDone_ = true;
-        hide();
+        hideWindow(this);
         event->ignore();
         return;
     }

@@ -192,4 +192,6 @@ void savePlacement(QWidget* window, std::string_view prefix, const std::filesyst
 
 void closeWindow(QWidget* window) { frameOf(window)->close(); }
 
+void hideWindow(QWidget* window) { frameOf(window)->hide(); }
+
 } // namespace hoofline

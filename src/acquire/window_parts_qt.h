@@ -56,5 +56,7 @@ void applyPlacement(QWidget* window);
 void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
 // Closes the window's MDI frame, or the window itself.
 void closeWindow(QWidget* window);
+// Hides the window's MDI frame, or the window itself.
+void hideWindow(QWidget* window);
 
 } // namespace hoofline
