@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace hoofline {
+#include "app/store_roots.h"  // StoreRoot: the three roots the settings complete
 
-enum class StoreRoot : std::uint8_t { Race, Master, Flash };
+namespace hoofline {
 
 // Who files a record; each profile files its own set of ids (see file_record.h).
 enum class FilingProfile : std::uint8_t { Accumulated, RealTimeRace, Flash, Owner };
