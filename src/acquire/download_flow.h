@@ -52,7 +52,7 @@ struct DownloadFlowHooks {
     std::function<void(const std::string&, const std::string&)> setLabels;
     // Text of status panel 1..4.
     std::function<std::string(int)> status;
-    // Shows the rows of the log list (one per spec of kLogDataSpecs).
+    // Shows the rows of the log list (one per data spec of kLogDataSpecs).
     std::function<void(const std::vector<DownloadLogEntry>&)> showLog;
 };
 

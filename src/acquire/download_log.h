@@ -25,7 +25,7 @@ public:
 
     const std::filesystem::path& file() const { return file_; }
     bool exists() const;
-    // The spec's three values; empty texts when the log or a key is missing.
+    // The data spec's three values; empty texts when the log or a key is missing.
     DownloadLogEntry entry(std::string_view dataSpec) const;
     // One replacement of the file: FileName and FileTime only when not blank, ReadCode always.
     // False when the file cannot be written.

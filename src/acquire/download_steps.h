@@ -19,7 +19,7 @@ FilingConfig filingConfigOf(const DownloadSettings& settings);
 class DownloadProgress {
 public:
     explicit DownloadProgress(UiHost& host) : host_(host) {}
-    // Files bar 0, busy pointer, panel 1 "ダウンロード", panels 2 and 3 empty, panel 4 the spec.
+    // Files bar 0, busy pointer, panel 1 "ダウンロード", panels 2 and 3 empty, panel 4 the data spec.
     void begin(std::string_view dataSpec);
     // After a successful open: the open texts, then the polling of JVStatus until every file
     // is downloaded (no pause, no stop check). True when the read loop may run.

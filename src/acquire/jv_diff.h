@@ -1,6 +1,6 @@
 #pragma once
 // JvDIFF: downloads one data spec of accumulated data and files every wanted record into the
-// store (accumulated profile). The download log remembers per spec how far the last download
+// store (accumulated profile). The download log remembers per data spec how far the last download
 // got, so that the next update asks only for newer files and skips files already filed.
 #include <filesystem>
 #include <optional>

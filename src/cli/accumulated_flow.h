@@ -15,7 +15,7 @@ namespace hoofline::cli {
 std::vector<std::string> updateSpecs(const DownloadSettings& settings);
 
 // Runs every spec in turn with the option; userDate (yyyymmdd) replaces the log's start.
-// Prints one summary line per spec on stdout. Returns the exit code: 0 when no engine failed.
+// Prints one summary line per data spec on stdout. Returns the exit code: 0 when no engine failed.
 int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs,
                        int option, const std::optional<std::string>& userDate);
 

@@ -21,7 +21,7 @@ RecordBuilder snapshot(std::string_view kind, std::string_view time, std::string
     return b;
 }
 
-// Reads until the end, an error or the stop flag, filing every record for the spec.
+// Reads until the end, an error or the stop flag, filing every record for the data spec.
 int readRequest(ScriptedJvLink& link, RecordStore& store, std::string_view spec, bool& stop)
 {
     int filed = 0;

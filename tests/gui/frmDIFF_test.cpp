@@ -194,7 +194,7 @@ private slots:
             told |= m.text == "データ処理を中止しました" && m.icon == MessageIcon::Information;
         QVERIFY(told);
         QVERIFY(logRow(t.w, "DIFN")->text(1).isEmpty());
-        QVERIFY(logRow(t.w, "RACE")->text(3) != "0");  // stopped inside the spec: a record length
+        QVERIFY(logRow(t.w, "RACE")->text(3) != "0");  // stopped inside the data spec: a record length
     }
 
     void fromDateAsksEverySpecFromThatDate()
