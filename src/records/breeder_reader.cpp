@@ -1,5 +1,7 @@
 #include "records/breeder_reader.h"
 
+#include "records/weekday_name.h"
+
 #include <array>
 #include <chrono>
 
@@ -31,11 +33,6 @@ constexpr int kAddedOffset = 14;
 constexpr int kMoneyDigitsRead = 8;
 constexpr int kCountsOffset = 24;
 constexpr int kCountBytes = 6;
-
-bool allDigits(const std::string& text)
-{
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
-}
 } // namespace
 
 void JvBreeder::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kBrLengths); }
@@ -57,16 +54,8 @@ std::string JvBreeder::xDate() const { return Year() + Month() + Day(); }
 
 std::string JvBreeder::Week() const
 {
-    const std::string year = Year(), month = Month(), day = Day();
-    if (!allDigits(year) || !allDigits(month) || !allDigits(day))
-        return {};
-    const std::chrono::year_month_day date{std::chrono::year{static_cast<int>(integerValue(year))},
-                                           std::chrono::month{static_cast<unsigned>(integerValue(month))},
-                                           std::chrono::day{static_cast<unsigned>(integerValue(day))}};
-    if (!date.ok())
-        return {};
-    static constexpr std::array<const char*, 7> kNames{"日", "月", "火", "水", "木", "金", "土"};
-    return std::string("(") + kNames[std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()] + ")";
+    const std::string name = weekdayKanji(Year(), Month(), Day());
+    return name.empty() ? name : "(" + name + ")";
 }
 
 std::string JvBreeder::BreederCode() const { return get(layoutOf(edition_).BreederCode); }

@@ -1,5 +1,7 @@
 #include "records/odds_record.h"
 
+#include "records/weekday_name.h"
+
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -30,21 +32,6 @@ std::string announced(std::string_view record)
     std::string time(fieldBytes(record, 28, 8));
     time.resize(8, ' ');
     return key + time;
-}
-
-// The weekday's one-kanji name, or "" when the fields make no calendar date.
-std::string weekdayName(const std::string& year, const std::string& month, const std::string& day)
-{
-    for (const auto* part : {&year, &month, &day})
-        if (part->empty() || part->find_first_not_of("0123456789") != std::string::npos)
-            return {};
-    const std::chrono::year_month_day date{std::chrono::year{std::stoi(year)},
-                                           std::chrono::month{static_cast<unsigned>(std::stoi(month))},
-                                           std::chrono::day{static_cast<unsigned>(std::stoi(day))}};
-    if (!date.ok())
-        return {};
-    static const char* const names[] = {"日", "月", "火", "水", "木", "金", "土"};
-    return names[std::chrono::weekday{std::chrono::sys_days{date}}.c_encoding()];
 }
 
 // Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
@@ -239,7 +226,7 @@ std::string OddsRecord::JvDate() const { return Year() + "/" + Month() + "/" + D
 
 std::string OddsRecord::Week() const
 {
-    const std::string name = weekdayName(Year(), Month(), Day());
+    const std::string name = weekdayKanji(Year(), Month(), Day());
     return name.empty() ? JvDate() : JvDate() + "(" + name + ")";
 }
 
