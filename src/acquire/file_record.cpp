@@ -192,7 +192,9 @@ FilingResult RecordStore::fileSingle(const Target& target, std::string_view reco
     bool exists = false;
     if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
         return fail(target.display(), error, stop);
-    if (exists) {
+    // A stored file whose last line has no line end was cut short by a process that died
+    // while writing it: whatever its date, the record replaces it.
+    if (exists && stored_.ends_with('\n')) {
         const std::string_view newDate = creationDate(record);
         const std::string_view oldDate = creationDate(lastLine(stored_));
         if (!(newDate > oldDate || (replaceOnEqual && newDate == oldDate)))

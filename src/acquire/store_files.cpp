@@ -1,7 +1,6 @@
 #include "acquire/store_files.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,64 +143,27 @@ StoreError StoreFiles::write(const std::string& folder, std::string_view name, s
 StoreError StoreFiles::create(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed)
 {
     existed = false;
-    if (unnamedFiles) {
-        StoreError error = createLinked(folder, name, bytes, existed);
-        if (unnamedFiles)
-            return error;
-    }
-    // A named temporary file and a hard link: link() never replaces an existing file.
-    if (StoreError error = writeTemp(folder, name, bytes))
-        return error;
-    const std::string& target = join(folder, name);
-    int err = beforePublish ? beforePublish(target) : 0;
-    if (!err && ::link(tempPath_.c_str(), target.c_str()) != 0)
-        err = errno;
-    ::unlink(tempPath_.c_str());
-    if (err == EEXIST) {
-        existed = true;
-        return {};
-    }
-    return err ? StoreError::fromErrno(err) : StoreError{};
-}
-
-// The bytes go to an unnamed file of the folder, which is then linked under its name: the
-// cheapest way to make a file appear only when it is complete. Turns unnamedFiles off
-// (and writes nothing) when the system cannot do it.
-StoreError StoreFiles::createLinked(const std::string& folder, std::string_view name, std::string_view bytes,
-                                    bool& existed)
-{
     ensureFolder(folder);
-    const int fdValue = openBeside(folder, O_TMPFILE | O_WRONLY | O_CLOEXEC, folder);
+    const std::string& target = join(folder, name);
+    const int fdValue = openBeside(folder, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target);
     if (fdValue < 0) {
-        if (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL) {
-            unnamedFiles = false;
+        if (errno == EEXIST) {
+            existed = true;
             return {};
         }
         return StoreError::fromErrno(errno);
     }
     Fd fd(fdValue);
-    const std::string& target = join(folder, name);
     int err = writeAll(fd.get(), bytes);
     if (!err && beforePublish)
         err = beforePublish(target);
-    if (err)
-        return StoreError::fromErrno(err);  // the unnamed file goes with its descriptor
-    char self[40];
-    std::snprintf(self, sizeof self, "/proc/self/fd/%d", fd.get());
-    if (::linkat(AT_FDCWD, self, AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-        err = errno;
-        if (err == EEXIST) {
-            existed = true;
-            return {};
-        }
-        if (err == ENOENT || err == EPERM || err == EXDEV || err == EOPNOTSUPP) {
-            unnamedFiles = false;  // no /proc, or a file system that will not link them
-            return {};
-        }
+    if (const int closeErr = fd.close(); !err)
+        err = closeErr;
+    if (err) {
+        ::unlink(target.c_str());  // the file is this call's own: no half record stays
         return StoreError::fromErrno(err);
     }
-    err = fd.close();
-    return err ? StoreError::fromErrno(err) : StoreError{};
+    return {};
 }
 
 StoreError StoreFiles::append(const std::string& folder, std::string_view name, std::string_view bytes)

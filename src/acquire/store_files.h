@@ -3,9 +3,10 @@
 // operation does the fewest system calls it can: folders known to exist are remembered, the
 // replacement test reads the one file it needs, and nothing is stat-ed twice.
 //
-// A file is never rewritten in place: the new bytes go to a hidden file beside it, which is
-// then renamed over it, so an interrupted write leaves either the old or the new content,
-// never a truncated file.
+// A stored file is never rewritten in place: the new bytes go to a hidden file beside it, which
+// is then renamed over it, so an interrupted replacement leaves either the old or the new
+// content. A new file is created exclusively under its own name (the cheapest way to make one
+// of millions of small files); when writing it fails, it is removed again.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -23,9 +24,10 @@ public:
 
     // Reads a whole file into `bytes`; `exists` is false (and no error) when it is missing.
     StoreError read(const std::string& folder, std::string_view name, bool& exists, std::string& bytes);
-    // Creates a file that does not exist yet (and its folder when missing). The file appears
-    // complete or not at all. When a file of that name exists it is left alone and `existed`
-    // is set (no error).
+    // Creates a file that does not exist yet (and its folder when missing); a failed write
+    // removes it again. When a file of that name exists it is left alone and `existed` is set
+    // (no error). Only a process killed while writing can leave a file incomplete: the
+    // record store recognises it by its missing line end.
     StoreError create(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed);
     // Writes a whole file, creating its folder when missing; the previous content stays until
     // the new one is complete.
@@ -46,19 +48,14 @@ public:
     // milliseconds on a disk, which a full download of millions of records cannot afford.
     bool durableReplace = false;
 
-    // New files are made unnamed and linked under their name when complete (O_TMPFILE);
-    // turned off by itself where the system cannot, and then a named hidden file is
-    // written and hard-linked instead.
-    bool unnamedFiles = true;
-
-    // Test hook: runs when the new content is complete beside the target and before it takes
-    // the target's name; a non-zero errno value it returns makes the write fail there.
+    // Test hook: runs when the new content is complete (beside the target, or in a new file)
+    // and before the write counts as done; a non-zero errno value it returns makes the write
+    // fail there.
     std::function<int(const std::string& target)> beforePublish;
 
 private:
     const std::string& join(const std::string& folder, std::string_view name);
     int openBeside(const std::string& folder, int flags, const std::string& path);
-    StoreError createLinked(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed);
     StoreError writeTemp(const std::string& folder, std::string_view name, std::string_view bytes);
     bool makeFolder(const std::string& folder);
 

@@ -101,39 +101,47 @@ TEST_F(StoreSafety, RejectionNamesTheFaultyBytes)
 
 TEST_F(StoreSafety, InterruptedWritesLeaveTheOldRecord)
 {
-    // Both ways of making a new file: unnamed and linked, or named and hard-linked.
-    for (bool unnamed : {true, false}) {
-        std::filesystem::remove_all(base / "RACE");
-        host.messages.clear();
-        stop = false;
-        reopen();
-        store->files().unnamedFiles = unnamed;
-        const RecordBuilder old = raceDayRecord("RA", "2", "20240110");
-        ASSERT_EQ(file(old, P::Accumulated).outcome, O::Created);
-        store->files().beforePublish = [](const std::string&) { return EIO; };
+    const RecordBuilder old = raceDayRecord("RA", "2", "20240110");
+    ASSERT_EQ(file(old, P::Accumulated).outcome, O::Created);
+    store->files().beforePublish = [](const std::string&) { return EIO; };
 
-        const FilingResult r = file(raceDayRecord("RA", "3", "20240115"), P::Accumulated);
-        EXPECT_EQ(r.outcome, O::Failed);
-        EXPECT_TRUE(stop);
-        EXPECT_EQ(contents(kRaFile), old.bytes());
-        EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});  // no half-written file beside it
-        ASSERT_EQ(host.messages.size(), 1u);
-        EXPECT_EQ(host.messages[0].text, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
-        EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+    const FilingResult r = file(raceDayRecord("RA", "3", "20240115"), P::Accumulated);
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_TRUE(stop);
+    EXPECT_EQ(contents(kRaFile), old.bytes());
+    EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});  // no half-written file beside it
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
+    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
 
-        // A new file interrupted the same way does not appear at all.
-        const RecordBuilder race12 = raceDayRecord("RA", "3", "20240115", 120, "20240113", "06", "12");
-        EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Failed);
-        EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});
+    // A new file interrupted the same way does not stay.
+    const RecordBuilder race12 = raceDayRecord("RA", "3", "20240115", 120, "20240113", "06", "12");
+    EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Failed);
+    EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});
 
-        store->files().beforePublish = nullptr;
-        stop = false;
-        EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115"), P::Accumulated).outcome, O::Replaced);
-        EXPECT_EQ(contents(kRaFile), raceDayRecord("RA", "3", "20240115").bytes());
-        EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Created);
-        EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Kept);
-        EXPECT_EQ(allFiles().size(), 2u) << unnamed;
+    store->files().beforePublish = nullptr;
+    stop = false;
+    EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115"), P::Accumulated).outcome, O::Replaced);
+    EXPECT_EQ(contents(kRaFile), raceDayRecord("RA", "3", "20240115").bytes());
+    EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Created);
+    EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Kept);
+    EXPECT_EQ(allFiles().size(), 2u);
+}
+
+TEST_F(StoreSafety, AFileCutShortByAKilledProcessIsReplacedWhateverItsDate)
+{
+    // What a process killed in the middle of creating a file leaves: nothing after the open,
+    // or part of the record without its line end.
+    const RecordBuilder record = raceDayRecord("RA", "2", "20240110");
+    const std::string whole = record.bytes();  // ends with CR LF
+    for (const std::string& cut : {std::string(), whole.substr(0, 40), whole.substr(0, whole.size() - 1)}) {
+        put(kRaFile, cut);
+        EXPECT_EQ(file(record, P::Accumulated).outcome, O::Replaced) << cut.size();
+        EXPECT_EQ(contents(kRaFile), whole);
     }
+    // A complete file of the same date stays as it is.
+    EXPECT_EQ(file(record, P::Accumulated).outcome, O::Kept);
+    EXPECT_FALSE(stop);
 }
 
 TEST_F(StoreSafety, FailureMessagesAdviseADiskCheckForFileErrors)
