@@ -1,5 +1,8 @@
 // End to end through hoofline-cli: a generated feed is set up into a fresh store, a checker
 // compares the feed with the store, and a second update files nothing it already had.
+//
+// The suite runs it on two race days. HOOFLINE_E2E_YEARS=n (1-3) runs it on n whole generated
+// years instead (scripts/e2e-year): gigabytes of feed and store, so not part of the suite.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,10 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <map>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
+#include <tuple>
 
 #include "acquire/download_log.h"
 #include "feed_store_checker.h"
@@ -42,13 +47,33 @@ CliRun cli(const std::string& args, const fs::path& errFile)
     return run;
 }
 
-// path -> (bytes, modification time) of every file below a folder.
-std::map<std::string, std::pair<std::string, fs::file_time_type>> snapshot(const fs::path& folder)
+// Whole generated years to run on, from HOOFLINE_E2E_YEARS; 0: the suite's two race days.
+int e2eYears()
 {
-    std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
+    const char* text = std::getenv("HOOFLINE_E2E_YEARS");
+    const int years = text ? std::atoi(text) : 0;
+    return years >= 1 && years <= 3 ? years : 0;
+}
+
+// The season options of hoofline-cli gen for this run.
+std::string seasonOptions()
+{
+    const int years = e2eYears();
+    if (years == 0)
+        return "--from 2024 --days 2 --today 20240301";
+    return "--from 2024 --years " + std::to_string(years) + " --today " + std::to_string(2024 + years - 1) + "1231";
+}
+
+// path -> (size, content hash, modification time) of every file below a folder: a year's
+// store is too large to hold its bytes twice.
+using FileState = std::tuple<std::uintmax_t, std::size_t, fs::file_time_type>;
+std::map<std::string, FileState> snapshot(const fs::path& folder)
+{
+    std::map<std::string, FileState> files;
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.is_regular_file())
-            files[e.path().string()] = {readAll(e.path()), e.last_write_time()};
+            files[e.path().string()] = {e.file_size(), std::hash<std::string>{}(readAll(e.path())),
+                                        e.last_write_time()};
     return files;
 }
 
@@ -89,9 +114,9 @@ protected:
 TEST_P(DownloadCommandsTest, SetupFilesTheFeedAndAnUpdateAfterItFilesNothing)
 {
     const int edition = GetParam();
-    const CliRun gen = cli("gen --out " + feed.string() + " --from 2024 --days 2 --today 20240301 --edition " +
-                            std::to_string(edition),
-                        base / "gen.txt");
+    const CliRun gen = cli("gen --out " + feed.string() + " " + seasonOptions() + " --edition " +
+                               std::to_string(edition),
+                           base / "gen.txt");
     ASSERT_EQ(gen.exitCode, 0) << readAll(base / "gen.txt");
 
     const CliRun setup = hoofline("setup");
@@ -102,6 +127,9 @@ TEST_P(DownloadCommandsTest, SetupFilesTheFeedAndAnUpdateAfterItFilesNothing)
     const StoreCheck check = checkFeedAgainstStore(feed, specs, raceRoot, masterRoot);
     EXPECT_GT(check.records, 1000);
     EXPECT_GT(check.keys, 500u);
+    if (e2eYears() > 0)
+        std::cout << "edition " << edition << ": " << check.records << " feed records checked against "
+                  << check.keys << " store files" << std::endl;
     for (const std::string& e : check.errors)
         ADD_FAILURE() << e;
 
@@ -114,8 +142,9 @@ TEST_P(DownloadCommandsTest, SetupFilesTheFeedAndAnUpdateAfterItFilesNothing)
         EXPECT_EQ(copy.fileName, e.fileName) << spec;
     }
 
-    // The checker notices a stored record that is missing or stale.
-    {
+    // The checker notices a stored record that is missing or stale (on a short season: a
+    // year's store is too large to copy for it).
+    if (e2eYears() == 0) {
         const fs::path scratch = base / "scratch";
         fs::copy(base / "store", scratch, fs::copy_options::recursive);
         std::vector<fs::path> files;
