@@ -1,24 +1,25 @@
 // Breeding-horse, market-sale, breeder and name-origin readers by name, for `hoofline-cli
 // read`: every open member and every member with its arity. Booleans read "True"/"False".
+#include "records/binding_support.h"
 #include "records/breeder_reader.h"
 #include "records/breeding_reader.h"
 #include "records/market_reader.h"
 #include "records/name_origin_reader.h"
-#include "records/reader_registry.h"
 
 namespace hoofline {
 namespace {
 
+using namespace binding;
+
 template <class R>
 ReaderClass<R> masterClass(const char* name, const char* recordId,
-                           std::initializer_list<std::pair<const char*, std::string (R::*)() const>> plain)
+                           std::initializer_list<std::pair<const char*, Plain<R>>> plain)
 {
     ReaderClass<R> c(name, {recordId});
-    c.open("Jv_Open", [](R& r, const OpenArgs& a) { r.Jv_Open(a.path); });
-    c.member("File", 0, [](const R& r, const Args&) { return std::string(r.File() ? "True" : "False"); })
-        .member("edition", 0, [](const R& r, const Args&) { return std::to_string(r.edition()); });
-    for (const auto& [member, fn] : plain)
-        c.member(member, fn);
+    addOpen(c, "Jv_Open", &R::Jv_Open);
+    add(c, "File", &R::File);
+    add(c, "edition", &R::edition);
+    addEach(c, plain);
     return c;
 }
 
@@ -85,15 +86,11 @@ ReaderClass<JvBreeder> jvBreederClass()
                                                        {"BreederNameKana", &JvBreeder::BreederNameKana},
                                                        {"BreederNameEng", &JvBreeder::BreederNameEng},
                                                        {"Address", &JvBreeder::Address}});
-    c.open("Jv_Open_Loop", [](JvBreeder& r, const OpenArgs& a) { r.Jv_Open_Loop(a.path); });
-    using ByPeriod = std::string (JvBreeder::*)(int) const;
-    for (const auto& [member, fn] : std::initializer_list<std::pair<const char*, ByPeriod>>{
-             {"SetYear", &JvBreeder::SetYear},
-             {"HonSyokinTotal", &JvBreeder::HonSyokinTotal},
-             {"Fukasyokin", &JvBreeder::Fukasyokin}})
-        c.member(member, 1, [fn](const JvBreeder& r, const Args& a) { return (r.*fn)(argInt(a, 0)); });
-    c.member("Chakukaisu", 2,
-             [](const JvBreeder& r, const Args& a) { return r.Chakukaisu(argInt(a, 0), argInt(a, 1)); });
+    addOpen(c, "Jv_Open_Loop", &JvBreeder::Jv_Open_Loop);
+    addEach<ByIndex<JvBreeder>>(c, {{"SetYear", &JvBreeder::SetYear},
+                                    {"HonSyokinTotal", &JvBreeder::HonSyokinTotal},
+                                    {"Fukasyokin", &JvBreeder::Fukasyokin}});
+    add(c, "Chakukaisu", &JvBreeder::Chakukaisu);
     return c;
 }
 

@@ -12,12 +12,8 @@ ReaderClass<vTkg> vTkgClass()
     addOpen(c, "Jv_Open", &vTkg::Jv_Open);
     add(c, "File", &vTkg::File);
     add(c, "Count", &vTkg::Count);
-    for (auto [name, fn] : {std::pair{"id", &RaceDayRecord::id}, {"DataKubun", &RaceDayRecord::DataKubun},
-                            {"MakeDate", &RaceDayRecord::MakeDate}, {"Year", &RaceDayRecord::Year},
-                            {"Month", &RaceDayRecord::Month}, {"Day", &RaceDayRecord::Day},
-                            {"BabaNo", &RaceDayRecord::BabaNo}, {"Baba", &RaceDayRecord::Baba},
-                            {"Kaiji", &RaceDayRecord::Kaiji}, {"Nichi", &RaceDayRecord::Nichi},
-                            {"Race", &RaceDayRecord::Race}, {"xDate", &RaceDayRecord::xDate},
+    addRaceDayKeys(c);
+    for (auto [name, fn] : {std::pair{"Race", &RaceDayRecord::Race}, {"xDate", &RaceDayRecord::xDate},
                             {"JvDate", &RaceDayRecord::JvDate}, {"DateBabaRace", &RaceDayRecord::DateBabaRace}})
         add(c, name, fn);
     for (auto [name, fn] : {std::pair{"Week", &vTkg::Week}, {"HappyoDate", &vTkg::HappyoDate},

@@ -15,13 +15,9 @@ ReaderClass<R> noticeClass(const char* name, const char* recordId)
     addOpen(c, "Jv_Open_Loop", &R::Jv_Open_Loop);
     add(c, "File", &R::File);
     add(c, "Count", &R::Count);
-    for (auto [member, fn] : {std::pair{"id", &RaceDayRecord::id}, {"DataKubun", &RaceDayRecord::DataKubun},
-                              {"MakeDate", &RaceDayRecord::MakeDate}, {"Year", &RaceDayRecord::Year},
-                              {"Month", &RaceDayRecord::Month}, {"Day", &RaceDayRecord::Day},
-                              {"BabaNo", &RaceDayRecord::BabaNo}, {"Baba", &RaceDayRecord::Baba},
-                              {"Kaiji", &RaceDayRecord::Kaiji}, {"Nichi", &RaceDayRecord::Nichi},
-                              {"xDate", &RaceDayRecord::xDate}, {"JvDate", &RaceDayRecord::JvDate}})
-        add(c, member, fn);
+    addRaceDayKeys(c);
+    add(c, "xDate", &RaceDayRecord::xDate);
+    add(c, "JvDate", &RaceDayRecord::JvDate);
     for (auto [member, fn] : {std::pair{"Race", &NoticeRecord::Race}, {"DateBabaRace", &NoticeRecord::DateBabaRace},
                               {"Week", &NoticeRecord::Week}, {"HappyoTime", &NoticeRecord::HappyoTime},
                               {"KEY", &NoticeRecord::KEY}})

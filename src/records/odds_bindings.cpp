@@ -2,39 +2,17 @@
 // stem, Jv_Open_Time the stem and the moment) and every member with its arity. Booleans read
 // "True"/"False", colours "r,g,b". The ranking results are answered from a copy of the
 // reader on which the ranking has just run, since a query leaves the reader as it is.
-#include <cstdio>
 #include <utility>
 
+#include "records/binding_support.h"
 #include "records/odds_readers.h"
-#include "records/reader_registry.h"
 
 namespace hoofline {
 namespace {
 
-std::string show(std::string s) { return s; }
-std::string show(bool b) { return b ? "True" : "False"; }
-std::string show(int n) { return std::to_string(n); }
-std::string show(float f)
-{
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%g", static_cast<double>(f));
-    return buf;
-}
-std::string show(const RgbColor& c) { return colorText(c); }
-
-template <class R, class C, class Ret, class... P, size_t... I>
-std::string callWith(const R& r, Ret (C::*fn)(P...) const, const Args& a, std::index_sequence<I...>)
-{
-    return show((r.*fn)(argInt(a, I)...));
-}
-
-// A const member with int arguments, bound under its own name and arity.
-template <class R, class C, class Ret, class... P>
-void add(ReaderClass<R>& cls, const std::string& name, Ret (C::*fn)(P...) const)
-{
-    cls.member(name, static_cast<int>(sizeof...(P)),
-               [fn](const R& r, const Args& a) { return callWith(r, fn, a, std::index_sequence_for<P...>{}); });
-}
+using binding::add;
+using binding::callWith;
+using binding::show;
 
 // A ranking result: `rank` runs on a copy, then the result member answers.
 template <class R, class Rank, class C, class Ret, class... P>

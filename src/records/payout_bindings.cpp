@@ -1,28 +1,18 @@
 // The payout reader by name, for `hoofline-cli read`.
+#include "records/binding_support.h"
 #include "records/payout_reader.h"
-#include "records/reader_registry.h"
 
 namespace hoofline {
 namespace {
 
 ReaderClass<vPay> payoutReaderClass()
 {
+    using namespace binding;
     ReaderClass<vPay> c("vPay", {"HR"});
-    c.open("Jv_Open", [](vPay& r, const OpenArgs& a) { r.Jv_Open(a.path); });
-    c.member("File", 0, [](const vPay& r, const Args&) { return std::string(r.File() ? "True" : "False"); });
-
-    using Plain = std::string (vPay::*)() const;
-    const std::pair<const char*, Plain> plain[] = {
-        {"id", &vPay::id},
-        {"DataKubun", &vPay::DataKubun},
-        {"MakeDate", &vPay::MakeDate},
-        {"Year", &vPay::Year},
-        {"Month", &vPay::Month},
-        {"Day", &vPay::Day},
-        {"BabaNo", &vPay::BabaNo},
-        {"Baba", &vPay::Baba},
-        {"Kaiji", &vPay::Kaiji},
-        {"Nichi", &vPay::Nichi},
+    addOpen(c, "Jv_Open", &vPay::Jv_Open);
+    add(c, "File", &vPay::File);
+    addRaceDayKeys(c);
+    addEach<Plain<vPay>>(c, {
         {"Race", &vPay::Race},
         {"Tosu", &vPay::Tosu},
         {"SyussoTosu", &vPay::SyussoTosu},
@@ -46,12 +36,8 @@ ReaderClass<vPay> payoutReaderClass()
         {"TokubaraiTan2", &vPay::TokubaraiTan2},
         {"TokubaraiFuk3", &vPay::TokubaraiFuk3},
         {"TokubaraiTan3", &vPay::TokubaraiTan3},
-    };
-    for (const auto& [name, fn] : plain)
-        c.member(name, fn);
-
-    using Indexed = std::string (vPay::*)(int) const;
-    const std::pair<const char*, Indexed> indexed[] = {
+    });
+    addEach<ByIndex<vPay>>(c, {
         {"Henkan", &vPay::Henkan},
         {"HenkanUma", &vPay::HenkanUma},
         {"HenkanWak", &vPay::HenkanWak},
@@ -94,9 +80,7 @@ ReaderClass<vPay> payoutReaderClass()
         {"Tan3", &vPay::Tan3},
         {"Tan3Pay", &vPay::Tan3Pay},
         {"Tan3Ninki", &vPay::Tan3Ninki},
-    };
-    for (const auto& [name, fn] : indexed)
-        c.member(name, 1, [fn](const vPay& r, const Args& a) { return (r.*fn)(argInt(a, 0)); });
+    });
     return c;
 }
 

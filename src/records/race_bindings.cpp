@@ -1,41 +1,30 @@
 // Race-detail readers by name, for `hoofline-cli read`.
+#include "records/binding_support.h"
 #include "records/race_reader.h"
-#include "records/reader_registry.h"
 
 namespace hoofline {
 namespace {
 
-std::string boolText(bool value) { return value ? "True" : "False"; }
-
 template <class R>
 ReaderClass<R> raceReaderClass(const char* name)
 {
+    using namespace binding;
     ReaderClass<R> c(name, {"RA"});
-    c.open("Jv_Open", [](R& r, const OpenArgs& a) { r.Jv_Open(a.path); })
-        .open("Jv_Open_Loop", [](R& r, const OpenArgs& a) { r.Jv_Open_Loop(a.path); })
-        .open("Jv_OLD", [](R& r, const OpenArgs& a) { r.Jv_OLD(a.path); })
-        .open("Jv_Open_AUTO", [](R& r, const OpenArgs& a) { r.Jv_Open_AUTO(a.path); })
-        .open("Jv_Open_INFO", [](R& r, const OpenArgs& a) { r.Jv_Open_INFO(a.path); });
+    addOpen(c, "Jv_Open", &R::Jv_Open);
+    addOpen(c, "Jv_Open_Loop", &R::Jv_Open_Loop);
+    addOpen(c, "Jv_OLD", &R::Jv_OLD);
+    addOpen(c, "Jv_Open_AUTO", &R::Jv_Open_AUTO);
+    addOpen(c, "Jv_Open_INFO", &R::Jv_Open_INFO);
 
-    c.member("File", 0, [](const R& r, const Args&) { return boolText(r.File()); })
-        .member("Count", 0, [](const R& r, const Args&) { return std::to_string(r.Count()); })
-        .member("SeiFolder", 0, [](const R& r, const Args&) { return r.SeiFolder(); })
-        .member("DataKubunSei", 0, [](const R& r, const Args&) { return boolText(r.DataKubunSei()); })
-        .member("DataKubunFlag", 0, [](const R& r, const Args&) { return boolText(r.DataKubunFlag()); })
-        .member("GradeMaeuri", 0, [](const R& r, const Args&) { return boolText(r.GradeMaeuri()); });
+    add(c, "File", &R::File);
+    add(c, "Count", &R::Count);
+    add(c, "SeiFolder", &R::SeiFolder);
+    add(c, "DataKubunSei", &R::DataKubunSei);
+    add(c, "DataKubunFlag", &R::DataKubunFlag);
+    add(c, "GradeMaeuri", &R::GradeMaeuri);
 
-    using Plain = std::string (R::*)() const;
-    const std::pair<const char*, Plain> plain[] = {
-        {"id", &R::id},
-        {"DataKubun", &R::DataKubun},
-        {"MakeDate", &R::MakeDate},
-        {"Year", &R::Year},
-        {"Month", &R::Month},
-        {"Day", &R::Day},
-        {"BabaNo", &R::BabaNo},
-        {"Baba", &R::Baba},
-        {"Kaiji", &R::Kaiji},
-        {"Nichi", &R::Nichi},
+    addRaceDayKeys(c);
+    addEach<Plain<R>>(c, {
         {"Race", &R::Race},
         {"Youbi", &R::Youbi},
         {"G1_Number", &R::G1_Number},
@@ -99,12 +88,9 @@ ReaderClass<R> raceReaderClass(const char* name)
         {"LuckeyNumber", &R::LuckeyNumber},
         {"Pace", &R::Pace},
         {"Pace_LapTime", &R::Pace_LapTime},
-    };
-    for (const auto& [memberName, fn] : plain)
-        c.member(memberName, fn);
+    });
 
-    using Indexed = std::string (R::*)(int) const;
-    const std::pair<const char*, Indexed> indexed[] = {
+    addEach<ByIndex<R>>(c, {
         {"Joken", &R::Joken},
         {"Honsyokin", &R::Honsyokin},
         {"HonsyokinBefore", &R::HonsyokinBefore},
@@ -117,29 +103,25 @@ ReaderClass<R> raceReaderClass(const char* name)
         {"Wakjun", &R::Wakjun},
         {"Pace_Ryo", &R::Pace_Ryo},
         {"Pace_Omo", &R::Pace_Omo},
-    };
-    for (const auto& [memberName, fn] : indexed)
-        c.member(memberName, 1, [fn](const R& r, const Args& a) { return (r.*fn)(argInt(a, 0)); });
+    });
 
-    using Colour = RgbColor (R::*)(int) const;
-    const std::pair<const char*, Colour> colours[] = {
+    addEach<ColourByIndex<R>>(c, {
         {"WakColor", &R::WakColor},
         {"WkRenColor", &R::WkRenColor},
         {"Wkcfont", &R::Wkcfont},
         {"WkRenfont", &R::WkRenfont},
-    };
-    for (const auto& [memberName, fn] : colours)
-        c.member(memberName, 1, [fn](const R& r, const Args& a) { return colorText((r.*fn)(argInt(a, 0))); });
+    });
     return c;
 }
 
 ReaderClass<JvDen> jvDenClass()
 {
+    using namespace binding;
     ReaderClass<JvDen> c = raceReaderClass<JvDen>("JvDen");
-    c.member("Ryakusyo4", &JvDen::Ryakusyo4)
-        .member("JokenREIWA", &JvDen::JokenREIWA)
-        .member("Lbl_Kyori", 1, [](const JvDen& r, const Args& a) { return r.Lbl_Kyori(argInt(a, 0)); })
-        .member("Lbl_Baba", 1, [](const JvDen& r, const Args& a) { return r.Lbl_Baba(argInt(a, 0)); });
+    add(c, "Ryakusyo4", &JvDen::Ryakusyo4);
+    add(c, "JokenREIWA", &JvDen::JokenREIWA);
+    add(c, "Lbl_Kyori", &JvDen::Lbl_Kyori);
+    add(c, "Lbl_Baba", &JvDen::Lbl_Baba);
     return c;
 }
 

@@ -1,28 +1,26 @@
 // Per-horse race readers by name, for `hoofline-cli read`.
-#include "records/reader_registry.h"
+#include "records/binding_support.h"
 #include "records/runner_reader.h"
 
 namespace hoofline {
 namespace {
 
-std::string boolText(bool value) { return value ? "True" : "False"; }
-
 template <class R>
 ReaderClass<R> runnerReaderClass(const char* name)
 {
+    using namespace binding;
     ReaderClass<R> c(name, {"SE"});
-    c.open("Jv_Open", [](R& r, const OpenArgs& a) { r.Jv_Open(a.path); })
-        .open("Jv_OLD", [](R& r, const OpenArgs& a) { r.Jv_OLD(a.path); })
-        .open("Jv_Open_Loop", [](R& r, const OpenArgs& a) { r.Jv_Open_Loop(a.path); })
-        .open("Jv_Open_AUTO", [](R& r, const OpenArgs& a) { r.Jv_Open_AUTO(a.path); });
+    addOpen(c, "Jv_Open", &R::Jv_Open);
+    addOpen(c, "Jv_OLD", &R::Jv_OLD);
+    addOpen(c, "Jv_Open_Loop", &R::Jv_Open_Loop);
+    addOpen(c, "Jv_Open_AUTO", &R::Jv_Open_AUTO);
 
-    c.member("File", 0, [](const R& r, const Args&) { return boolText(r.File()); })
-        .member("DataKubunSei", 0, [](const R& r, const Args&) { return boolText(r.DataKubunSei()); })
-        .member("DataFile", 0, [](const R& r, const Args&) { return boolText(r.DataFile()); })
-        .member("DataKubunKakutei", 0, [](const R& r, const Args&) { return boolText(r.DataKubunKakutei()); });
+    add(c, "File", &R::File);
+    add(c, "DataKubunSei", &R::DataKubunSei);
+    add(c, "DataFile", &R::DataFile);
+    add(c, "DataKubunKakutei", &R::DataKubunKakutei);
 
-    using Plain = std::string (R::*)() const;
-    const std::pair<const char*, Plain> plain[] = {
+    addEach<Plain<R>>(c, {
         {"id", &R::id},
         {"DataKubun", &R::DataKubun},
         {"DataKubunTEXT", &R::DataKubunTEXT},
@@ -103,21 +101,14 @@ ReaderClass<R> runnerReaderClass(const char* name)
         {"JvDate", &R::JvDate},
         {"DateBabaRace", &R::DateBabaRace},
         {"PAT_Data", &R::PAT_Data},
-    };
-    for (const auto& [memberName, fn] : plain)
-        c.member(memberName, fn);
-
-    using Indexed = std::string (R::*)(int) const;
-    const std::pair<const char*, Indexed> indexed[] = {
+    });
+    addEach<ByIndex<R>>(c, {
         {"Corner", &R::Corner},
         {"ChakuWinKettoNo", &R::ChakuWinKettoNo},
         {"ChakuWinName", &R::ChakuWinName},
-    };
-    for (const auto& [memberName, fn] : indexed)
-        c.member(memberName, 1, [fn](const R& r, const Args& a) { return (r.*fn)(argInt(a, 0)); });
-
-    c.member("WakColor", 1, [](const R& r, const Args& a) { return colorText(r.WakColor(argInt(a, 0))); })
-        .member("Wkcfont", 1, [](const R& r, const Args& a) { return colorText(r.Wkcfont(argInt(a, 0))); });
+    });
+    add(c, "WakColor", &R::WakColor);
+    add(c, "Wkcfont", &R::Wkcfont);
     return c;
 }
 
