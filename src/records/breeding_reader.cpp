@@ -1,7 +1,6 @@
 #include "records/breeding_reader.h"
 
 #include <array>
-#include <utility>
 
 #include "records/code_tables.h"
 
@@ -21,12 +20,9 @@ std::string hnDataKind(std::string_view code)
 
 std::string importKind(std::string_view code)
 {
-    static constexpr std::pair<std::string_view, const char*> kTexts[] = {
+    static constexpr CodeText kTexts[] = {
         {"0", "内国産"}, {"1", "持込"}, {"2", "輸入内国産扱い"}, {"3", "輸入"}, {"9", "その他"}};
-    for (const auto& [c, text] : kTexts)
-        if (c == code)
-            return text;
-    return {};
+    return codeTableText(kTexts, code);
 }
 
 struct HnLayout {
@@ -44,20 +40,16 @@ constexpr std::array<HnLayout, 2> kLayouts{{
 
 const HnLayout& layoutOf(int edition) { return kLayouts[edition == 2 ? 1 : 0]; }
 
-constexpr FieldLayout kHead{1, 2};
 constexpr FieldLayout kDataKubun = codedField(3, 1, hnDataKind);
-constexpr FieldLayout kMakeYear{4, 4};
-constexpr FieldLayout kMakeMonth{8, 2};
-constexpr FieldLayout kMakeDay{10, 2};
 } // namespace
 
 void JvHan::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHnLengths); }
 
-std::string JvHan::head() const { return get(kHead); }
+std::string JvHan::head() const { return get(master_head::kId); }
 std::string JvHan::DataKubun() const { return get(kDataKubun); }
-std::string JvHan::MakeYear() const { return get(kMakeYear); }
-std::string JvHan::MakeMonth() const { return get(kMakeMonth); }
-std::string JvHan::MakeDay() const { return get(kMakeDay); }
+std::string JvHan::MakeYear() const { return get(master_head::kYear); }
+std::string JvHan::MakeMonth() const { return get(master_head::kMonth); }
+std::string JvHan::MakeDay() const { return get(master_head::kDay); }
 std::string JvHan::HansyokuNo() const { return get(layoutOf(edition_).HansyokuNo); }
 std::string JvHan::KettoNo() const { return get(layoutOf(edition_).KettoNo); }
 std::string JvHan::Bamei() const { return get(layoutOf(edition_).Bamei); }

@@ -31,6 +31,23 @@ FieldLayout CareerStats::countField(CountTable table, int block, int place) cons
     return {span.start + kBlockBytes * (block - 1) + kCountBytes * (place - 1), kCountBytes};
 }
 
+FieldLayout CareerStats::moneyField(int index) const
+{
+    constexpr int kMoneyBytes = 9;
+    constexpr int kMoneyDigitsRead = 7;
+    if (layout_->money <= 0)
+        return {0, 0};
+    return {layout_->money + kMoneyBytes * index, kMoneyDigitsRead};
+}
+
+std::string CareerStats::RuikeiHonsyoHeiti() const { return get(moneyField(0)); }
+std::string CareerStats::RuikeiHonsyoSyogai() const { return get(moneyField(1)); }
+std::string CareerStats::RuikeiFukaHeichi() const { return get(moneyField(2)); }
+std::string CareerStats::RuikeiFukaSyogai() const { return get(moneyField(3)); }
+std::string CareerStats::RuikeiSyutokuHeichi() const { return get(moneyField(4)); }
+std::string CareerStats::RuikeiSyutokuSyogai() const { return get(moneyField(5)); }
+std::string CareerStats::RaceCount() const { return get(layout_->raceCount); }
+
 std::string CareerStats::count(CountTable table, int block, int place) const
 {
     const FieldLayout field = countField(table, block, place);

@@ -1,8 +1,8 @@
 #pragma once
 // Career statistics of one horse as the horse master (UM) and the race-day statistics (CK)
-// records hold them: tables of placing-count blocks (six three-digit counts: first to fifth
-// place and unplaced) and four running-style counts, turned into the short texts that the
-// race newspaper and the pedigree tables print.
+// records hold them: money won, the race count, tables of placing-count blocks (six
+// three-digit counts: first to fifth place and unplaced) and four running-style counts,
+// turned into the short texts that the race newspaper and the pedigree tables print.
 //
 // Counts of first, second and third place above 99 read as "99" everywhere (getters, sums,
 // texts, flags); fourth, fifth and unplaced counts are used as stored. A count the record
@@ -37,6 +37,8 @@ struct CountTableSpan {
 struct CareerLayout {
     std::array<CountTableSpan, kCountTableKinds> tables;
     int runningStyle = 0;  // byte position of the four running-style counts
+    int money = 0;         // byte position of the six money fields of nine digits
+    FieldLayout raceCount{0, 0};  // the number of races run
 };
 
 struct CountBlock {
@@ -50,6 +52,15 @@ inline const std::string kNoRecordText(12, ' ');
 
 class CareerStats : public MasterRecord {
 public:
+    // --- money won, in hundreds of yen: the first seven of nine digits ---------------------
+    std::string RuikeiHonsyoHeiti() const;
+    std::string RuikeiHonsyoSyogai() const;
+    std::string RuikeiFukaHeichi() const;
+    std::string RuikeiFukaSyogai() const;
+    std::string RuikeiSyutokuHeichi() const;
+    std::string RuikeiSyutokuSyogai() const;
+    std::string RaceCount() const;
+
     // --- count getters: three-digit text, places 1-3 capped at "99" ------------------------
     std::string ChakuSogo(int Index6) const;
     std::string ChakuChuo(int Index6) const;
@@ -103,6 +114,7 @@ protected:
 
 private:
     FieldLayout countField(CountTable table, int block, int place) const;
+    FieldLayout moneyField(int index) const;
 
     const CareerLayout* layout_;
 };

@@ -7,11 +7,6 @@
 namespace hoofline {
 namespace {
 
-struct CodeText {
-    std::string_view code;
-    std::string_view text;
-};
-
 // The one lookup of every table: the whole code must match, blanks and case included.
 template <typename Row>
 const Row* findRow(std::span<const Row> table, std::string_view code)
@@ -22,11 +17,6 @@ const Row* findRow(std::span<const Row> table, std::string_view code)
     return nullptr;
 }
 
-std::string lookup(std::span<const CodeText> table, std::string_view code)
-{
-    const CodeText* row = findRow(table, code);
-    return row ? std::string(row->text) : std::string();
-}
 
 // --- Race symbol: three one-character parts -------------------------------------------------
 
@@ -176,6 +166,7 @@ constexpr CodeText kAbnormalResult[] = {{"1", "取消"}, {"2", "発除"}, {"3", 
                                         {"5", "失格"}, {"6", "再騎"}, {"7", "降着"}};
 constexpr CodeText kApprenticeMark[] = {{"1", "☆"}, {"2", "△"}, {"3", "▲"}};
 constexpr CodeText kAffiliation[] = {{"1", "東"}, {"2", "西"}, {"3", "地"}, {"4", "外"}};
+constexpr CodeText kAffiliationCentre[] = {{"1", "美浦"}, {"2", "栗東"}, {"3", "地方"}, {"4", "外国"}};
 constexpr CodeText kTrainingCentre[] = {{"0", "美浦"}, {"1", "栗東"}};
 constexpr CodeText kPatApprentice[] = {{"0", "0"}, {"1", "4"}, {"2", "2"}, {"3", "3"}};
 constexpr CodeText kPatAbnormal[] = {{"0", "1"}, {"1", "3"}, {"2", "2"}, {"3", "2"},
@@ -214,12 +205,23 @@ bool isAmount(long long value) { return value >= 1 && value <= 99; }
 
 } // namespace
 
+std::string codeTableText(std::span<const CodeText> table, std::string_view code, std::string_view otherwise)
+{
+    const CodeText* row = findRow(table, code);
+    return std::string(row ? row->text : otherwise);
+}
+
+bool codeIsOneOf(std::string_view code, std::string_view codes)
+{
+    return code.size() == 1 && codes.find(code[0]) != std::string_view::npos;
+}
+
 std::string raceSymbolText(std::string_view code)
 {
     // Each position is decoded alone, so an unlisted character adds nothing and the others
     // still count.
     const auto part = [&](size_t i, std::span<const CodeText> table) {
-        return i < code.size() ? lookup(table, code.substr(i, 1)) : std::string();
+        return i < code.size() ? codeTableText(table, code.substr(i, 1)) : std::string();
     };
     return part(0, kMixedLimitMark) + part(1, kSexLimit) + part(2, kRiderCondition);
 }
@@ -242,34 +244,35 @@ std::string specialClassText(std::string_view code)
     return conditionName(value, {"１億円", "新馬", "未出走", "未勝利", "ｵｰﾌﾟﾝ", ""});
 }
 
-std::string courseName(std::string_view code) { return lookup(kCourses, code); }
+std::string courseName(std::string_view code) { return codeTableText(kCourses, code); }
 
 std::string trackText(std::string_view code) { return trackColumn(code, &TrackRow::text); }
 std::string surfaceText(std::string_view code) { return trackColumn(code, &TrackRow::surface); }
 std::string directionText(std::string_view code) { return trackColumn(code, &TrackRow::direction); }
 std::string innerOuterText(std::string_view code) { return trackColumn(code, &TrackRow::innerOuter); }
 
-std::string goingText(std::string_view code) { return lookup(kGoing, code); }
-std::string weatherText(std::string_view code) { return lookup(kWeather, code); }
-std::string weekdayText(std::string_view code) { return lookup(kWeekday, code); }
-std::string gradeText(std::string_view code) { return lookup(kGrade, code); }
-std::string raceKindText(std::string_view code) { return lookup(kRaceKind, code); }
-std::string weightTypeText(std::string_view code) { return lookup(kWeightType, code); }
-std::string sexText(std::string_view code) { return lookup(kSex, code); }
-std::string breedText(std::string_view code) { return lookup(kBreed, code); }
-std::string coatColourText(std::string_view code) { return lookup(kCoatColour, code); }
-std::string horseSymbolText(std::string_view code) { return lookup(kHorseSymbol, code); }
+std::string goingText(std::string_view code) { return codeTableText(kGoing, code); }
+std::string weatherText(std::string_view code) { return codeTableText(kWeather, code); }
+std::string weekdayText(std::string_view code) { return codeTableText(kWeekday, code); }
+std::string gradeText(std::string_view code) { return codeTableText(kGrade, code); }
+std::string raceKindText(std::string_view code) { return codeTableText(kRaceKind, code); }
+std::string weightTypeText(std::string_view code) { return codeTableText(kWeightType, code); }
+std::string sexText(std::string_view code) { return codeTableText(kSex, code); }
+std::string breedText(std::string_view code) { return codeTableText(kBreed, code); }
+std::string coatColourText(std::string_view code) { return codeTableText(kCoatColour, code); }
+std::string horseSymbolText(std::string_view code) { return codeTableText(kHorseSymbol, code); }
 
 std::string marginText(std::string_view code) { return marginColumn(code, &MarginRow::text); }
 std::string marginShortText(std::string_view code) { return marginColumn(code, &MarginRow::shortText); }
 
-std::string abnormalResultText(std::string_view code) { return lookup(kAbnormalResult, code); }
-std::string apprenticeMarkText(std::string_view code) { return lookup(kApprenticeMark, code); }
-std::string affiliationText(std::string_view code) { return lookup(kAffiliation, code); }
-std::string trainingCentreText(std::string_view code) { return lookup(kTrainingCentre, code); }
-std::string patApprenticeCode(std::string_view code) { return lookup(kPatApprentice, code); }
-std::string patAbnormalCode(std::string_view code) { return lookup(kPatAbnormal, code); }
-std::string dataKindText(std::string_view code) { return lookup(kDataKind, code); }
-std::string recordUpdateText(std::string_view code) { return lookup(kRecordUpdate, code); }
+std::string abnormalResultText(std::string_view code) { return codeTableText(kAbnormalResult, code); }
+std::string apprenticeMarkText(std::string_view code) { return codeTableText(kApprenticeMark, code); }
+std::string affiliationText(std::string_view code) { return codeTableText(kAffiliation, code); }
+std::string affiliationCentreText(std::string_view code) { return codeTableText(kAffiliationCentre, code); }
+std::string trainingCentreText(std::string_view code) { return codeTableText(kTrainingCentre, code); }
+std::string patApprenticeCode(std::string_view code) { return codeTableText(kPatApprentice, code); }
+std::string patAbnormalCode(std::string_view code) { return codeTableText(kPatAbnormal, code); }
+std::string dataKindText(std::string_view code) { return codeTableText(kDataKind, code); }
+std::string recordUpdateText(std::string_view code) { return codeTableText(kRecordUpdate, code); }
 
 } // namespace hoofline

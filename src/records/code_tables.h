@@ -3,10 +3,22 @@
 // A code is the field's text exactly as stored, blanks included (" 12" and "12 " differ):
 // nothing is trimmed or case-folded before a lookup. A code that is not in a table gives
 // the empty text unless a table says otherwise. Every table is constant data.
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace hoofline {
+
+// One row of a code table: the stored code and its text.
+struct CodeText {
+    std::string_view code;
+    std::string_view text;
+};
+// The text of a code in a table (the whole code must match, blanks and case included), or
+// `otherwise` when the table does not list the code.
+std::string codeTableText(std::span<const CodeText> table, std::string_view code, std::string_view otherwise = {});
+// True when a one-character code is one of the characters of `codes` ("7", "789AB").
+bool codeIsOneOf(std::string_view code, std::string_view codes);
 
 // Race symbol code (3 characters, RA/TK): mixed/limit mark + sex limit + rider condition,
 // e.g. "A01" -> "(混合)(指定)"; an unlisted character contributes nothing.
@@ -63,6 +75,9 @@ std::string abnormalResultText(std::string_view code);
 std::string apprenticeMarkText(std::string_view code);
 // East/West affiliation code (1 digit), one character: "1" -> "東", "2" "西", "3" "地", "4" "外".
 std::string affiliationText(std::string_view code);
+// East/West affiliation code -> where the horse is trained: "1" -> "美浦", "2" "栗東", "3" "地方",
+// "4" "外国".
+std::string affiliationCentreText(std::string_view code);
 // Training centre code of slope-training records: "0" -> "美浦", "1" "栗東".
 std::string trainingCentreText(std::string_view code);
 

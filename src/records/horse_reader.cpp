@@ -22,14 +22,15 @@ struct UmLayout {
     FieldLayout Sanchi;
     FieldLayout BanusiCode;
     FieldLayout Banusi;
-    int money;  // six money fields of nine digits, of which the first seven are read
-    FieldLayout RaceCount;
     CareerLayout career;
 };
 
-CareerLayout umCareer(int all, int central, int trackKind, int going, int distance, int runningStyle)
+CareerLayout umCareer(int money, FieldLayout raceCount, int all, int central, int trackKind, int going, int distance,
+                      int runningStyle)
 {
     CareerLayout c;
+    c.money = money;
+    c.raceCount = raceCount;
     c.tables[static_cast<size_t>(CountTable::All)] = {all, 1};
     c.tables[static_cast<size_t>(CountTable::Central)] = {central, 1};
     c.tables[static_cast<size_t>(CountTable::TrackKind)] = {trackKind, 7};
@@ -43,11 +44,11 @@ const std::array<UmLayout, 2>& umLayouts()
 {
     static const std::array<UmLayout, 2> layouts{{
         {trimmedField(119, 80), {205, 44, 8, 14}, {213, 44, 36, 14}, codedField(821, 1, affiliationText), {822, 5},
-         trimmedField(827, 8), trimmedField(835, 20), {855, 6}, {861, 70}, {931, 20}, {951, 6}, {957, 64}, 1021,
-         {1573, 3}, umCareer(1075, 1093, 1111, 1237, 1453, 1561)},
+         trimmedField(827, 8), trimmedField(835, 20), {855, 6}, {861, 70}, {931, 20}, {951, 6}, {957, 64},
+         umCareer(1021, {1573, 3}, 1075, 1093, 1111, 1237, 1453, 1561)},
         {trimmedField(119, 60), {205, 46, 10, 14}, {215, 46, 36, 14}, codedField(849, 1, affiliationText), {850, 5},
-         trimmedField(855, 8), trimmedField(863, 20), {883, 8}, {891, 72}, {963, 20}, {983, 6}, {989, 64}, 1053,
-         {1605, 3}, umCareer(1107, 1125, 1143, 1269, 1485, 1593)},
+         trimmedField(855, 8), trimmedField(863, 20), {883, 8}, {891, 72}, {963, 20}, {983, 6}, {989, 64},
+         umCareer(1053, {1605, 3}, 1107, 1125, 1143, 1269, 1485, 1593)},
     }};
     return layouts;
 }
@@ -56,12 +57,9 @@ const UmLayout& layoutOf(int edition) { return umLayouts()[edition == 2 ? 1 : 0]
 
 std::string umDataKind(std::string_view code)
 {
-    static constexpr std::pair<std::string_view, const char*> kTexts[] = {
-        {"1", "新規馬名登録"}, {"2", "馬名変更"}, {"3", "再登録"}, {"4", "その他更新"}, {"9", "抹消"}, {"0", "該当レコード削除"}};
-    for (const auto& [c, text] : kTexts)
-        if (c == code)
-            return text;
-    return {};
+    static constexpr CodeText kTexts[] = {{"1", "新規馬名登録"}, {"2", "馬名変更"}, {"3", "再登録"},
+                                           {"4", "その他更新"}, {"9", "抹消"}, {"0", "該当レコード削除"}};
+    return codeTableText(kTexts, code);
 }
 
 std::string deletionKind(std::string_view code)
@@ -74,11 +72,7 @@ std::string deletionKind(std::string_view code)
 }
 
 // Fields at the same bytes in both editions.
-constexpr FieldLayout kHead{1, 2};
 constexpr FieldLayout kDataKubun = codedField(3, 1, umDataKind);
-constexpr FieldLayout kMakeYear{4, 4};
-constexpr FieldLayout kMakeMonth{8, 2};
-constexpr FieldLayout kMakeDay{10, 2};
 constexpr FieldLayout kKettoNo{12, 10};
 constexpr FieldLayout kDelKubun = codedField(22, 1, deletionKind);
 constexpr FieldLayout kRegDateYear{23, 4};
@@ -97,9 +91,6 @@ constexpr FieldLayout kSex = codedField(201, 1, sexText);
 constexpr FieldLayout kHinsyu = codedField(202, 1, breedText);
 constexpr FieldLayout kKeiro = codedField(203, 2, coatColourText);
 
-constexpr int kMoneyBytes = 9;
-constexpr int kMoneyDigitsRead = 7;
-FieldLayout money(int first, int index) { return {first + kMoneyBytes * index, kMoneyDigitsRead}; }
 
 // Distance class "短", "中", "長" -> 1, 2, 3 (the turf band; dirt is three later); 0 for others.
 int bandOfClass(const std::string& distanceClass)
@@ -123,11 +114,11 @@ void JvUma::Jv_Open(const std::string& Yomi)
         setLayout(layoutOf(edition_).career);
 }
 
-std::string JvUma::head() const { return get(kHead); }
+std::string JvUma::head() const { return get(master_head::kId); }
 std::string JvUma::DataKubun() const { return get(kDataKubun); }
-std::string JvUma::MakeYear() const { return get(kMakeYear); }
-std::string JvUma::MakeMonth() const { return get(kMakeMonth); }
-std::string JvUma::MakeDay() const { return get(kMakeDay); }
+std::string JvUma::MakeYear() const { return get(master_head::kYear); }
+std::string JvUma::MakeMonth() const { return get(master_head::kMonth); }
+std::string JvUma::MakeDay() const { return get(master_head::kDay); }
 std::string JvUma::KettoNo() const { return get(kKettoNo); }
 std::string JvUma::DelKubun() const { return get(kDelKubun); }
 std::string JvUma::RegDateYear() const { return get(kRegDateYear); }
@@ -157,34 +148,12 @@ std::string JvUma::Breeder() const { return get(layoutOf(edition_).Breeder); }
 std::string JvUma::Sanchi() const { return get(layoutOf(edition_).Sanchi); }
 std::string JvUma::BanusiCode() const { return get(layoutOf(edition_).BanusiCode); }
 std::string JvUma::Banusi() const { return get(layoutOf(edition_).Banusi); }
-std::string JvUma::RuikeiHonsyoHeiti() const { return get(money(layoutOf(edition_).money, 0)); }
-std::string JvUma::RuikeiHonsyoSyogai() const { return get(money(layoutOf(edition_).money, 1)); }
-std::string JvUma::RuikeiFukaHeichi() const { return get(money(layoutOf(edition_).money, 2)); }
-std::string JvUma::RuikeiFukaSyogai() const { return get(money(layoutOf(edition_).money, 3)); }
-std::string JvUma::RuikeiSyutokuHeichi() const { return get(money(layoutOf(edition_).money, 4)); }
-std::string JvUma::RuikeiSyutokuSyogai() const { return get(money(layoutOf(edition_).money, 5)); }
-std::string JvUma::RaceCount() const { return get(layoutOf(edition_).RaceCount); }
 
 std::string JvUma::BirthDay() const { return BirthDateYear() + "/" + BirthDateMonth() + "/" + BirthDateDay(); }
 
 std::string JvUma::LuckeyNumber() const
 {
     return std::to_string(digitRoot(BirthDateYear() + BirthDateMonth() + BirthDateDay()));
-}
-
-int digitRoot(const std::string& digits)
-{
-    int sum = 0;
-    for (char c : digits)
-        if (c >= '0' && c <= '9')
-            sum += c - '0';
-    while (sum > 9) {
-        int next = 0;
-        for (; sum > 0; sum /= 10)
-            next += sum % 10;
-        sum = next;
-    }
-    return sum;
 }
 
 // --- career texts --------------------------------------------------------------------------

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "records/career_texts.h"
+#include "records/text_ops.h"  // digitRoot, which the lucky numbers use
 
 namespace hoofline {
 
@@ -55,14 +56,7 @@ public:
     std::string Sanchi() const;
     std::string BanusiCode() const;
     std::string Banusi() const;
-    // Money in hundreds of yen: the first seven of nine digits.
-    std::string RuikeiHonsyoHeiti() const;
-    std::string RuikeiHonsyoSyogai() const;
-    std::string RuikeiFukaHeichi() const;
-    std::string RuikeiFukaSyogai() const;
-    std::string RuikeiSyutokuHeichi() const;
-    std::string RuikeiSyutokuSyogai() const;
-    std::string RaceCount() const;
+    // Money won and RaceCount: see CareerStats.
 
     // --- derived -------------------------------------------------------------------------
     std::string BirthDay() const;      // yyyy/mm/dd
@@ -81,8 +75,5 @@ public:
     std::string Seiseki_Chaku(const std::string& surface, const std::string& direction,
                               const std::string& distanceClass) const;
 };
-
-// The digit root of the digits of a text (0 only when there are no digits other than 0).
-int digitRoot(const std::string& digits);
 
 } // namespace hoofline

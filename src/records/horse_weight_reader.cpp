@@ -1,7 +1,6 @@
 #include "records/horse_weight_reader.h"
 
 #include "records/patterned_field.h"
-#include "records/record_file.h"
 #include "records/sjis.h"
 #include "records/text_ops.h"
 #include "records/weekday_name.h"
@@ -28,14 +27,8 @@ constexpr std::string_view kUnmeasured = "999";
 
 void vTkg::Jv_Open(const std::string& path)
 {
-    if (!recordFileExists(path)) {
-        file_ = false;
-        return;
-    }
-    LoadedRecord loaded = loadRecord(path, kWhRecordLength, WhichRecord::Last);
-    record_ = std::move(loaded.bytes);
-    count_ = static_cast<int>(loaded.count);
-    file_ = !record_.empty();
+    if (openFound(path))
+        count_ = static_cast<int>(keepLastRecord(path, kWhRecordLength));
 }
 
 std::string vTkg::Week() const

@@ -16,11 +16,6 @@ constexpr std::array<HsLayout, 2> kLayouts{{
 }};
 const HsLayout& layoutOf(int edition) { return kLayouts[edition == 2 ? 1 : 0]; }
 
-constexpr FieldLayout kHead{1, 2};
-constexpr FieldLayout kDataKubun{3, 1};
-constexpr FieldLayout kMakeYear{4, 4};
-constexpr FieldLayout kMakeMonth{8, 2};
-constexpr FieldLayout kMakeDay{10, 2};
 constexpr FieldLayout kKettoNo{12, 10};
 
 // A whole number with thousands separators: 1500 -> "1,500".
@@ -52,11 +47,11 @@ std::string salePriceText(std::string_view price)
 
 void vMarket::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHsLengths); }
 
-std::string vMarket::head() const { return get(kHead); }
-std::string vMarket::DataKubun() const { return get(kDataKubun); }
-std::string vMarket::MakeYear() const { return get(kMakeYear); }
-std::string vMarket::MakeMonth() const { return get(kMakeMonth); }
-std::string vMarket::MakeDay() const { return get(kMakeDay); }
+std::string vMarket::head() const { return get(master_head::kId); }
+std::string vMarket::DataKubun() const { return get(master_head::kDataKubun); }
+std::string vMarket::MakeYear() const { return get(master_head::kYear); }
+std::string vMarket::MakeMonth() const { return get(master_head::kMonth); }
+std::string vMarket::MakeDay() const { return get(master_head::kDay); }
 std::string vMarket::KettoNo() const { return get(kKettoNo); }
 std::string vMarket::HansyokuFNum() const { return get(layoutOf(edition_).HansyokuFNum); }
 std::string vMarket::HansyokuMNum() const { return get(layoutOf(edition_).HansyokuMNum); }

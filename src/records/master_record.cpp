@@ -89,14 +89,7 @@ std::string_view MasterRecord::bytes(const FieldLayout& field) const
     return fieldBytes(record_, field.pos, field.len);
 }
 
-std::string MasterRecord::get(const FieldLayout& field) const
-{
-    if (field.decode)
-        return field.decode(bytes(field));
-    if (field.read == FieldRead::Trimmed)
-        return fieldTrimmed(record_, field.pos, field.len);
-    return fieldRaw(record_, field.pos, field.len);
-}
+std::string MasterRecord::get(const FieldLayout& field) const { return fieldValue(record_, field); }
 
 void MasterRecord::keep(bool found, std::string bytes)
 {

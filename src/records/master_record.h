@@ -47,6 +47,43 @@ LineRecord loadLastLine(const std::string& path);
 // width (eight or ten digits).
 bool isEmptyBreedingNo(std::string_view number);
 
+// The head every master record starts with: record id, data kind and the creation date.
+namespace master_head {
+inline constexpr FieldLayout kId{1, 2};
+inline constexpr FieldLayout kDataKubun{3, 1};
+inline constexpr FieldLayout kYear{4, 4};
+inline constexpr FieldLayout kMonth{8, 2};
+inline constexpr FieldLayout kDay{10, 2};
+} // namespace master_head
+
+// The two result periods of the breeder and owner records, 60 bytes each from byte `first`:
+// year (4), prize money (10), added money (10) and six placing counts of six digits. Money is
+// read as its first eight digits (ten-thousands of yen). A period other than 1 or 2 and a
+// place other than 1 ... 6 are fields of no bytes (they read as absent).
+struct ResultPeriods {
+    int first;
+
+    static constexpr int kPeriodBytes = 60;
+    static constexpr int kMoneyDigitsRead = 8;
+    static constexpr int kCountBytes = 6;
+
+    constexpr FieldLayout field(int period, int offset, int len) const
+    {
+        if (period < 1 || period > 2)
+            return {0, 0};
+        return {first + kPeriodBytes * (period - 1) + offset, len};
+    }
+    constexpr FieldLayout year(int period) const { return field(period, 0, 4); }
+    constexpr FieldLayout prize(int period) const { return field(period, 4, kMoneyDigitsRead); }
+    constexpr FieldLayout added(int period) const { return field(period, 14, kMoneyDigitsRead); }
+    constexpr FieldLayout count(int period, int place) const
+    {
+        if (place < 1 || place > 6)
+            return {0, 0};
+        return field(period, 24 + kCountBytes * (place - 1), kCountBytes);
+    }
+};
+
 class MasterRecord {
 public:
     // True when an open member loaded a record.

@@ -3,11 +3,6 @@
 namespace hoofline {
 
 namespace {
-constexpr FieldLayout kHead{1, 2};
-constexpr FieldLayout kDataKubun{3, 1};
-constexpr FieldLayout kMakeYear{4, 4};
-constexpr FieldLayout kMakeMonth{8, 2};
-constexpr FieldLayout kMakeDay{10, 2};
 constexpr FieldLayout kKettoNo{12, 10};
 constexpr FieldLayout kBamei{22, 36};
 constexpr FieldLayout kYurai{58, 64};
@@ -15,11 +10,11 @@ constexpr FieldLayout kYurai{58, 64};
 
 void vOrigin::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHyLengths); }
 
-std::string vOrigin::head() const { return get(kHead); }
-std::string vOrigin::DataKubun() const { return get(kDataKubun); }
-std::string vOrigin::MakeYear() const { return get(kMakeYear); }
-std::string vOrigin::MakeMonth() const { return get(kMakeMonth); }
-std::string vOrigin::MakeDay() const { return get(kMakeDay); }
+std::string vOrigin::head() const { return get(master_head::kId); }
+std::string vOrigin::DataKubun() const { return get(master_head::kDataKubun); }
+std::string vOrigin::MakeYear() const { return get(master_head::kYear); }
+std::string vOrigin::MakeMonth() const { return get(master_head::kMonth); }
+std::string vOrigin::MakeDay() const { return get(master_head::kDay); }
 std::string vOrigin::KettoNo() const { return get(kKettoNo); }
 std::string vOrigin::Bamei() const { return get(kBamei); }
 std::string vOrigin::Yurai() const { return get(kYurai); }

@@ -55,20 +55,7 @@ constexpr FieldLayout kDataKubun{3, 1};
 constexpr FieldLayout kHassoTime{36, 4};
 constexpr FieldLayout kHassoTimeBefore{40, 4};
 
-// One code -> text pairing of the notices' own small tables.
-struct CodeText {
-    std::string_view code;
-    const char* text;
-};
-template <size_t N>
-std::string lookup(const CodeText (&table)[N], std::string_view code)
-{
-    for (const CodeText& entry : table)
-        if (entry.code == code)
-            return entry.text;
-    return {};
-}
-
+// The notices' own small code tables.
 constexpr CodeText kHenko[] = {{"1", "天候馬場変更"}, {"2", "天候状態変更"}, {"3", "馬場状態変更"}};
 constexpr CodeText kCourseChangeReasons[] = {{"1", "強風"}, {"2", "台風"}, {"3", "雪"}, {"4", "その他"}};
 constexpr CodeText kIjyo[] = {{"1", "出走取消"}, {"2", "競走除外"}};
@@ -123,7 +110,7 @@ void vTenko::Jv_Read(int i)
 void vTenko::Jv_Close() { records_.close(); }
 
 std::string vTenko::HenkoID() const { return get(kHenkoID); }
-std::string vTenko::Henko() const { return lookup(kHenko, bytes(kHenkoID)); }
+std::string vTenko::Henko() const { return codeTableText(kHenko, bytes(kHenkoID)); }
 std::string vTenko::Tenko() const { return get(kTenko); }
 std::string vTenko::Siba() const { return get(kSiba); }
 std::string vTenko::Dirt() const { return get(kDirt); }
@@ -140,7 +127,7 @@ std::string vTrack::TrackRyaku() const { return get(kTrackRyaku); }
 std::string vTrack::KyoriBefore() const { return get(kKyoriBefore); }
 std::string vTrack::TrackBefore() const { return get(kTrackBefore); }
 std::string vTrack::TrackRyakuBefore() const { return get(kTrackRyakuBefore); }
-std::string vTrack::Jiyu() const { return lookup(kCourseChangeReasons, bytes(kCourseChangeReason)); }
+std::string vTrack::Jiyu() const { return codeTableText(kCourseChangeReasons, bytes(kCourseChangeReason)); }
 
 // --- vJokey --------------------------------------------------------------------------------
 
@@ -163,9 +150,9 @@ std::string vJokey::MinaraiBefore() const { return get(kMinaraiBefore); }
 vIjo::vIjo() : SingleNotice(kAvLayout) {}
 std::string vIjo::UmaNo() const { return get(kUmaNo); }
 std::string vIjo::Bamei() const { return get(kBamei); }
-std::string vIjo::JiyuKubun() const { return lookup(kIjoReasons, bytes(kJiyuKubun)); }
-std::string vIjo::Ijyo() const { return lookup(kIjyo, bytes(kDataKubun)); }
-std::string vIjo::IjyoRyaku() const { return lookup(kIjyoRyaku, bytes(kDataKubun)); }
+std::string vIjo::JiyuKubun() const { return codeTableText(kIjoReasons, bytes(kJiyuKubun)); }
+std::string vIjo::Ijyo() const { return codeTableText(kIjyo, bytes(kDataKubun)); }
+std::string vIjo::IjyoRyaku() const { return codeTableText(kIjyoRyaku, bytes(kDataKubun)); }
 
 // --- vHasso --------------------------------------------------------------------------------
 

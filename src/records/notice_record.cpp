@@ -1,7 +1,6 @@
 #include "records/notice_record.h"
 
 #include "records/patterned_field.h"
-#include "records/record_file.h"
 #include "records/weekday_name.h"
 
 namespace hoofline {
@@ -32,19 +31,10 @@ std::string NoticeRecord::KEY() const
 
 void SingleNotice::Jv_Open(const std::string& path)
 {
-    if (!recordFileExists(path)) {
-        file_ = false;
-        return;
-    }
-    Jv_Open_Loop(path);
+    if (openFound(path))
+        Jv_Open_Loop(path);
 }
 
-void SingleNotice::Jv_Open_Loop(const std::string& path)
-{
-    LoadedRecord loaded = loadRecord(path, layout().recordLength, WhichRecord::Last);
-    record_ = std::move(loaded.bytes);
-    setCount(loaded.count);
-    file_ = !record_.empty();
-}
+void SingleNotice::Jv_Open_Loop(const std::string& path) { setCount(keepLastRecord(path, layout().recordLength)); }
 
 } // namespace hoofline

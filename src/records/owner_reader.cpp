@@ -6,11 +6,6 @@
 namespace hoofline {
 
 namespace {
-constexpr FieldLayout kId{1, 2};
-constexpr FieldLayout kDataKubun{3, 1};
-constexpr FieldLayout kYear{4, 4};
-constexpr FieldLayout kMonth{8, 2};
-constexpr FieldLayout kDay{10, 2};
 constexpr FieldLayout kBanusiCode{12, 6};
 constexpr FieldLayout kBanusiName_Company{18, 64};
 constexpr FieldLayout kBanusiName{82, 64};
@@ -18,24 +13,8 @@ constexpr FieldLayout kBanusiNameKana{146, 50};
 constexpr FieldLayout kBanusiNameEng{196, 100};
 constexpr FieldLayout kFukusyoku{296, 60};
 
-// Two statistics sets of 60 bytes from byte 356: year 4, prize money 10, added money 10, six
-// placing counts of six digits.
-constexpr int kSetFirst = 356;
-constexpr int kSetBytes = 60;
-constexpr int kPrizeOffset = 4;
-constexpr int kAddedOffset = 14;
-constexpr int kMoneyDigitsShown = 8;
-constexpr int kCountsOffset = 24;
-constexpr int kCountBytes = 6;
-constexpr int kCounts = 6;
-
-// A field of statistics set k, or a field of no bytes for a set out of range.
-FieldLayout setField(int k, int offset, int len)
-{
-    if (k < 1 || k > 2)
-        return {0, 0};
-    return {kSetFirst + kSetBytes * (k - 1) + offset, len};
-}
+// Statistics set 1 the current year, 2 the career.
+constexpr ResultPeriods kSets{356};
 } // namespace
 
 bool vBanusi::load(const std::string& path)
@@ -57,11 +36,11 @@ void vBanusi::Jv_Open_Loop(const std::string& path)
     }
 }
 
-std::string vBanusi::id() const { return get(kId); }
-std::string vBanusi::DataKubun() const { return get(kDataKubun); }
-std::string vBanusi::Year() const { return get(kYear); }
-std::string vBanusi::Month() const { return get(kMonth); }
-std::string vBanusi::Day() const { return get(kDay); }
+std::string vBanusi::id() const { return get(master_head::kId); }
+std::string vBanusi::DataKubun() const { return get(master_head::kDataKubun); }
+std::string vBanusi::Year() const { return get(master_head::kYear); }
+std::string vBanusi::Month() const { return get(master_head::kMonth); }
+std::string vBanusi::Day() const { return get(master_head::kDay); }
 std::string vBanusi::MakeDate() const { return JvDate(); }
 std::string vBanusi::xDate() const { return Year() + Month() + Day(); }
 std::string vBanusi::JvDate() const { return Year() + "/" + Month() + "/" + Day(); }
@@ -79,15 +58,9 @@ std::string vBanusi::BanusiNameKana() const { return get(kBanusiNameKana); }
 std::string vBanusi::BanusiNameEng() const { return get(kBanusiNameEng); }
 std::string vBanusi::Fukusyoku() const { return get(kFukusyoku); }
 
-std::string vBanusi::SetYear(int k) const { return get(setField(k, 0, 4)); }
-std::string vBanusi::HonSyokinTotal(int k) const { return get(setField(k, kPrizeOffset, kMoneyDigitsShown)); }
-std::string vBanusi::Fukasyokin(int k) const { return get(setField(k, kAddedOffset, kMoneyDigitsShown)); }
-
-std::string vBanusi::Chakukaisu(int k, int i) const
-{
-    if (i < 1 || i > kCounts)
-        return {};
-    return get(setField(k, kCountsOffset + kCountBytes * (i - 1), kCountBytes));
-}
+std::string vBanusi::SetYear(int k) const { return get(kSets.year(k)); }
+std::string vBanusi::HonSyokinTotal(int k) const { return get(kSets.prize(k)); }
+std::string vBanusi::Fukasyokin(int k) const { return get(kSets.added(k)); }
+std::string vBanusi::Chakukaisu(int k, int i) const { return get(kSets.count(k, i)); }
 
 } // namespace hoofline

@@ -4,6 +4,7 @@
 
 #include "records/code_tables.h"
 #include "records/field.h"
+#include "records/record_file.h"
 #include "records/text_ops.h"
 
 namespace hoofline {
@@ -28,13 +29,31 @@ std::string_view RaceDayRecord::bytes(const FieldLayout& field) const
     return fieldBytes(record_, field.pos, field.len);
 }
 
-std::string RaceDayRecord::get(const FieldLayout& field) const
+std::string fieldValue(std::string_view record, const FieldLayout& field)
 {
     if (field.decode)
-        return field.decode(bytes(field));
+        return field.decode(fieldBytes(record, field.pos, field.len));
     if (field.read == FieldRead::Trimmed)
-        return fieldTrimmed(record_, field.pos, field.len);
-    return fieldRaw(record_, field.pos, field.len);
+        return fieldTrimmed(record, field.pos, field.len);
+    return fieldRaw(record, field.pos, field.len);
+}
+
+std::string RaceDayRecord::get(const FieldLayout& field) const { return fieldValue(record_, field); }
+
+bool RaceDayRecord::openFound(const std::string& path)
+{
+    if (recordFileExists(path))
+        return true;
+    file_ = false;
+    return false;
+}
+
+long RaceDayRecord::keepLastRecord(const std::string& path, int length)
+{
+    LoadedRecord loaded = loadRecord(path, length, WhichRecord::Last);
+    record_ = std::move(loaded.bytes);
+    file_ = !record_.empty();
+    return loaded.count;
 }
 
 std::string RaceDayRecord::id() const { return get(kId); }

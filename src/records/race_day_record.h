@@ -26,6 +26,9 @@ constexpr FieldLayout trimmedField(int pos, int len)
     return {pos, len, FieldRead::Trimmed, nullptr};
 }
 
+// The text of a field of a record: decoded through its code table, trimmed, or as stored.
+std::string fieldValue(std::string_view record, const FieldLayout& field);
+
 // A field repeated `count` times: occurrence i (1-based) starts at first + step * (i - 1).
 // An occurrence outside 1 ... count is a field of no bytes (it reads as absent).
 struct RepeatedField {
@@ -68,6 +71,13 @@ protected:
     std::string get(const FieldLayout& field) const;
     // The field's bytes as stored (ASCII codes and digits compare on these directly).
     std::string_view bytes(const FieldLayout& field) const;
+    // The first step of the open members that leave an earlier record in place when the file
+    // is missing: false, with File false, when it is missing; true when it exists.
+    bool openFound(const std::string& path);
+    // Replaces the record by the last `length`-byte record of a stored file (by nothing when
+    // the file is missing or holds no record); File tells whether one was loaded. Returns the
+    // file's record count.
+    long keepLastRecord(const std::string& path, int length);
 
     std::string record_;
     bool file_ = false;

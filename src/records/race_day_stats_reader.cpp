@@ -22,6 +22,8 @@ const CareerLayout& ckCareer()
         set(CountTable::DirtCourse, 1010, 10);
         set(CountTable::JumpCourse, 1190, 10);
         c.runningStyle = 1370;
+        c.money = 74;
+        c.raceCount = {1382, 3};
         return c;
     }();
     return layout;
@@ -38,16 +40,9 @@ std::string ckDataKind(std::string_view code)
     return {};
 }
 
-constexpr FieldLayout kHead{1, 2};
 constexpr FieldLayout kDataKubun = codedField(3, 1, ckDataKind);
-constexpr FieldLayout kMakeYear{4, 4};
-constexpr FieldLayout kMakeMonth{8, 2};
-constexpr FieldLayout kMakeDay{10, 2};
 constexpr FieldLayout kKettoNo{28, 10};
 constexpr FieldLayout kBamei = trimmedField(38, 36);
-constexpr int kMoney = 74;  // six fields of nine digits, of which the first seven are read
-constexpr FieldLayout kRaceCount{1382, 3};
-FieldLayout money(int index) { return {kMoney + 9 * index, 7}; }
 
 // A central course: its code, which is also its block number, and its two-character label.
 struct CentralCourse {
@@ -126,20 +121,13 @@ void JvSYU::Jv_Open(const std::string& Yomi)
     keep(loaded.found, std::move(loaded.bytes));
 }
 
-std::string JvSYU::head() const { return get(kHead); }
+std::string JvSYU::head() const { return get(master_head::kId); }
 std::string JvSYU::DataKubun() const { return get(kDataKubun); }
-std::string JvSYU::MakeYear() const { return get(kMakeYear); }
-std::string JvSYU::MakeMonth() const { return get(kMakeMonth); }
-std::string JvSYU::MakeDay() const { return get(kMakeDay); }
+std::string JvSYU::MakeYear() const { return get(master_head::kYear); }
+std::string JvSYU::MakeMonth() const { return get(master_head::kMonth); }
+std::string JvSYU::MakeDay() const { return get(master_head::kDay); }
 std::string JvSYU::KettoNo() const { return get(kKettoNo); }
 std::string JvSYU::Bamei() const { return get(kBamei); }
-std::string JvSYU::RuikeiHonsyoHeiti() const { return get(money(0)); }
-std::string JvSYU::RuikeiHonsyoSyogai() const { return get(money(1)); }
-std::string JvSYU::RuikeiFukaHeichi() const { return get(money(2)); }
-std::string JvSYU::RuikeiFukaSyogai() const { return get(money(3)); }
-std::string JvSYU::RuikeiSyutokuHeichi() const { return get(money(4)); }
-std::string JvSYU::RuikeiSyutokuSyogai() const { return get(money(5)); }
-std::string JvSYU::RaceCount() const { return get(kRaceCount); }
 
 // --- counts --------------------------------------------------------------------------------
 

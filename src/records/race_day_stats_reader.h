@@ -39,13 +39,7 @@ public:
     std::string MakeDay() const;
     std::string KettoNo() const;
     std::string Bamei() const;
-    std::string RuikeiHonsyoHeiti() const;
-    std::string RuikeiHonsyoSyogai() const;
-    std::string RuikeiFukaHeichi() const;
-    std::string RuikeiFukaSyogai() const;
-    std::string RuikeiSyutokuHeichi() const;
-    std::string RuikeiSyutokuSyogai() const;
-    std::string RaceCount() const;
+    // Money won and RaceCount: see CareerStats.
 
     // --- count getters of the statistics record ------------------------------------------
     std::string ChakuKyoriSiba(int Kyori9, int Chaku6) const;

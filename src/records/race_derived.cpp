@@ -1,11 +1,11 @@
 // The race-detail reader's derived texts: weekday and PAT keys, class texts, lucky number,
 // pace, and the newspaper's short name and labels.
 #include <array>
-#include <chrono>
 
 #include "records/race_layout.h"
 #include "records/race_reader.h"
 #include "records/text_ops.h"
+#include "records/weekday_name.h"
 
 namespace hoofline {
 
@@ -34,17 +34,13 @@ std::string firstChars(std::string_view text, size_t count)
     return std::string(text.substr(0, end));
 }
 
-// 0 = Sunday ... 6 = Saturday, or -1 when the date is no calendar date.
+// The weekday index of the race date (0 = Sunday ... 6 = Saturday), or -1 when the date
+// fields make no date in years 1 to 9999.
 int weekdayOf(long long year, long long month, long long day)
 {
-    using namespace std::chrono;
     if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > 31)
         return -1;
-    const year_month_day date{std::chrono::year{static_cast<int>(year)}, std::chrono::month{static_cast<unsigned>(month)},
-                              std::chrono::day{static_cast<unsigned>(day)}};
-    if (!date.ok())
-        return -1;
-    return static_cast<int>(weekday{sys_days{date}}.c_encoding());
+    return weekdayIndex(static_cast<int>(year), static_cast<unsigned>(month), static_cast<unsigned>(day));
 }
 
 // Pace thresholds in tenths of a second over the first laps: up to `fast` is "H", up to
@@ -99,9 +95,7 @@ int paceLaps(long long distance)
 
 std::string vDen::Week() const
 {
-    static constexpr std::array<const char*, 7> kNames{"日", "月", "火", "水", "木", "金", "土"};
-    const int day = weekdayOf(integerValue(Year()), integerValue(Month()), integerValue(Day()));
-    return day < 0 ? std::string() : kNames[static_cast<size_t>(day)];
+    return weekdayKanjiOf(weekdayOf(integerValue(Year()), integerValue(Month()), integerValue(Day())));
 }
 
 std::string vDen::PAT_KAISAI() const
@@ -194,20 +188,7 @@ std::string vDen::Juryo2() const
     return {};
 }
 
-std::string vDen::LuckeyNumber() const
-{
-    int sum = 0;
-    for (char c : Year() + Month() + Day())
-        if (c >= '0' && c <= '9')
-            sum += c - '0';
-    while (sum > 9) {
-        int digits = 0;
-        for (; sum > 0; sum /= 10)
-            digits += sum % 10;
-        sum = digits;
-    }
-    return std::to_string(sum);
-}
+std::string vDen::LuckeyNumber() const { return std::to_string(digitRoot(Year() + Month() + Day())); }
 
 // --- pace ----------------------------------------------------------------------------------
 

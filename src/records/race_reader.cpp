@@ -8,11 +8,6 @@
 namespace hoofline {
 
 namespace {
-bool dataKindIn(std::string_view kind, std::string_view kinds)
-{
-    return kind.size() == 1 && kinds.find(kind[0]) != std::string_view::npos;
-}
-
 // A furlong time "ss f" as "ss.f"; "000" (and an absent field) is no time.
 std::string furlongTime(const std::string& field)
 {
@@ -45,25 +40,17 @@ void vDen::load(std::string bytes, long count)
 
 void vDen::Jv_Open(const std::string& Yomi)
 {
-    if (!recordFileExists(Yomi)) {
-        file_ = false;
-        return;
-    }
-    Jv_Open_Loop(Yomi);
+    if (openFound(Yomi))
+        Jv_Open_Loop(Yomi);
 }
 
-void vDen::Jv_Open_Loop(const std::string& Yomi)
-{
-    const LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last);
-    load(loaded.bytes, loaded.count);
-    file_ = !record_.empty();
-}
+void vDen::Jv_Open_Loop(const std::string& Yomi) { count_ = static_cast<int>(keepLastRecord(Yomi, kRaRecordLength)); }
 
 void vDen::Jv_OLD(const std::string& Yomi)
 {
     const LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last);
     load(loaded.bytes, loaded.count);
-    file_ = dataKindIn(bytes({3, 1}), "789AB");
+    file_ = codeIsOneOf(bytes({3, 1}), "789AB");
 }
 
 void vDen::Jv_Open_AUTO(const std::string& Yomi) { Jv_Open_AUTO(Yomi, readerStoreRoots()); }
@@ -105,34 +92,15 @@ void vDen::Jv_Close() { info_.close(); }
 
 // --- fields --------------------------------------------------------------------------------
 
-bool vDen::DataKubunSei() const { return dataKindIn(bytes({3, 1}), "567AB"); }
-bool vDen::DataKubunFlag() const { return dataKindIn(bytes({3, 1}), "234567AB"); }
+bool vDen::DataKubunSei() const { return codeIsOneOf(bytes({3, 1}), "567AB"); }
+bool vDen::DataKubunFlag() const { return codeIsOneOf(bytes({3, 1}), "234567AB"); }
 
-std::string vDen::Youbi() const { return get(ra::Youbi); }
 std::string vDen::G1_Number() const { return get(ra::G1_Number); }
-std::string vDen::Hondai() const { return get(ra::Hondai); }
-std::string vDen::Fukudai() const { return get(ra::Fukudai); }
-std::string vDen::KakkoRaceName() const { return get(ra::KakkoRaceName); }
-std::string vDen::HondaiEng() const { return get(ra::HondaiEng); }
-std::string vDen::FukudaiEng() const { return get(ra::FukudaiEng); }
-std::string vDen::KakkoEngRaceName() const { return get(ra::KakkoEngRaceName); }
-std::string vDen::Ryakusyo10() const { return get(ra::Ryakusyo10); }
 std::string vDen::Ryakusyo6() const { return get(ra::Ryakusyo6); }
 std::string vDen::Ryakusyo3() const { return get(ra::Ryakusyo3); }
-std::string vDen::Kubun() const { return get(ra::Kubun); }
-std::string vDen::Nkai() const { return FitNumber(bytes(ra::Nkai), 3); }
-
-std::string vDen::Kai() const
-{
-    // "000" marks a race without an edition number (an absent field counts the same).
-    if (integerValue(bytes(ra::Nkai)) == 0)
-        return {};
-    return "第" + Nkai() + "回";
-}
 
 std::string vDen::GradeCD() const { return get(ra::GradeCD); }
-std::string vDen::Grade() const { return get(ra::Grade); }
-bool vDen::GradeMaeuri() const { return dataKindIn(bytes(ra::GradeCD), "ABCFGH"); }
+bool vDen::GradeMaeuri() const { return codeIsOneOf(bytes(ra::GradeCD), "ABCFGH"); }
 std::string vDen::GradeBefore() const { return get(ra::GradeBefore); }
 std::string vDen::Sara() const { return get(ra::Sara); }
 std::string vDen::Kigo() const { return get(ra::Kigo); }

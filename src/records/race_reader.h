@@ -14,14 +14,14 @@
 
 #include "app/store_roots.h"
 #include "records/brackets.h"
-#include "records/race_day_record.h"
+#include "records/race_names_record.h"
 #include "records/record_file.h"
 
 namespace hoofline {
 
 inline constexpr int kRaRecordLength = 1272;
 
-class vDen : public RaceDayRecord {
+class vDen : public RaceNamesRecord {
 public:
     // --- opening -------------------------------------------------------------------------
     // Missing file: File false, the record of an earlier open stays. Else the last record.
@@ -46,22 +46,11 @@ public:
     // --- fields --------------------------------------------------------------------------
     bool DataKubunSei() const;   // the record holds results: data kind 5, 6, 7, A, B
     bool DataKubunFlag() const;  // a race card is published: data kind 2 ... 7, A, B
-    std::string Youbi() const;
+    // Youbi, the race names, Nkai, Kai and Grade: see RaceNamesRecord.
     std::string G1_Number() const;
-    std::string Hondai() const;
-    std::string Fukudai() const;
-    std::string KakkoRaceName() const;
-    std::string HondaiEng() const;
-    std::string FukudaiEng() const;
-    std::string KakkoEngRaceName() const;
-    std::string Ryakusyo10() const;
     std::string Ryakusyo6() const;
     std::string Ryakusyo3() const;
-    std::string Kubun() const;
-    std::string Nkai() const;
-    std::string Kai() const;
     std::string GradeCD() const;
-    std::string Grade() const;
     bool GradeMaeuri() const;
     std::string GradeBefore() const;
     std::string Sara() const;

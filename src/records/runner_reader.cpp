@@ -75,26 +75,7 @@ constexpr FieldLayout Kyakusitu{553, 1};
 
 bool isBlank(std::string_view field) { return trimBlanks(field).empty(); }
 
-bool dataKindIn(std::string_view kind, std::string_view kinds)
-{
-    return kind.size() == 1 && kinds.find(kind[0]) != std::string_view::npos;
-}
-
-// Texts by a one-character code; a code not listed gives `otherwise`.
-struct CodeText {
-    std::string_view code;
-    const char* text;
-};
-template <size_t N>
-std::string lookup(const CodeText (&table)[N], std::string_view code, const char* otherwise = "")
-{
-    for (const CodeText& row : table)
-        if (row.code == code)
-            return row.text;
-    return otherwise;
-}
-
-constexpr CodeText kSyozoku[] = {{"1", "美浦"}, {"2", "栗東"}, {"3", "地方"}, {"4", "外国"}};
+// Texts by a one-character code.
 constexpr CodeText kBlinker[] = {{"0", " "}, {"1", "B"}};
 constexpr CodeText kMinarai[] = {{"0", "  "}, {"1", "☆"}, {"2", "△"}, {"3", "▲"}};
 constexpr CodeText kIjo4[] = {{"1", "出走取消"}, {"2", "発走除外"}, {"3", "競走除外"}, {"4", "競走中止"},
@@ -153,9 +134,9 @@ void vSei::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
 // --- fields --------------------------------------------------------------------------------
 
 std::string vSei::DataKubunTEXT() const { return get(se::DataKubunTEXT); }
-bool vSei::DataKubunSei() const { return dataKindIn(bytes(se::DataKubun), "567AB"); }
-bool vSei::DataFile() const { return dataKindIn(bytes(se::DataKubun), "34567AB"); }
-bool vSei::DataKubunKakutei() const { return dataKindIn(bytes(se::DataKubun), "7AB"); }
+bool vSei::DataKubunSei() const { return codeIsOneOf(bytes(se::DataKubun), "567AB"); }
+bool vSei::DataFile() const { return codeIsOneOf(bytes(se::DataKubun), "34567AB"); }
+bool vSei::DataKubunKakutei() const { return codeIsOneOf(bytes(se::DataKubun), "7AB"); }
 std::string vSei::Wak() const { return get(se::Wak); }
 std::string vSei::UmaNo() const { return get(se::UmaNo); }
 std::string vSei::Uma() const { return numberText(bytes(se::UmaNo)); }
@@ -167,7 +148,7 @@ std::string vSei::Hinsyu() const { return get(se::Hinsyu); }
 std::string vSei::Keiro() const { return get(se::Keiro); }
 std::string vSei::Age() const { return get(se::Age); }
 std::string vSei::Tozai() const { return get(se::Tozai); }
-std::string vSei::Syozoku() const { return lookup(kSyozoku, bytes(se::TozaiCode)); }
+std::string vSei::Syozoku() const { return affiliationCentreText(bytes(se::TozaiCode)); }
 std::string vSei::ChokCode() const { return get(se::ChokCode); }
 std::string vSei::Chok() const { return get(se::Chok); }
 std::string vSei::BanusiCode() const { return get(se::BanusiCode); }
@@ -187,12 +168,12 @@ std::string vSei::FutanW() const
 
 std::string vSei::PAT_Futan() const { return FutanW(); }
 
-std::string vSei::Blinker() const { return lookup(kBlinker, bytes(se::Blinker)); }
+std::string vSei::Blinker() const { return codeTableText(kBlinker, bytes(se::Blinker)); }
 std::string vSei::KisiCode() const { return get(se::KisiCode); }
 std::string vSei::KisiCodeBefore() const { return get(se::KisiCodeBefore); }
 std::string vSei::Kisi() const { return get(se::Kisi); }
 std::string vSei::KisiBefore() const { return get(se::KisiBefore); }
-std::string vSei::Minarai() const { return lookup(kMinarai, bytes(se::Minarai)); }
+std::string vSei::Minarai() const { return codeTableText(kMinarai, bytes(se::Minarai)); }
 std::string vSei::PAT_Minarai() const { return get(se::PAT_Minarai); }
 std::string vSei::MinaraiBefore() const { return get(se::MinaraiBefore); }
 
@@ -236,7 +217,7 @@ std::string vSei::BataiZogen() const
 
 std::string vSei::Ijo() const { return get(se::Ijo); }
 std::string vSei::IjoRyaku() const { return get(se::Ijo); }
-std::string vSei::Ijo4() const { return lookup(kIjo4, bytes(se::IjoCode)); }
+std::string vSei::Ijo4() const { return codeTableText(kIjo4, bytes(se::IjoCode)); }
 std::string vSei::PAT_Ijo() const { return get(se::PAT_Ijo); }
 
 std::string vSei::place(int pos) const
@@ -317,7 +298,7 @@ std::string vSei::TimeDiff() const
 }
 
 std::string vSei::Record() const { return get(se::Record); }
-std::string vSei::DataMining() const { return lookup(kDataMining, bytes(se::DataMining)); }
+std::string vSei::DataMining() const { return codeTableText(kDataMining, bytes(se::DataMining)); }
 
 std::string vSei::DataMiningTime() const
 {
@@ -340,7 +321,7 @@ std::string vSei::DataMiningRank() const
     return bytes(se::DataMiningRank) == "00" ? std::string() : get(se::DataMiningRank);
 }
 
-std::string vSei::Kyakusitu() const { return lookup(kKyakusitu, bytes(se::Kyakusitu), "  "); }
+std::string vSei::Kyakusitu() const { return codeTableText(kKyakusitu, bytes(se::Kyakusitu), "  "); }
 
 // --- derived -------------------------------------------------------------------------------
 

@@ -1,30 +1,19 @@
 #include "records/special_registration_reader.h"
 
 #include "records/code_tables.h"
-#include "records/horse_reader.h"
 #include "records/patterned_field.h"
-#include "records/record_file.h"
+#include "records/race_layout.h"
 #include "records/text_ops.h"
 #include "records/weekday_name.h"
 
 namespace hoofline {
 
 namespace {
-// The TK record's race part: the race-detail layout, shifted from the race kind on.
-constexpr FieldLayout kYoubi = codedField(28, 1, weekdayText);
+// The TK record's race part: the race-detail layout (race_layout.h) up to the grade, with the
+// short names trimmed, and shifted by one byte from the race kind on.
 constexpr FieldLayout kRaceTokuNo{29, 4};
-constexpr FieldLayout kHondai = trimmedField(33, 60);
-constexpr FieldLayout kFukudai = trimmedField(93, 60);
-constexpr FieldLayout kKakkoRaceName = trimmedField(153, 60);
-constexpr FieldLayout kHondaiEng{213, 120};
-constexpr FieldLayout kFukudaiEng{333, 120};
-constexpr FieldLayout kKakkoEngRaceName{453, 120};
-constexpr FieldLayout kRyakusyo10 = trimmedField(573, 20);
 constexpr FieldLayout kRyakusyo6 = trimmedField(593, 12);
 constexpr FieldLayout kRyakusyo3 = trimmedField(605, 6);
-constexpr FieldLayout kKubun{611, 1};
-constexpr FieldLayout kNkai{612, 3};
-constexpr FieldLayout kGrade = codedField(615, 1, gradeText);
 constexpr FieldLayout kSara = codedField(616, 2, raceKindText);
 constexpr FieldLayout kKigo = codedField(618, 3, raceSymbolText);
 constexpr FieldLayout kJuryo = codedField(621, 1, weightTypeText);
@@ -68,19 +57,6 @@ FieldLayout entryField(int Index300, const EntryField& field)
     return {kEntryFirst + kEntryBytes * (Index300 - 1) + field.offset, field.len, FieldRead::Raw, field.decode};
 }
 
-std::string trainingCentreOf(std::string_view code)
-{
-    if (code == "1")
-        return "美浦";
-    if (code == "2")
-        return "栗東";
-    if (code == "3")
-        return "地方";
-    if (code == "4")
-        return "外国";
-    return {};
-}
-
 std::string exchangeMark(std::string_view code)
 {
     if (code == "1")
@@ -93,54 +69,24 @@ std::string exchangeMark(std::string_view code)
 
 // --- opening -------------------------------------------------------------------------------
 
-void vTok::load(std::string bytes, long count)
-{
-    record_ = std::move(bytes);
-    count_ = static_cast<int>(count);
-    registered_ = static_cast<int>(integerValue(this->bytes(kTosu)));
-    file_ = !record_.empty();
-}
-
 void vTok::Jv_Open(const std::string& Yomi)
 {
-    if (!recordFileExists(Yomi)) {
-        file_ = false;
-        return;
-    }
-    Jv_Open_Loop(Yomi);
+    if (openFound(Yomi))
+        Jv_Open_Loop(Yomi);
 }
 
 void vTok::Jv_Open_Loop(const std::string& Yomi)
 {
-    LoadedRecord loaded = loadRecord(Yomi, kTkRecordLength, WhichRecord::Last);
-    load(std::move(loaded.bytes), loaded.count);
+    count_ = static_cast<int>(keepLastRecord(Yomi, kTkRecordLength));
+    registered_ = static_cast<int>(integerValue(bytes(kTosu)));
 }
 
 // --- race fields ---------------------------------------------------------------------------
 
-std::string vTok::Youbi() const { return get(kYoubi); }
 std::string vTok::RaceTokuNo() const { return get(kRaceTokuNo); }
-std::string vTok::Hondai() const { return get(kHondai); }
-std::string vTok::Fukudai() const { return get(kFukudai); }
-std::string vTok::KakkoRaceName() const { return get(kKakkoRaceName); }
-std::string vTok::HondaiEng() const { return get(kHondaiEng); }
-std::string vTok::FukudaiEng() const { return get(kFukudaiEng); }
-std::string vTok::KakkoEngRaceName() const { return get(kKakkoEngRaceName); }
-std::string vTok::Ryakusyo10() const { return get(kRyakusyo10); }
 std::string vTok::Ryakusyo6() const { return get(kRyakusyo6); }
 std::string vTok::Ryakusyo3() const { return get(kRyakusyo3); }
-std::string vTok::Kubun() const { return get(kKubun); }
-std::string vTok::Nkai() const { return FitNumber(bytes(kNkai), 3); }
 
-std::string vTok::Kai() const
-{
-    // "000" marks a race without an edition number (an absent field counts the same).
-    if (integerValue(bytes(kNkai)) == 0)
-        return {};
-    return "第" + Nkai() + "回";
-}
-
-std::string vTok::Grade() const { return get(kGrade); }
 std::string vTok::Sara() const { return get(kSara); }
 std::string vTok::Kigo() const { return get(kKigo); }
 std::string vTok::Juryo() const { return get(kJuryo); }
@@ -166,7 +112,7 @@ std::string vTok::UmaTozai(int Index300) const { return get(entryField(Index300,
 
 std::string vTok::UmaSyozoku(int Index300) const
 {
-    return trainingCentreOf(bytes(entryField(Index300, kUmaAffiliation)));
+    return affiliationCentreText(bytes(entryField(Index300, kUmaAffiliation)));
 }
 
 std::string vTok::UmaChokCode(int Index300) const { return get(entryField(Index300, kUmaChokCode)); }

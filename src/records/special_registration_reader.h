@@ -11,13 +11,13 @@
 #include <string>
 
 #include "records/brackets.h"
-#include "records/race_day_record.h"
+#include "records/race_names_record.h"
 
 namespace hoofline {
 
 inline constexpr int kTkRecordLength = 21657;
 
-class vTok : public RaceDayRecord {
+class vTok : public RaceNamesRecord {
 public:
     // --- opening -------------------------------------------------------------------------
     // Missing file: File false, the record of an earlier open stays. Else the last record,
@@ -30,21 +30,10 @@ public:
 
     // --- race fields ---------------------------------------------------------------------
     bool DataKubunFlag() const { return true; }  // every special registration is listed
-    std::string Youbi() const;
+    // Youbi, the race names, Nkai, Kai and Grade: see RaceNamesRecord.
     std::string RaceTokuNo() const;
-    std::string Hondai() const;
-    std::string Fukudai() const;
-    std::string KakkoRaceName() const;
-    std::string HondaiEng() const;
-    std::string FukudaiEng() const;
-    std::string KakkoEngRaceName() const;
-    std::string Ryakusyo10() const;
     std::string Ryakusyo6() const;
     std::string Ryakusyo3() const;
-    std::string Kubun() const;
-    std::string Nkai() const;  // edition number in three bytes, right-aligned
-    std::string Kai() const;   // "第" + Nkai + "回"; "" for edition 0
-    std::string Grade() const;
     std::string Sara() const;
     std::string Kigo() const;
     std::string Juryo() const;
@@ -83,8 +72,6 @@ public:
     RgbColor WkRenfont(int WakBanColor) const;
 
 private:
-    void load(std::string bytes, long count);
-
     int count_ = 0;
     int registered_ = 0;
 };

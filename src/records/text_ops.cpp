@@ -337,4 +337,19 @@ std::string_view trimBlanks(std::string_view text)
     return text.substr(first, last - first + 1);
 }
 
+int digitRoot(std::string_view digits)
+{
+    int sum = 0;
+    for (char c : digits)
+        if (c >= '0' && c <= '9')
+            sum += c - '0';
+    while (sum > 9) {
+        int next = 0;
+        for (; sum > 0; sum /= 10)
+            next += sum % 10;
+        sum = next;
+    }
+    return sum;
+}
+
 } // namespace hoofline

@@ -49,4 +49,7 @@ long long integerValue(std::string_view text);
 // The text without leading and trailing half-width blanks (full-width blanks stay).
 std::string_view trimBlanks(std::string_view text);
 
+// The digit root of the digits of a text (0 only when there are no digits other than 0).
+int digitRoot(std::string_view digits);
+
 } // namespace hoofline

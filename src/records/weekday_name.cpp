@@ -14,19 +14,28 @@ bool allDigits(std::string_view text)
 }
 } // namespace
 
+int weekdayIndex(int year, unsigned month, unsigned day)
+{
+    using namespace std::chrono;
+    const year_month_day date{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!date.ok())
+        return -1;
+    return static_cast<int>(weekday{sys_days{date}}.c_encoding());
+}
+
+std::string weekdayKanjiOf(int index)
+{
+    static constexpr std::array<const char*, 7> kNames{"日", "月", "火", "水", "木", "金", "土"};
+    return index < 0 || index > 6 ? std::string() : kNames[static_cast<size_t>(index)];
+}
+
 std::string weekdayKanji(std::string_view year, std::string_view month, std::string_view day)
 {
     if (!allDigits(year) || !allDigits(month) || !allDigits(day) || year.size() > 4 || month.size() > 2 ||
         day.size() > 2)
         return {};
-    using namespace std::chrono;
-    const year_month_day date{std::chrono::year{static_cast<int>(integerValue(year))},
-                              std::chrono::month{static_cast<unsigned>(integerValue(month))},
-                              std::chrono::day{static_cast<unsigned>(integerValue(day))}};
-    if (!date.ok())
-        return {};
-    static constexpr std::array<const char*, 7> kNames{"日", "月", "火", "水", "木", "金", "土"};
-    return kNames[weekday{sys_days{date}}.c_encoding()];
+    return weekdayKanjiOf(weekdayIndex(static_cast<int>(integerValue(year)), static_cast<unsigned>(integerValue(month)),
+                                       static_cast<unsigned>(integerValue(day))));
 }
 
 } // namespace hoofline
