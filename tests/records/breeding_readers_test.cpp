@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/breeder_reader.h"
 #include "records/breeding_reader.h"
 #include "acquire/store_naming.h"
@@ -21,13 +21,7 @@ namespace {
 
 using jvgen::RecordBuilder;
 using testing::TempFolder;
-using Cases = std::vector<std::pair<std::function<std::string()>, std::string>>;
-
-void expectAll(const Cases& cases, const std::string& context)
-{
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << context << ", case " << i;
-}
+using testing::expectFields;
 
 // --- breeding horse --------------------------------------------------------------------------
 
@@ -55,7 +49,7 @@ TEST(BreedingHorse, FieldsOfBothEditions)
         han.Jv_Open(folder.write("HN.txt", b.bytes()));
         ASSERT_TRUE(han.File());
         EXPECT_EQ(han.edition(), p.edition);
-        expectAll({{[&] { return han.head(); }, "HN"},
+        expectFields({{[&] { return han.head(); }, "HN"},
                    {[&] { return han.DataKubun(); }, "更新"},
                    {[&] { return han.MakeYear() + han.MakeMonth() + han.MakeDay(); }, "20240110"},
                    {[&] { return han.HansyokuNo(); }, no},
@@ -133,7 +127,7 @@ TEST(MarketSale, FieldsOfBothEditions)
         vMarket market;
         market.Jv_Open(folder.write("HS.txt", b.bytes()));
         ASSERT_TRUE(market.File());
-        expectAll({{[&] { return market.head(); }, "HS"},
+        expectFields({{[&] { return market.head(); }, "HS"},
                    {[&] { return market.DataKubun(); }, "1"},
                    {[&] { return market.MakeYear() + market.MakeMonth() + market.MakeDay(); }, "20230712"},
                    {[&] { return market.KettoNo(); }, "2022106789"},
@@ -201,7 +195,7 @@ TEST(Breeder, FieldsAndResultPeriodsOfBothEditions)
         const auto padded = [&](const std::string& text, int bytes) {
             return text + std::string(static_cast<size_t>(p.nameLen - bytes), ' ');
         };
-        expectAll({{[&] { return breeder.id(); }, "BR"},
+        expectFields({{[&] { return breeder.id(); }, "BR"},
                    {[&] { return breeder.DataKubun(); }, "1"},
                    {[&] { return breeder.Year() + breeder.Month() + breeder.Day(); }, "20040530"},
                    {[&] { return breeder.MakeDate(); }, "2004/05/30"},
@@ -271,7 +265,7 @@ TEST(NameOrigin, FieldsAndTheLastRecord)
     vOrigin origin;
     origin.Jv_Open(folder.write("HY.txt", record("ダミー") + record("イクイノックス")));
     ASSERT_TRUE(origin.File());
-    expectAll({{[&] { return origin.head(); }, "HY"},
+    expectFields({{[&] { return origin.head(); }, "HY"},
                {[&] { return origin.DataKubun(); }, "1"},
                {[&] { return origin.MakeYear() + origin.MakeMonth() + origin.MakeDay(); }, "20220301"},
                {[&] { return origin.KettoNo(); }, "2019105219"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "records/code_tables.h"
 
@@ -9,82 +11,63 @@ namespace {
 
 using Decode = std::string (*)(std::string_view);
 
-struct TableCase {
+// A table's decoder and its cases: code, expected text.
+struct TableCases {
     const char* table;
     Decode decode;
-    std::string code;
-    std::string expected;
+    std::vector<std::pair<std::string, std::string>> cases;
 };
 
-void expectAll(std::initializer_list<TableCase> cases)
+void expectAll(std::initializer_list<TableCases> tables)
 {
-    for (const auto& c : cases)
-        EXPECT_EQ(c.decode(c.code), c.expected) << c.table << " \"" << c.code << '"';
+    for (const auto& t : tables)
+        for (const auto& [code, expected] : t.cases)
+            EXPECT_EQ(t.decode(code), expected) << t.table << " \"" << code << '"';
 }
 
 TEST(CodeTables, RaceSymbolJoinsItsThreeParts)
 {
     expectAll({
-        {"symbol", raceSymbolText, "000", ""},
-        {"symbol", raceSymbolText, "A01", "(混合)(指定)"},
-        {"symbol", raceSymbolText, "N20", "(国際)牝"},
-        {"symbol", raceSymbolText, "X10", "牡"},  // an unlisted character adds nothing
-        {"symbol", raceSymbolText, "L34", "(市)(抽) 関東配付馬牡・セ(特指)"},
-        {"symbol", raceSymbolText, "M42", "九州産馬牡・牝見習騎手"},
-        {"symbol", raceSymbolText, "G03", "(抽) 関西配付馬[指定]"},
-        {"symbol", raceSymbolText, "a01", "(指定)"},  // letters are not case-folded
-        {"symbol", raceSymbolText, "   ", ""},
-        {"symbol", raceSymbolText, "A", "(混合)"},    // a short code decodes what it has
-        {"symbol", raceSymbolText, "", ""},
+        {"symbol", raceSymbolText,
+         {
+             {"000", ""}, {"A01", "(混合)(指定)"}, {"N20", "(国際)牝"},
+             {"X10", "牡"},  // an unlisted character adds nothing
+             {"L34", "(市)(抽) 関東配付馬牡・セ(特指)"}, {"M42", "九州産馬牡・牝見習騎手"},
+             {"G03", "(抽) 関西配付馬[指定]"},
+             {"a01", "(指定)"},  // letters are not case-folded
+             {"   ", ""},
+             {"A", "(混合)"},  // a short code decodes what it has
+             {"", ""},
+         }},
     });
 }
 
 TEST(CodeTables, RaceConditionAndSpecialRegistrationClass)
 {
     expectAll({
-        {"condition", raceConditionText, "000", ""},
-        {"condition", raceConditionText, "   ", ""},
-        {"condition", raceConditionText, "", ""},
-        {"condition", raceConditionText, "005", "５００万円以下"},
-        {"condition", raceConditionText, "001", "１００万円以下"},
-        {"condition", raceConditionText, "099", "９９００万円以下"},
-        {"condition", raceConditionText, "100", "１億円以下"},
-        {"condition", raceConditionText, "701", "新馬"},
-        {"condition", raceConditionText, "702", "未出走"},
-        {"condition", raceConditionText, "703", "未勝利"},
-        {"condition", raceConditionText, "999", "オープン"},
-        {"condition", raceConditionText, "998", "不明"},
-        {"condition", raceConditionText, "101", "不明"},
-        {"class", specialClassText, "999", "ｵｰﾌﾟﾝ"},
-        {"class", specialClassText, "000", ""},
-        {"class", specialClassText, "   ", ""},
-        {"class", specialClassText, "010", "1000万"},
-        {"class", specialClassText, "100", "１億円"},
-        {"class", specialClassText, "701", "新馬"},
-        {"class", specialClassText, "703", "未勝利"},
-        {"class", specialClassText, "998", ""},
+        {"condition", raceConditionText,
+         {
+             {"000", ""}, {"   ", ""}, {"", ""}, {"005", "５００万円以下"}, {"001", "１００万円以下"},
+             {"099", "９９００万円以下"}, {"100", "１億円以下"}, {"701", "新馬"}, {"702", "未出走"},
+             {"703", "未勝利"}, {"999", "オープン"}, {"998", "不明"}, {"101", "不明"},
+         }},
+        {"class", specialClassText,
+         {
+             {"999", "ｵｰﾌﾟﾝ"}, {"000", ""}, {"   ", ""}, {"010", "1000万"}, {"100", "１億円"},
+             {"701", "新馬"}, {"703", "未勝利"}, {"998", ""},
+         }},
     });
 }
 
 TEST(CodeTables, CourseNames)
 {
     expectAll({
-        {"course", courseName, "01", "札幌"},
-        {"course", courseName, "05", "東京"},
-        {"course", courseName, "10", "小倉"},
-        {"course", courseName, "32", "岩見沢"},
-        {"course", courseName, "61", "※中京"},
-        {"course", courseName, "A0", "他外国"},
-        {"course", courseName, "C7", "ア首長"},
-        {"course", courseName, "M4", "墺太利"},
-        {"course", courseName, "00", ""},
-        {"course", courseName, "C4", ""},
-        {"course", courseName, "G8", ""},
-        {"course", courseName, "99", ""},
-        {"course", courseName, "11", ""},
-        {"course", courseName, "a0", ""},
-        {"course", courseName, " 5", ""},
-        {"course", courseName, "5", ""},
+        {"course", courseName,
+         {
+             {"01", "札幌"}, {"05", "東京"}, {"10", "小倉"}, {"32", "岩見沢"}, {"61", "※中京"},
+             {"A0", "他外国"}, {"C7", "ア首長"}, {"M4", "墺太利"}, {"00", ""}, {"C4", ""}, {"G8", ""},
+             {"99", ""}, {"11", ""}, {"a0", ""}, {" 5", ""}, {"5", ""},
+         }},
     });
 }
 
@@ -128,46 +111,35 @@ TEST(CodeTables, TrackCodeReadings)
 TEST(CodeTables, OneCharacterTables)
 {
     expectAll({
-        {"going", goingText, "1", "良"}, {"going", goingText, "2", "稍"},
-        {"going", goingText, "4", "不"}, {"going", goingText, "0", ""}, {"going", goingText, "5", ""},
-        {"weather", weatherText, "1", "晴"}, {"weather", weatherText, "4", "小雨"},
-        {"weather", weatherText, "6", "小雪"}, {"weather", weatherText, "0", ""}, {"weather", weatherText, "7", ""},
-        {"weekday", weekdayText, "1", "土"}, {"weekday", weekdayText, "3", "祝"},
-        {"weekday", weekdayText, "8", "金"}, {"weekday", weekdayText, "0", ""}, {"weekday", weekdayText, "9", ""},
-        {"grade", gradeText, "A", "G1"}, {"grade", gradeText, "D", "重賞"}, {"grade", gradeText, "E", "特別"},
-        {"grade", gradeText, "H", "JG3"}, {"grade", gradeText, " ", ""}, {"grade", gradeText, "a", ""},
-        {"grade", gradeText, "I", ""},
-        {"weight", weightTypeText, "1", "ハンデ"}, {"weight", weightTypeText, "4", "定量"},
-        {"weight", weightTypeText, "0", ""},
-        {"sex", sexText, "1", "牡"}, {"sex", sexText, "3", "セ"}, {"sex", sexText, "0", ""},
-        {"breed", breedText, "1", "サラブレッド"}, {"breed", breedText, "2", "サラブレッド系種"},
-        {"breed", breedText, "8", "中半血種"}, {"breed", breedText, "9", ""},
-        {"abnormal", abnormalResultText, "1", "取消"}, {"abnormal", abnormalResultText, "7", "降着"},
-        {"abnormal", abnormalResultText, "0", ""}, {"abnormal", abnormalResultText, "8", ""},
-        {"apprentice", apprenticeMarkText, "1", "☆"}, {"apprentice", apprenticeMarkText, "2", "△"},
-        {"apprentice", apprenticeMarkText, "3", "▲"}, {"apprentice", apprenticeMarkText, "0", ""},
-        {"affiliation", affiliationText, "1", "東"}, {"affiliation", affiliationText, "4", "外"},
-        {"affiliation", affiliationText, "0", ""},
-        {"centre", trainingCentreText, "0", "美浦"}, {"centre", trainingCentreText, "1", "栗東"},
-        {"centre", trainingCentreText, "2", ""},
-        {"record update", recordUpdateText, "0", ""}, {"record update", recordUpdateText, "1", "基準タイム"},
-        {"record update", recordUpdateText, "2", "コースレコード"}, {"record update", recordUpdateText, "3", ""},
+        {"going", goingText, {{"1", "良"}, {"2", "稍"}, {"4", "不"}, {"0", ""}, {"5", ""}}},
+        {"weather", weatherText, {{"1", "晴"}, {"4", "小雨"}, {"6", "小雪"}, {"0", ""}, {"7", ""}}},
+        {"weekday", weekdayText, {{"1", "土"}, {"3", "祝"}, {"8", "金"}, {"0", ""}, {"9", ""}}},
+        {"grade", gradeText, {{"A", "G1"}, {"D", "重賞"}, {"E", "特別"}, {"H", "JG3"}, {" ", ""}, {"a", ""}, {"I", ""}}},
+        {"weight", weightTypeText, {{"1", "ハンデ"}, {"4", "定量"}, {"0", ""}}},
+        {"sex", sexText, {{"1", "牡"}, {"3", "セ"}, {"0", ""}}},
+        {"breed", breedText, {{"1", "サラブレッド"}, {"2", "サラブレッド系種"}, {"8", "中半血種"}, {"9", ""}}},
+        {"abnormal", abnormalResultText, {{"1", "取消"}, {"7", "降着"}, {"0", ""}, {"8", ""}}},
+        {"apprentice", apprenticeMarkText, {{"1", "☆"}, {"2", "△"}, {"3", "▲"}, {"0", ""}}},
+        {"affiliation", affiliationText, {{"1", "東"}, {"4", "外"}, {"0", ""}}},
+        {"centre", trainingCentreText, {{"0", "美浦"}, {"1", "栗東"}, {"2", ""}}},
+        {"record update", recordUpdateText, {{"0", ""}, {"1", "基準タイム"}, {"2", "コースレコード"}, {"3", ""}}},
     });
 }
 
 TEST(CodeTables, TwoCharacterTables)
 {
     expectAll({
-        {"race kind", raceKindText, "11", "サラ系２歳"}, {"race kind", raceKindText, "14", "サラ系４歳上"},
-        {"race kind", raceKindText, "18", "障害３歳上"}, {"race kind", raceKindText, "24", "アラ系４歳上"},
-        {"race kind", raceKindText, "00", ""}, {"race kind", raceKindText, "15", ""},
-        {"coat", coatColourText, "01", "栗毛"}, {"coat", coatColourText, "04", "黒鹿"},
-        {"coat", coatColourText, "11", "白毛"}, {"coat", coatColourText, "1", ""}, {"coat", coatColourText, "12", ""},
-        {"symbol", horseSymbolText, "00", ""}, {"symbol", horseSymbolText, "01", "(抽)"},
-        {"symbol", horseSymbolText, "12", "(父)(市)(地)"}, {"symbol", horseSymbolText, "19", "(招)(父)(市)"},
-        {"symbol", horseSymbolText, "27", "(父)[外]"}, {"symbol", horseSymbolText, "31", "(持)"},
-        {"symbol", horseSymbolText, "41", "(父)(外)[地]"}, {"symbol", horseSymbolText, "13", ""},
-        {"symbol", horseSymbolText, "28", ""},
+        {"race kind", raceKindText,
+         {
+             {"11", "サラ系２歳"}, {"14", "サラ系４歳上"}, {"18", "障害３歳上"}, {"24", "アラ系４歳上"},
+             {"00", ""}, {"15", ""},
+         }},
+        {"coat", coatColourText, {{"01", "栗毛"}, {"04", "黒鹿"}, {"11", "白毛"}, {"1", ""}, {"12", ""}}},
+        {"symbol", horseSymbolText,
+         {
+             {"00", ""}, {"01", "(抽)"}, {"12", "(父)(市)(地)"}, {"19", "(招)(父)(市)"},
+             {"27", "(父)[外]"}, {"31", "(持)"}, {"41", "(父)(外)[地]"}, {"13", ""}, {"28", ""},
+         }},
     });
 }
 
@@ -207,19 +179,18 @@ TEST(CodeTables, MarginsMatchTheWholeCodeBlanksIncluded)
 TEST(CodeTables, PatCodesAndDataKinds)
 {
     expectAll({
-        {"pat apprentice", patApprenticeCode, "0", "0"}, {"pat apprentice", patApprenticeCode, "1", "4"},
-        {"pat apprentice", patApprenticeCode, "2", "2"}, {"pat apprentice", patApprenticeCode, "3", "3"},
-        {"pat apprentice", patApprenticeCode, "4", ""},
-        {"pat abnormal", patAbnormalCode, "0", "1"}, {"pat abnormal", patAbnormalCode, "1", "3"},
-        {"pat abnormal", patAbnormalCode, "2", "2"}, {"pat abnormal", patAbnormalCode, "3", "2"},
-        {"pat abnormal", patAbnormalCode, "4", "1"}, {"pat abnormal", patAbnormalCode, "7", "1"},
-        {"pat abnormal", patAbnormalCode, "8", ""}, {"pat abnormal", patAbnormalCode, " ", ""},
-        {"data kind", dataKindText, "1", "出走馬名表(木曜)"}, {"data kind", dataKindText, "2", "出馬表(金･土曜)"},
-        {"data kind", dataKindText, "6", "速報成績(全馬着順+コーナ通過順)"}, {"data kind", dataKindText, "7", "成績(月曜)"},
-        {"data kind", dataKindText, "8", ""}, {"data kind", dataKindText, "9", "レース中止"},
-        {"data kind", dataKindText, "B", "海外国際レース"},
-        {"data kind", dataKindText, "0", "該当レコード削除(提供ミスなどの理由による)"},
-        {"data kind", dataKindText, "C", ""},
+        {"pat apprentice", patApprenticeCode, {{"0", "0"}, {"1", "4"}, {"2", "2"}, {"3", "3"}, {"4", ""}}},
+        {"pat abnormal", patAbnormalCode,
+         {
+             {"0", "1"}, {"1", "3"}, {"2", "2"}, {"3", "2"}, {"4", "1"}, {"7", "1"},
+             {"8", ""}, {" ", ""},
+         }},
+        {"data kind", dataKindText,
+         {
+             {"1", "出走馬名表(木曜)"}, {"2", "出馬表(金･土曜)"}, {"6", "速報成績(全馬着順+コーナ通過順)"},
+             {"7", "成績(月曜)"}, {"8", ""}, {"9", "レース中止"}, {"B", "海外国際レース"},
+             {"0", "該当レコード削除(提供ミスなどの理由による)"}, {"C", ""},
+         }},
     });
 }
 

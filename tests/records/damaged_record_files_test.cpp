@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/reader_registry.h"
 
 namespace hoofline {
@@ -103,14 +103,8 @@ TEST(DamagedRecordFiles, EveryMemberAnswersValidTextOnGarbage)
         auto reader = readerRegistry().at(r.className).make();
         ASSERT_TRUE(reader->open("Jv_Open", {path, ""}));
         EXPECT_EQ(*reader->call("File", {}), "True") << r.className;
-        for (const char* arg : {"1", "0", "-1", "301", "2147483647"}) {
-            for (const auto& member : reader->members()) {
-                const Args args(static_cast<size_t>(member.arity), arg);
-                const std::optional<std::string> value = reader->call(member.name, args);
-                ASSERT_TRUE(value.has_value()) << r.className << "." << member.name;
-                EXPECT_TRUE(testing::isUtf8(*value)) << r.className << "." << member.name << "(" << arg << ")";
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(
+            testing::expectEveryMemberAnswersUtf8(*reader, r.className, {"1", "0", "-1", "301", "2147483647"}));
     }
 }
 

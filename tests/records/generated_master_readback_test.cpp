@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "generated_season.h"
 #include "jvgen/master_builders.h"
 #include "jvgen/master_ledger.h"
 #include "jvgen/season_model.h"
@@ -23,18 +24,7 @@ namespace {
 
 using testing::TempFolder;
 
-const jvgen::SeasonModel& season()
-{
-    static const jvgen::SeasonModel model = [] {
-        jvgen::GenOptions options;
-        options.seed = 29;
-        options.fromYear = 2024;
-        options.days = 16;
-        options.today = "20240401";
-        return jvgen::generateSeason(options);
-    }();
-    return model;
-}
+const jvgen::SeasonModel& season() { return testing::sixteenDaySeason(29); }
 
 // The record text of a block of counts, first to third place capped at 99.
 std::string rec(const jvgen::PlacingCounts& c)

@@ -2,6 +2,7 @@
 // generator writes: two independent statements of the same layouts must agree on a season.
 #include <gtest/gtest.h>
 
+#include "generated_season.h"
 #include "jvgen/race_records.h"
 #include "jvgen/season_model.h"
 #include "reader_test_files.h"
@@ -15,18 +16,7 @@ namespace {
 
 using testing::TempFolder;
 
-const jvgen::SeasonModel& season()
-{
-    static const jvgen::SeasonModel model = [] {
-        jvgen::GenOptions options;
-        options.seed = 11;
-        options.fromYear = 2024;
-        options.days = 16;
-        options.today = "20240401";
-        return jvgen::generateSeason(options);
-    }();
-    return model;
-}
+const jvgen::SeasonModel& season() { return testing::sixteenDaySeason(11); }
 
 std::string weightText(int tenths)
 {

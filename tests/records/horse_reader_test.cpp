@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/horse_reader.h"
 #include "records/reader_registry.h"
 
@@ -91,7 +91,7 @@ TEST_P(HorseMasterEditions, FieldsOfTheEditionDecode)
     uma.Jv_Open(folder.write("UM.txt", umRecord(p).bytes()));
     ASSERT_TRUE(uma.File());
     EXPECT_EQ(uma.edition(), p.edition);
-    const std::vector<std::pair<std::function<std::string()>, std::string>> cases = {
+    const testing::FieldCases cases = {
         {[&] { return uma.head(); }, "UM"},
         {[&] { return uma.DataKubun(); }, "その他更新"},
         {[&] { return uma.MakeYear() + uma.MakeMonth() + uma.MakeDay(); }, "20240105"},
@@ -154,8 +154,7 @@ TEST_P(HorseMasterEditions, FieldsOfTheEditionDecode)
         {[&] { return uma.Kyakusitu(2); }, "005"},
         {[&] { return uma.KyakusituText(); }, "先行"},
     };
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i << ", edition " << p.edition;
+    testing::expectFields(cases, "edition " + std::to_string(p.edition));
 }
 
 TEST_P(HorseMasterEditions, SummaryBlockOfTheMasterRecord)

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/horse_weight_reader.h"
 
 namespace hoofline {
@@ -54,31 +54,20 @@ TEST(HorseWeight, EntriesInDisplayAndPatForms)
     TempFolder folder;
     vTkg wh;
     wh.Jv_Open(folder.write("WH.txt", weights().bytes()));
-    struct Case {
-        int i;
-        const char *uma, *batai, *pat, *fugo, *sa, *zogen, *zogenPat, *plsMns;
-    };
-    const Case cases[] = {
-        {1, " 1", "486", "486", "+", "4", "+4", "4", "1"},
-        {2, " 2", "ﾄﾘｹｼ", "   ", " ", "0", " 0", "0", "3"},                       // cancelled
-        {3, " 3", "計量不能", "   ", " ", "計量不能", " 計量不能", " ", "3"},     // not measured
-        {4, " 4", "452", "452", "-", "12", "-12", "12", "2"},
-        {5, " 5", "470", "470", " ", "0", " 0", "0", "7"},                         // unchanged
-        {18, "18", "500", "500", "+", "計量不能", "+計量不能", " ", "1"},          // change not measured
-        {6, "  ", "   ", "   ", " ", "0", " 0", "0", "7"},                         // no runner
-        {0, "", "", "", "", "", "", "", ""},
-        {19, "", "", "", "", "", "", "", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(wh.Uma(c.i), c.uma) << c.i;
-        EXPECT_EQ(wh.Batai(c.i), c.batai) << c.i;
-        EXPECT_EQ(wh.BaTaiPAT(c.i), c.pat) << c.i;
-        EXPECT_EQ(wh.ZogenFugo(c.i), c.fugo) << c.i;
-        EXPECT_EQ(wh.ZogenSa(c.i), c.sa) << c.i;
-        EXPECT_EQ(wh.Zogen(c.i), c.zogen) << c.i;
-        EXPECT_EQ(wh.ZogenPAT(c.i), c.zogenPat) << c.i;
-        EXPECT_EQ(wh.PlsMns(c.i), c.plsMns) << c.i;
-    }
+    const std::vector<testing::EntryMember<vTkg>> columns = {
+        &vTkg::Uma,     &vTkg::Batai, &vTkg::BaTaiPAT, &vTkg::ZogenFugo,
+        &vTkg::ZogenSa, &vTkg::Zogen, &vTkg::ZogenPAT, &vTkg::PlsMns};
+    testing::expectEntries(wh, columns, {
+        {1, {" 1", "486", "486", "+", "4", "+4", "4", "1"}},
+        {2, {" 2", "ﾄﾘｹｼ", "   ", " ", "0", " 0", "0", "3"}},                    // cancelled
+        {3, {" 3", "計量不能", "   ", " ", "計量不能", " 計量不能", " ", "3"}},  // not measured
+        {4, {" 4", "452", "452", "-", "12", "-12", "12", "2"}},
+        {5, {" 5", "470", "470", " ", "0", " 0", "0", "7"}},                      // unchanged
+        {18, {"18", "500", "500", "+", "計量不能", "+計量不能", " ", "1"}},       // change not measured
+        {6, {"  ", "   ", "   ", " ", "0", " 0", "0", "7"}},                      // no runner
+        {0, {"", "", "", "", "", "", "", ""}},
+        {19, {"", "", "", "", "", "", "", ""}},
+    });
 }
 
 TEST(HorseWeight, OpenReadsTheLastRecordAndIgnoresAMissingFile)

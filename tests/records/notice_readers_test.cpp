@@ -1,11 +1,9 @@
 // Change-notice readers: fixtures are built at the byte positions of the WE, CC, JC, AV and TC
 // records written out here, independently of the readers' own layouts.
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/notice_readers.h"
 #include "records/reader_registry.h"
 
@@ -14,13 +12,8 @@ namespace {
 
 using jvgen::RecordBuilder;
 using testing::TempFolder;
-using Cases = std::vector<std::pair<std::function<std::string()>, std::string>>;
-
-void expectAll(const Cases& cases)
-{
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i;
-}
+using testing::expectFields;
+using testing::FieldCases;
 
 // Bytes 1-25 of every notice: Nakayama, 1st meeting, 1st day, Saturday 13 January 2024.
 RecordBuilder notice(const char* id, int length, const char* dataKind = "1")
@@ -51,7 +44,7 @@ TEST(WeatherNotice, OpenReadsEveryAnnouncementAndSumsUpTheLatestValues)
     ASSERT_TRUE(we.File());
     EXPECT_EQ(we.Count(), 3);
     EXPECT_EQ(we.Label(), "雨 芝：稍 ダ：重");
-    const Cases cases = {
+    const FieldCases cases = {
         // the last record stays loaded
         {[&] { return we.HappyoTime(); }, "12:00"},
         {[&] { return we.KEY(); }, "0601131200"},
@@ -71,7 +64,7 @@ TEST(WeatherNotice, OpenReadsEveryAnnouncementAndSumsUpTheLatestValues)
         {[&] { return we.Kaiji(); }, "01"},
         {[&] { return we.Nichi(); }, "01"},
     };
-    expectAll(cases);
+    expectFields(cases);
     // The file stays open: records can be read by number until it is closed.
     we.Jv_Read(2);
     EXPECT_EQ(we.Tenko(), "雨");
@@ -125,7 +118,7 @@ TEST(CourseChangeNotice, DistanceTrackAndReason)
     vTrack cc;
     cc.Jv_Open(folder.write("CC.txt", b.bytes()));
     ASSERT_TRUE(cc.File());
-    expectAll({
+    expectFields({
         {[&] { return cc.Race(); }, "11"},
         {[&] { return cc.HappyoTime(); }, "01131005"},
         {[&] { return cc.KEY(); }, "061101131005"},
@@ -156,7 +149,7 @@ TEST(JockeyChangeNotice, RiderWeightAndApprenticeMarks)
     vJokey jc;
     jc.Jv_Open(folder.write("JC.txt", b.bytes()));
     ASSERT_TRUE(jc.File());
-    expectAll({
+    expectFields({
         {[&] { return jc.Race(); }, "11"},
         {[&] { return jc.HappyoTime(); }, "01/13 11:30"},
         {[&] { return jc.KEY(); }, "061101131130"},
@@ -217,7 +210,7 @@ TEST(PostTimeNotice, TimesAsClockTexts)
     vHasso tc;
     tc.Jv_Open(folder.write("TC.txt", b.bytes()));
     ASSERT_TRUE(tc.File());
-    expectAll({
+    expectFields({
         {[&] { return tc.HassoTime(); }, "16:25"},
         {[&] { return tc.HassoTimeBefore(); }, "16:10"},
         {[&] { return tc.HappyoTime(); }, "01/13 14:00"},

@@ -46,14 +46,7 @@ public:
     template <class R>
     R open(const std::string& bytes)
     {
-        folder.write("RACE/x.txt", bytes);
-        StoreRoots roots;
-        roots[StoreRoot::Race] = folder.root() + "RACE/";
-        roots[StoreRoot::Flash] = folder.root() + "ODDS/";
-        R reader(roots);
-        reader.Jv_Open("x");
-        EXPECT_TRUE(reader.File());
-        return reader;
+        return testing::openOddsRecord<R>(folder, bytes);
     }
 
     // Every combination of the full record reads its own entry, in every order that names it.

@@ -16,12 +16,6 @@ using testing::TempFolder;
 
 class OddsFiles : public ::testing::Test {
 protected:
-    OddsFiles()
-    {
-        roots[StoreRoot::Race] = folder.root() + "RACE/";
-        roots[StoreRoot::Master] = folder.root() + "MASTER/";
-        roots[StoreRoot::Flash] = folder.root() + "ODDS/";
-    }
     static std::string snapshot(const char* id, int length, const char* hhmm, const char* race = "11")
     {
         OddsHeader h;
@@ -44,7 +38,7 @@ protected:
     }
 
     TempFolder folder;
-    StoreRoots roots;
+    StoreRoots roots = testing::oddsStoreRoots(folder);
     const std::string stem = "2024/20240526/SO2024052605" "11";
 };
 

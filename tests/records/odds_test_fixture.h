@@ -1,12 +1,16 @@
 #pragma once
 // Odds records for the reader tests, built at byte positions written out here from the
 // record layouts (never taken from the readers' own tables), with the combinations of each
-// record enumerated in their stored order.
+// record enumerated in their stored order, and the store the odds readers open them from.
 #include <array>
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
+#include "app/store_roots.h"
 #include "jvgen/record_builder.h"
+#include "reader_test_files.h"
 
 namespace hoofline::testing {
 
@@ -116,6 +120,28 @@ inline jvgen::RecordBuilder fullComboRecord(const ComboRecordSpec& spec, const O
     }
     b.putNumber(spec.voteAt, 11, 123456789);
     return b;
+}
+
+// A store below the folder: race root "RACE/", master root "MASTER/", flash root "ODDS/".
+inline StoreRoots oddsStoreRoots(const TempFolder& folder)
+{
+    StoreRoots roots;
+    roots[StoreRoot::Race] = folder.root() + "RACE/";
+    roots[StoreRoot::Master] = folder.root() + "MASTER/";
+    roots[StoreRoot::Flash] = folder.root() + "ODDS/";
+    return roots;
+}
+
+// Writes the record as the race-root file of stem "x" of that store and opens it by the stem;
+// the record must load.
+template <class R>
+R openOddsRecord(const TempFolder& folder, const std::string& bytes)
+{
+    folder.write("RACE/x.txt", bytes);
+    R reader(oddsStoreRoots(folder));
+    reader.Jv_Open("x");
+    EXPECT_TRUE(reader.File());
+    return reader;
 }
 
 } // namespace hoofline::testing

@@ -22,26 +22,13 @@ int entryNumber(const std::vector<Combo>& order, Combo combo)
     return 0;
 }
 
-StoreRoots rootsAt(const TempFolder& folder)
-{
-    StoreRoots roots;
-    roots[StoreRoot::Race] = folder.root() + "race/";
-    roots[StoreRoot::Master] = folder.root() + "master/";
-    roots[StoreRoot::Flash] = folder.root() + "flash/";
-    return roots;
-}
-
 // Writes the record as the race store's file of stem "x", opens it and calls the getter.
 template <class R>
 std::function<std::string(const std::string&)> opened(std::function<std::string(const R&)> get)
 {
     return [get](const std::string& bytes) {
         TempFolder folder;
-        folder.write("race/x.txt", bytes);
-        R reader(rootsAt(folder));
-        reader.Jv_Open("x");
-        EXPECT_TRUE(reader.File());
-        return get(reader);
+        return get(testing::openOddsRecord<R>(folder, bytes));
     };
 }
 

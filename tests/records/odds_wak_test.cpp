@@ -39,17 +39,7 @@ struct O1 {
 
 class WinPlace : public ::testing::Test {
 protected:
-    vWak open(const jvgen::RecordBuilder& b)
-    {
-        folder.write("RACE/x.txt", b.bytes());
-        StoreRoots roots;
-        roots[StoreRoot::Race] = folder.root() + "RACE/";
-        roots[StoreRoot::Flash] = folder.root() + "ODDS/";
-        vWak wak(roots);
-        wak.Jv_Open("x");
-        EXPECT_TRUE(wak.File());
-        return wak;
-    }
+    vWak open(const jvgen::RecordBuilder& b) { return testing::openOddsRecord<vWak>(folder, b.bytes()); }
     TempFolder folder;
 };
 

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/payout_reader.h"
 #include "records/reader_registry.h"
 
@@ -49,7 +49,7 @@ protected:
 TEST_F(PayoutFile, HeaderAndFlags)
 {
     ASSERT_TRUE(pay.File());
-    const std::vector<std::pair<std::function<std::string()>, std::string>> cases = {
+    const testing::FieldCases cases = {
         {[&] { return pay.id(); }, "HR"},
         {[&] { return pay.DataKubun(); }, "2"},
         {[&] { return pay.MakeDate(); }, "2005/10/12"},
@@ -91,8 +91,7 @@ TEST_F(PayoutFile, HeaderAndFlags)
         {[&] { return pay.HenkanDoWak(1); }, "a"},
         {[&] { return pay.HenkanDoWak(8); }, "h"},
     };
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i;
+    testing::expectFields(cases);
     EXPECT_EQ(pay.runnerCount(), 16);
 }
 
@@ -178,12 +177,7 @@ TEST(PayoutDamagedFiles, EveryMemberAnswersValidTextOnGarbage)
     const std::string path = folder.write("HR.txt", b.bytes());
     auto reader = readerRegistry().at("vPay").make();
     ASSERT_TRUE(reader->open("Jv_Open", {path, ""}));
-    for (const auto& member : reader->members()) {
-        const Args args(static_cast<size_t>(member.arity), "1");
-        const std::optional<std::string> value = reader->call(member.name, args);
-        ASSERT_TRUE(value.has_value()) << member.name;
-        EXPECT_TRUE(testing::isUtf8(*value)) << member.name;
-    }
+    ASSERT_NO_FATAL_FAILURE(testing::expectEveryMemberAnswersUtf8(*reader, "vPay"));
     EXPECT_EQ(*reader->call("Baba", {}), "");
     EXPECT_EQ(readerForRecordId("HR")->name, "vPay");
 }

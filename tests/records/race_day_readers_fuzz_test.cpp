@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/reader_registry.h"
 #include "records/reader_store_roots.h"
 
@@ -52,11 +52,7 @@ TEST(RaceDayReadersFuzz, DamagedRecordsNeverBreakAMember)
     const std::vector<std::string> indexes = {"1", "0", "-1", "3", "8", "25", "99", "-2147483648", "2147483647"};
     testing::TempFolder race, flash;
     const StoreRoots saved = readerStoreRoots();
-    StoreRoots roots;
-    roots[StoreRoot::Race] = race.root();
-    roots[StoreRoot::Master] = race.root();
-    roots[StoreRoot::Flash] = flash.root();
-    setReaderStoreRoots(roots);
+    setReaderStoreRoots(testing::raceAndFlashRoots(race, flash));
 
     std::mt19937 rng(20240113);
     const std::string stem = "2024/20240113/record.txt";

@@ -1,12 +1,11 @@
 // Race-detail reader: fixtures are built at the RA record's byte positions written out here,
 // independently of the reader's own layout table.
-#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/brackets.h"
 #include "records/race_reader.h"
 #include "records/reader_registry.h"
@@ -61,7 +60,7 @@ TEST_F(RaceFile, FieldsDecodeTheirOwnBytes)
 {
     const JvDen den = openRecord(arimaRecord().bytes());
     ASSERT_TRUE(den.File());
-    const std::vector<std::pair<std::function<std::string()>, std::string>> cases = {
+    testing::expectFields({
         {[&] { return den.id(); }, "RA"},
         {[&] { return den.DataKubun(); }, "7"},
         {[&] { return den.MakeDate(); }, "2020/12/30"},
@@ -140,9 +139,7 @@ TEST_F(RaceFile, FieldsDecodeTheirOwnBytes)
         {[&] { return den.Tosu(); }, "16"},
         {[&] { return den.PAT_KAISAI(); }, "06202005091"},
         {[&] { return den.PatFile(); }, "DE-69B.JRA"},
-    };
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i;
+    });
     EXPECT_TRUE(den.DataKubunSei());
     EXPECT_TRUE(den.DataKubunFlag());
     EXPECT_TRUE(den.GradeMaeuri());
@@ -498,17 +495,9 @@ TEST(RaceOpen, OldOpenAcceptsOnlyFinalResults)
     EXPECT_EQ(den.Hondai(), "");
 }
 
-class RaceAutoOpen : public ::testing::Test {
+class RaceAutoOpen : public testing::TwoRootStore {
 protected:
-    void SetUp() override
-    {
-        roots[StoreRoot::Race] = race.root();
-        roots[StoreRoot::Master] = race.root();
-        roots[StoreRoot::Flash] = flash.root();
-    }
     const std::string stem = "2024/20240113/RA202401130611.txt";
-    TempFolder race, flash;
-    StoreRoots roots;
 };
 
 TEST_F(RaceAutoOpen, FlashRecordWithResultsReplacesACardFromTheRaceRoot)
@@ -651,12 +640,7 @@ TEST(RaceDamagedFiles, EveryMemberAnswersValidTextOnGarbage)
     for (const char* name : {"vDen", "JvDen"}) {
         auto reader = readerRegistry().at(name).make();
         ASSERT_TRUE(reader->open("Jv_Open", {path, ""}));
-        for (const auto& member : reader->members()) {
-            const Args args(static_cast<size_t>(member.arity), "1");
-            const std::optional<std::string> value = reader->call(member.name, args);
-            ASSERT_TRUE(value.has_value()) << member.name;
-            EXPECT_TRUE(testing::isUtf8(*value)) << name << "." << member.name;
-        }
+        ASSERT_NO_FATAL_FAILURE(testing::expectEveryMemberAnswersUtf8(*reader, name));
         EXPECT_EQ(*reader->call("File", {}), "True");
         EXPECT_NE(reader->call("Hondai", {})->find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
     }

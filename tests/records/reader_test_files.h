@@ -1,5 +1,6 @@
 #pragma once
-// Temporary folders and files for the reader tests.
+// Temporary folders and files for the reader tests and the reader fuzz target (which has no
+// GoogleTest: keep this header free of it).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>

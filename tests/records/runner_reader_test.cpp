@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/reader_registry.h"
 #include "records/runner_reader.h"
 #include "records/sjis.h"
@@ -45,7 +45,7 @@ TEST(RunnerFile, FieldsDecodeTheirOwnBytes)
     vSei sei;
     sei.Jv_Open(folder.write("SE.txt", winnerRecord().bytes()));
     ASSERT_TRUE(sei.File());
-    const std::vector<std::pair<std::function<std::string()>, std::string>> cases = {
+    testing::expectFields({
         {[&] { return sei.id(); }, "SE"},
         {[&] { return sei.DataKubunTEXT(); }, "成績(月曜)"},
         {[&] { return sei.MakeDate(); }, "2024/01/15"},
@@ -118,9 +118,7 @@ TEST(RunnerFile, FieldsDecodeTheirOwnBytes)
         {[&] { return sei.DataMiningGosaM(); }, "00.45"},
         {[&] { return sei.DataMiningRank(); }, "01"},
         {[&] { return sei.Kyakusitu(); }, "差"},
-    };
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i;
+    });
     EXPECT_TRUE(sei.DataKubunSei());
     EXPECT_TRUE(sei.DataFile());
     EXPECT_TRUE(sei.DataKubunKakutei());
@@ -350,17 +348,9 @@ TEST(RunnerOpen, LastRecordAndMissingFiles)
     EXPECT_EQ(sei.Bamei(), "");
 }
 
-class RunnerAutoOpen : public ::testing::Test {
+class RunnerAutoOpen : public testing::TwoRootStore {
 protected:
-    void SetUp() override
-    {
-        roots[StoreRoot::Race] = race.root();
-        roots[StoreRoot::Master] = race.root();
-        roots[StoreRoot::Flash] = flash.root();
-    }
     const std::string stem = "2024/20240113/SE20240113061105.txt";
-    TempFolder race, flash;
-    StoreRoots roots;
 };
 
 TEST_F(RunnerAutoOpen, ResultsDecideBetweenTheRoots)
@@ -446,12 +436,7 @@ TEST(RunnerDamagedFiles, EveryMemberAnswersValidTextOnGarbage)
     for (const char* name : {"vSei", "JvSei"}) {
         auto reader = readerRegistry().at(name).make();
         ASSERT_TRUE(reader->open("Jv_Open", {path, ""}));
-        for (const auto& member : reader->members()) {
-            const Args args(static_cast<size_t>(member.arity), "1");
-            const std::optional<std::string> value = reader->call(member.name, args);
-            ASSERT_TRUE(value.has_value()) << member.name;
-            EXPECT_TRUE(testing::isUtf8(*value)) << name << "." << member.name;
-        }
+        ASSERT_NO_FATAL_FAILURE(testing::expectEveryMemberAnswersUtf8(*reader, name));
         EXPECT_NE(reader->call("Bamei", {})->find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
     }
     EXPECT_EQ(readerForRecordId("SE")->name, "vSei");

@@ -1,12 +1,10 @@
 // Special-registration reader: fixtures are built at the TK record's byte positions written out
 // here (race part, then 300 horse entries of 70 bytes from byte 656), independently of the
 // reader's own layout.
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "reader_test_support.h"
 #include "records/special_registration_reader.h"
 
 namespace hoofline {
@@ -55,7 +53,7 @@ TEST(SpecialRegistration, RaceFieldsAndDerivedTexts)
     TempFolder folder;
     const vTok tok = openBytes(folder, japanCup().bytes());
     ASSERT_TRUE(tok.File());
-    const std::vector<std::pair<std::function<std::string()>, std::string>> cases = {
+    const testing::FieldCases cases = {
         {[&] { return tok.id(); }, "TK"},
         {[&] { return tok.DataKubun(); }, "2"},
         {[&] { return tok.MakeDate(); }, "2020/11/22"},
@@ -99,8 +97,7 @@ TEST(SpecialRegistration, RaceFieldsAndDerivedTexts)
         {[&] { return tok.Tosu(); }, "010"},
         {[&] { return tok.LuckeyNumber(); }, "8"},  // 2+0+2+0+1+1+2+9 = 17, 1+7 = 8
     };
-    for (size_t i = 0; i < cases.size(); ++i)
-        EXPECT_EQ(cases[i].first(), cases[i].second) << "case " << i;
+    testing::expectFields(cases);
     EXPECT_TRUE(tok.DataKubunFlag());
 }
 
@@ -108,29 +105,17 @@ TEST(SpecialRegistration, RegisteredHorseEntries)
 {
     TempFolder folder;
     const vTok tok = openBytes(folder, japanCup().bytes());
-    struct Case {
-        int index;
-        const char *no, *ketto, *kigo, *sex, *tozai, *syozoku, *chokCode, *futan, *koryu;
-    };
-    const Case cases[] = {
-        {1, "001", "2015104961", "", "牝", "東", "美浦", "01126", "55.0", ""},
-        {2, "002", "2016190001", "[外]", "牡", "外", "外国", "99999", "57.0", "外"},
-        {300, "300", "          ", "(地)", "セ", "地", "地方", "     ", "56.5", "地"},
-        {3, "   ", "          ", "", "", "", "", "     ", "", ""},   // no nomination: blank entry
-        {0, "", "", "", "", "", "", "", "", ""},                     // out of range
-        {301, "", "", "", "", "", "", "", "", ""},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(tok.UmaNo(c.index), c.no) << c.index;
-        EXPECT_EQ(tok.UmaKetto(c.index), c.ketto) << c.index;
-        EXPECT_EQ(tok.UmaKigo(c.index), c.kigo) << c.index;
-        EXPECT_EQ(tok.UmaSex(c.index), c.sex) << c.index;
-        EXPECT_EQ(tok.UmaTozai(c.index), c.tozai) << c.index;
-        EXPECT_EQ(tok.UmaSyozoku(c.index), c.syozoku) << c.index;
-        EXPECT_EQ(tok.UmaChokCode(c.index), c.chokCode) << c.index;
-        EXPECT_EQ(tok.UmaFutan(c.index), c.futan) << c.index;
-        EXPECT_EQ(tok.UmaKoryu(c.index), c.koryu) << c.index;
-    }
+    const std::vector<testing::EntryMember<vTok>> columns = {
+        &vTok::UmaNo,      &vTok::UmaKetto,    &vTok::UmaKigo,  &vTok::UmaSex,  &vTok::UmaTozai,
+        &vTok::UmaSyozoku, &vTok::UmaChokCode, &vTok::UmaFutan, &vTok::UmaKoryu};
+    testing::expectEntries(tok, columns, {
+        {1, {"001", "2015104961", "", "牝", "東", "美浦", "01126", "55.0", ""}},
+        {2, {"002", "2016190001", "[外]", "牡", "外", "外国", "99999", "57.0", "外"}},
+        {300, {"300", "          ", "(地)", "セ", "地", "地方", "     ", "56.5", "地"}},
+        {3, {"   ", "          ", "", "", "", "", "     ", "", ""}},  // no nomination: blank entry
+        {0, {"", "", "", "", "", "", "", "", ""}},                    // out of range
+        {301, {"", "", "", "", "", "", "", "", ""}},
+    });
     // Names are the field's bytes, blanks kept.
     EXPECT_EQ(tok.UmaBamei(1), "アーモンドアイ" + std::string(22, ' '));
     EXPECT_EQ(tok.UmaChok(1), "国枝栄  ");
