@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "reader_test_files.h"
 #include "records/reader_registry.h"
 #include "records/reader_store_roots.h"
 
@@ -30,30 +31,23 @@ namespace {
 namespace fs = std::filesystem;
 using namespace hoofline;
 
+// A store of one folder per root in a temporary folder, removed at exit.
 struct Sandbox {
-    fs::path folder;
+    Sandbox()
+    {
+        for (StoreRoot r : kStoreRoots) {
+            const std::string root = folder / std::string(StoreRootName(r));
+            fs::create_directories(root);
+            roots[r] = root + "/";
+        }
+    }
+    testing::TempFolder folder;
     StoreRoots roots;
 };
 
 const Sandbox& sandbox()
 {
-    static const Sandbox box = [] {
-        Sandbox b;
-        std::string pattern = (fs::temp_directory_path() / "hoofline-fuzz-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
-            std::abort();
-        b.folder = pattern;
-        for (StoreRoot r : kStoreRoots) {
-            const fs::path root = b.folder / std::string(StoreRootName(r));
-            fs::create_directories(root);
-            b.roots[r] = root.string() + "/";
-        }
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(sandbox().folder, ec);
-        });
-        return b;
-    }();
+    static const Sandbox box;
     return box;
 }
 
@@ -89,21 +83,6 @@ void writeFile(const std::string& path, const uint8_t* data, size_t size, bool w
     std::fclose(f);
 }
 
-bool isUtf8(const std::string& text)
-{
-    for (size_t i = 0; i < text.size();) {
-        const unsigned char c = static_cast<unsigned char>(text[i]);
-        const size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-        if (n == 0 || i + n > text.size())
-            return false;
-        for (size_t k = 1; k < n; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
-        i += n;
-    }
-    return true;
-}
-
 void query(const BoundReader& reader, const std::string& className, unsigned seed)
 {
     for (const auto& m : reader.members()) {
@@ -124,7 +103,7 @@ void query(const BoundReader& reader, const std::string& className, unsigned see
         }
         for (const auto& args : argSets) {
             const auto answer = reader.call(m.name, args);
-            if (!answer || !isUtf8(*answer)) {
+            if (!answer || !testing::isUtf8(*answer)) {
                 std::fprintf(stderr, "%s.%s answered %s\n", className.c_str(), m.name.c_str(),
                              answer ? "bytes that are not UTF-8" : "nothing to a member it lists");
                 std::abort();
