@@ -157,7 +157,7 @@ RaceMarket computeMarket(const Race& race)
     m.placeCount = active >= 8 ? 3 : 2;
     m.bracketSold = race.registered >= 9;
 
-    auto status = [&](std::initializer_list<int> horses) {
+    auto status = [&](const auto& horses) {
         for (int h : horses)
             if (!present[h])
                 return kNoOdds;
@@ -199,7 +199,7 @@ RaceMarket computeMarket(const Race& race)
     }
 
     for (int h = 1; h <= 18; ++h) {
-        long s = status({h});
+        long s = status(std::array{h});
         MarketEntry& w = m.win[h - 1];
         MarketEntry& pl = m.place[h - 1];
         if (s != 1) {
@@ -252,7 +252,7 @@ RaceMarket computeMarket(const Race& race)
 
     for (int k = 0; k < 153; ++k) {
         auto [i, j] = o.pairList[k];
-        long s = status({i, j});
+        long s = status(std::array{i, j});
         MarketEntry& qe = m.quinella[k];
         MarketEntry& we = m.wide[k];
         if (s != 1) {
@@ -265,27 +265,19 @@ RaceMarket computeMarket(const Race& race)
         we.odds = oddsFor(wide[k], kReturnPair * 0.8, 99999);
         we.oddsHigh = std::max(we.odds, oddsFor(wide[k], kReturnPair * 1.3, 99999));
     }
-    for (int k = 0; k < 306; ++k) {
-        auto [i, j] = o.orderedPairList[k];
-        long s = status({i, j});
-        MarketEntry& e = m.exacta[k];
-        e.odds = s != 1 ? s : oddsFor(exacta[k], kReturnExacta, 999999);
-        e.probability = exacta[k];
-    }
-    for (int k = 0; k < 816; ++k) {
-        auto [i, j, l] = o.tripleList[k];
-        long s = status({i, j, l});
-        MarketEntry& e = m.trio[k];
-        e.odds = s != 1 ? s : oddsFor(trio[k], kReturnTrio, 999999);
-        e.probability = trio[k];
-    }
-    for (int k = 0; k < 4896; ++k) {
-        auto [i, j, l] = o.orderedTripleList[k];
-        long s = status({i, j, l});
-        MarketEntry& e = m.trifecta[k];
-        e.odds = s != 1 ? s : oddsFor(trifecta[k], kReturnTrifecta, 9999999);
-        e.probability = trifecta[k];
-    }
+    // Pools of one odds per combination: the combination's chance at the pool's return rate.
+    auto priceEach = [&](std::vector<MarketEntry>& entries, const auto& combos, const std::vector<double>& chance,
+                         double returnRate, long cap) {
+        for (size_t k = 0; k < entries.size(); ++k) {
+            long s = status(combos[k]);
+            MarketEntry& e = entries[k];
+            e.odds = s != 1 ? s : oddsFor(chance[k], returnRate, cap);
+            e.probability = chance[k];
+        }
+    };
+    priceEach(m.exacta, o.orderedPairList, exacta, kReturnExacta, 999999);
+    priceEach(m.trio, o.tripleList, trio, kReturnTrio, 999999);
+    priceEach(m.trifecta, o.orderedTripleList, trifecta, kReturnTrifecta, 9999999);
 
     rankAll(m.win);
     rankAll(m.place);

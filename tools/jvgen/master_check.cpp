@@ -267,36 +267,13 @@ private:
     bool sameFigures(const std::string& r, const CareerTally& t, bool um)
     {
         RecordBuilder want(r.substr(0, 2), static_cast<int>(r.size()));
-        int from, to;
+        int from = ckFiguresFrom, to = ckFiguresEnd;
         if (um) {
-            const UmLayout& u = L_.um;
-            putMoney(want, u.money, t);
-            putCounts(want, u.countsAll, t.all);
-            putCounts(want, u.countsCentral, t.central);
-            putBlocks(want, u.byTrack, t.byTrack);
-            putBlocks(want, u.byGoing, t.byGoing);
-            putBlocks(want, u.byDistance, t.byDistance);
-            for (int i = 0; i < 4; ++i)
-                putCapped(want, u.styles + 3 * i, 3, t.styles[static_cast<size_t>(i)]);
-            putCapped(want, u.raceCount, 3, t.races);
-            from = u.money;
-            to = u.raceCount + 3;
+            putUmFigures(want, L_.um, t);
+            from = L_.um.money;
+            to = L_.um.raceCount + 3;
         } else {
-            putMoney(want, 74, t);
-            putCounts(want, 128, t.all);
-            putCounts(want, 146, t.central);
-            putBlocks(want, 164, t.byTrack);
-            putBlocks(want, 290, t.byGoing);
-            putBlocks(want, 506, t.turfBand);
-            putBlocks(want, 668, t.dirtBand);
-            putBlocks(want, 830, t.turfCourse);
-            putBlocks(want, 1010, t.dirtCourse);
-            putBlocks(want, 1190, t.jumpCourse);
-            for (int i = 0; i < 4; ++i)
-                putCapped(want, 1370 + 3 * i, 3, t.styles[static_cast<size_t>(i)]);
-            putCapped(want, 1382, 3, t.races);
-            from = 74;
-            to = 1385;
+            putCkFigures(want, t);
         }
         return field(r, from, to - from) == field(want.bytes(), from, to - from);
     }

@@ -3,24 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "records/sjis.h"
-
 namespace hoofline::jvgen {
-
-void putFitted(RecordBuilder& r, int pos, int len, std::string_view text)
-{
-    std::string sjis = utf8ToSjis(text);
-    size_t keep = 0;
-    while (keep < sjis.size()) {
-        size_t w = static_cast<size_t>(sjisCharWidth(static_cast<unsigned char>(sjis[keep])));
-        if (keep + w > static_cast<size_t>(len))
-            break;
-        keep += w;
-    }
-    sjis.resize(keep);
-    sjis.resize(static_cast<size_t>(len), ' ');
-    r.putRaw(pos, sjis);
-}
 
 void putCapped(RecordBuilder& r, int pos, int len, long long value)
 {
@@ -43,6 +26,36 @@ void putMoney(RecordBuilder& r, int pos, const CareerTally& t)
         putCapped(r, pos, 9, m);
         pos += 9;
     }
+}
+
+void putUmFigures(RecordBuilder& r, const UmLayout& L, const CareerTally& t)
+{
+    putMoney(r, L.money, t);
+    putCounts(r, L.countsAll, t.all);
+    putCounts(r, L.countsCentral, t.central);
+    putBlocks(r, L.byTrack, t.byTrack);
+    putBlocks(r, L.byGoing, t.byGoing);
+    putBlocks(r, L.byDistance, t.byDistance);
+    for (int i = 0; i < 4; ++i)
+        putCapped(r, L.styles + 3 * i, 3, t.styles[static_cast<size_t>(i)]);
+    putCapped(r, L.raceCount, 3, t.races);
+}
+
+void putCkFigures(RecordBuilder& r, const CareerTally& t)
+{
+    putMoney(r, ckFiguresFrom, t);
+    putCounts(r, 128, t.all);
+    putCounts(r, 146, t.central);
+    putBlocks(r, 164, t.byTrack);
+    putBlocks(r, 290, t.byGoing);
+    putBlocks(r, 506, t.turfBand);
+    putBlocks(r, 668, t.dirtBand);
+    putBlocks(r, 830, t.turfCourse);
+    putBlocks(r, 1010, t.dirtCourse);
+    putBlocks(r, 1190, t.jumpCourse);
+    for (int i = 0; i < 4; ++i)
+        putCapped(r, 1370 + 3 * i, 3, t.styles[static_cast<size_t>(i)]);
+    putCapped(r, 1382, 3, t.races);
 }
 
 void putShortPeriod(RecordBuilder& r, int pos, const PeriodResult& p)

@@ -5,13 +5,13 @@
 #include <string_view>
 
 #include "jvgen/feed_writer.h"
+#include "jvgen/fitted_text.h"
+#include "jvgen/master_layouts.h"
 #include "jvgen/master_tally.h"
 #include "jvgen/record_builder.h"
 
 namespace hoofline::jvgen {
 
-// UTF-8 text put as Shift-JIS, cut at a character boundary when longer than the field.
-void putFitted(RecordBuilder& r, int pos, int len, std::string_view text);
 // A number capped at the largest value the field can hold.
 void putCapped(RecordBuilder& r, int pos, int len, long long value);
 // Six three-digit counts.
@@ -25,9 +25,15 @@ void putBlocks(RecordBuilder& r, int pos, const Blocks& blocks)
         pos += 18;
     }
 }
-// The placing counts, running styles, race count and six money fields that the horse master
-// and the race-day statistics records share.
+// The six money fields of a career (prize, added and earned money, flat and jump).
 void putMoney(RecordBuilder& r, int pos, const CareerTally& t);
+// A horse's career figures (money, placing counts, running styles, race count) in the horse
+// master record, at the edition's positions.
+void putUmFigures(RecordBuilder& r, const UmLayout& L, const CareerTally& t);
+// The same figures, with the course and distance bands, in the race-day statistics record:
+// bytes [ckFiguresFrom, ckFiguresEnd), the same in both editions.
+inline constexpr int ckFiguresFrom = 74, ckFiguresEnd = 1385;
+void putCkFigures(RecordBuilder& r, const CareerTally& t);
 
 // Results of a person (jockey, trainer, owner, breeder) over a period, as the people's
 // records carry them.

@@ -28,6 +28,24 @@ struct UmSubject {
     int symbol = 0, sex = 1, breed = 1, coat = 3, sire = -1, dam = -1, tozai = 1;
     int trainer = -1, breeder = -1, owner = -1;
     std::string origin;
+
+    // What a racing horse and a breeding horse alike tell: names, breed, coat, parents, origin.
+    template <class AnyHorse>
+    static UmSubject of(const AnyHorse& h)
+    {
+        UmSubject s;
+        s.kettoNo = h.kettoNo;
+        s.name = h.name;
+        s.kana = h.nameKana;
+        s.eng = h.nameEng;
+        s.sex = h.sex;
+        s.breed = h.breed;
+        s.coat = h.coat;
+        s.sire = h.sire;
+        s.dam = h.dam;
+        s.origin = h.origin;
+        return s;
+    }
 };
 
 std::string buildUm(const MasterContext& ctx, const UmSubject& s, const CareerTally& t, char kind,
@@ -73,15 +91,7 @@ std::string buildUm(const MasterContext& ctx, const UmSubject& s, const CareerTa
         r.put(L.banusiCode, 6, o->code);
         putFitted(r, L.banusi, 64, o->name);
     }
-    putMoney(r, L.money, t);
-    putCounts(r, L.countsAll, t.all);
-    putCounts(r, L.countsCentral, t.central);
-    putBlocks(r, L.byTrack, t.byTrack);
-    putBlocks(r, L.byGoing, t.byGoing);
-    putBlocks(r, L.byDistance, t.byDistance);
-    for (int i = 0; i < 4; ++i)
-        putCapped(r, L.styles + 3 * i, 3, t.styles[static_cast<size_t>(i)]);
-    putCapped(r, L.raceCount, 3, t.races);
+    putUmFigures(r, L, t);
     return r.bytes();
 }
 
@@ -165,26 +175,16 @@ std::string umRecord(const MasterContext& ctx, int horse, const CareerTally& car
                      const std::string& makeDate)
 {
     const Horse& h = ctx.model.horses[static_cast<size_t>(horse)];
-    UmSubject s;
-    s.kettoNo = h.kettoNo;
-    s.name = h.name;
-    s.kana = h.nameKana;
-    s.eng = h.nameEng;
+    UmSubject s = UmSubject::of(h);
     s.birthDate = h.birthDate;
     s.registered = h.registeredDate;
     if (h.retired && h.retiredDate.size() == 8 && h.retiredDate <= makeDate)
         s.deleted = h.retiredDate;
     s.symbol = h.symbol;
-    s.sex = h.sex;
-    s.breed = h.breed;
-    s.coat = h.coat;
-    s.sire = h.sire;
-    s.dam = h.dam;
     s.tozai = h.tozai;
     s.trainer = h.trainer;
     s.breeder = h.breeder;
     s.owner = h.owner;
-    s.origin = h.origin;
     return buildUm(ctx, s, career, dataKind, makeDate);
 }
 
@@ -193,21 +193,12 @@ std::string umRecordOfBreedingHorse(const MasterContext& ctx, int index)
     const SeasonModel& m = ctx.model;
     const BreedingHorse& b = m.breedingHorses[static_cast<size_t>(index)];
     MasterRng rng(m.options.seed, "stud-connections" + b.hansyokuNo);
-    UmSubject s;
-    s.kettoNo = b.kettoNo;
-    s.name = b.name;
-    s.kana = b.nameKana;
-    s.eng = b.nameEng;
+    UmSubject s = UmSubject::of(b);
     char birth[16];
     std::snprintf(birth, sizeof birth, "%04d%02d%02d", b.birthYear, rng.between(2, 5), rng.between(1, 28));
     s.birthDate = birth;
     s.registered = std::to_string(b.birthYear + 2) + "0415";
     s.deleted = std::to_string(studLastYear(ctx, b)) + "1226";
-    s.sex = b.sex;
-    s.breed = b.breed;
-    s.coat = b.coat;
-    s.sire = b.sire;
-    s.dam = b.dam;
     s.tozai = rng.between(1, 2);
     if (!m.trainers.empty())
         s.trainer = rng.between(0, static_cast<int>(m.trainers.size()) - 1);
@@ -215,7 +206,6 @@ std::string umRecordOfBreedingHorse(const MasterContext& ctx, int index)
         s.breeder = rng.between(0, static_cast<int>(m.breeders.size()) - 1);
     if (!m.owners.empty())
         s.owner = rng.between(0, static_cast<int>(m.owners.size()) - 1);
-    s.origin = b.origin;
     std::string makeDate = m.firstDate.size() == 8 ? m.firstDate : ctx.lastResultDate;
     return buildUm(ctx, s, studCareer(ctx, b), '9', makeDate);
 }
@@ -264,19 +254,7 @@ std::string ckRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, Run
 
     // Figures as of the race: its own result is not in them.
     CareerTally t = tallyBefore(ctx, run.horse, race.date);
-    putMoney(r, 74, t);
-    putCounts(r, 128, t.all);
-    putCounts(r, 146, t.central);
-    putBlocks(r, 164, t.byTrack);
-    putBlocks(r, 290, t.byGoing);
-    putBlocks(r, 506, t.turfBand);
-    putBlocks(r, 668, t.dirtBand);
-    putBlocks(r, 830, t.turfCourse);
-    putBlocks(r, 1010, t.dirtCourse);
-    putBlocks(r, 1190, t.jumpCourse);
-    for (int i = 0; i < 4; ++i)
-        putCapped(r, 1370 + 3 * i, 3, t.styles[static_cast<size_t>(i)]);
-    putCapped(r, 1382, 3, t.races);
+    putCkFigures(r, t);
 
     if (const Jockey* j = at(m.jockeys, run.jockey)) {
         r.put(L.jockeyCode, 5, j->code);

@@ -93,6 +93,24 @@ void putGradedWins(RecordBuilder& r, int pos, const MasterContext& ctx, int Runn
     }
 }
 
+// The opening of the jockey and trainer records: code, deletion flag, licence, deletion and
+// birth dates and the name; the reading, short and roman names follow one another from kanaPos.
+template <class Person>
+void putPersonOpening(RecordBuilder& r, const Person& p, const std::string& makeDate, int kanaPos)
+{
+    r.put(3, 1, "1");
+    r.put(4, 8, makeDate);
+    r.put(12, 5, p.code);
+    r.put(17, 1, "0");
+    r.put(18, 8, p.licenceDate.size() == 8 ? p.licenceDate : std::string(8, '0'));
+    r.put(26, 8, std::string(8, '0'));
+    r.put(34, 8, p.birthDate.size() == 8 ? p.birthDate : std::string(8, '0'));
+    putFitted(r, 42, 34, p.name);
+    putFitted(r, kanaPos, 30, p.nameKana);
+    putFitted(r, kanaPos + 30, 8, p.shortName);
+    putFitted(r, kanaPos + 38, 80, p.nameEng);
+}
+
 template <class T>
 const T& item(const std::vector<T>& v, int i)
 {
@@ -143,17 +161,7 @@ std::string ksRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
     const SeasonModel& m = ctx.model;
     const Jockey& j = item(m.jockeys, jockey);
     RecordBuilder r("KS", 4173);
-    r.put(3, 1, "1");
-    r.put(4, 8, makeDate);
-    r.put(12, 5, j.code);
-    r.put(17, 1, "0");
-    r.put(18, 8, j.licenceDate.size() == 8 ? j.licenceDate : std::string(8, '0'));
-    r.put(26, 8, std::string(8, '0'));
-    r.put(34, 8, j.birthDate.size() == 8 ? j.birthDate : std::string(8, '0'));
-    putFitted(r, 42, 34, j.name);
-    putFitted(r, 110, 30, j.nameKana);
-    putFitted(r, 140, 8, j.shortName);
-    putFitted(r, 148, 80, j.nameEng);
+    putPersonOpening(r, j, makeDate, 110);
     r.put(228, 1, "1");
     r.put(229, 1, "1");
     r.putNumber(230, 1, j.apprentice);
@@ -173,17 +181,7 @@ std::string chRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
 {
     const Trainer& t = item(ctx.model.trainers, trainer);
     RecordBuilder r("CH", 3862);
-    r.put(3, 1, "1");
-    r.put(4, 8, makeDate);
-    r.put(12, 5, t.code);
-    r.put(17, 1, "0");
-    r.put(18, 8, t.licenceDate.size() == 8 ? t.licenceDate : std::string(8, '0'));
-    r.put(26, 8, std::string(8, '0'));
-    r.put(34, 8, t.birthDate.size() == 8 ? t.birthDate : std::string(8, '0'));
-    putFitted(r, 42, 34, t.name);
-    putFitted(r, 76, 30, t.nameKana);
-    putFitted(r, 106, 8, t.shortName);
-    putFitted(r, 114, 80, t.nameEng);
+    putPersonOpening(r, t, makeDate, 76);
     r.put(194, 1, "1");
     r.putNumber(195, 1, t.tozai);
     putGradedWins(r, 216, ctx, &Runner::trainer, trainer, makeDate);

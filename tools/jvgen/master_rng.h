@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "jvgen/splitmix64.h"
+
 namespace hoofline::jvgen {
 
 class MasterRng {
@@ -17,13 +19,7 @@ public:
         next();
     }
 
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return splitmix64(state_); }
     // Uniform in [lo, hi] (inclusive); lo when hi < lo.
     int between(int lo, int hi)
     {

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
+#include "jvgen/fitted_text.h"
 #include "jvgen/gen_dates.h"
 #include "jvgen/record_builder.h"
-#include "records/sjis.h"
 
 namespace hoofline::jvgen {
 
@@ -65,22 +66,40 @@ void header(RecordBuilder& b, const Race& r, char kind, const std::string& makeD
         b.putNumber(26, 2, r.raceNo);
 }
 
-// Texts are cut to their field when a name is longer than the field (never throws).
-void text(RecordBuilder& b, int pos, int len, const std::string& utf8)
+// Weekday, special-race number and names: the race record and the special registration
+// record carry them at the same positions.
+void raceNames(RecordBuilder& b, const Race& r)
 {
-    std::string sjis = utf8ToSjis(utf8);
-    if (static_cast<int>(sjis.size()) > len) {
-        size_t cut = 0;
-        while (cut < sjis.size()) {
-            size_t w = static_cast<size_t>(sjisCharWidth(static_cast<unsigned char>(sjis[cut])));
-            if (cut + w > static_cast<size_t>(len))
-                break;
-            cut += w;
-        }
-        sjis.resize(cut);
+    b.putNumber(28, 1, r.weekday);
+    b.putNumber(29, 4, r.specialNo);
+    putFitted(b, 33, 60, r.name);
+    putFitted(b, 93, 60, r.subtitle);
+    putFitted(b, 153, 60, r.bracketName);
+    putFitted(b, 213, 120, r.nameEng);
+    putFitted(b, 573, 20, r.short10);
+    putFitted(b, 593, 12, r.short6);
+    putFitted(b, 605, 6, r.short3);
+}
+
+// Weight change of a runner at `at` (sign) and `at + 1` (three digits): blanks for a debut,
+// `notWeighed` in the digits when the horse has no weight.
+void weightChange(RecordBuilder& b, int at, const Runner& ru, std::string_view notWeighed)
+{
+    if (ru.weight == 0 || ru.debut) {
+        b.putRaw(at, " ");
+        b.putRaw(at + 1, ru.weight == 0 ? notWeighed : "   ");
+    } else {
+        b.putRaw(at, ru.weightDiff < 0 ? "-" : (ru.weightDiff > 0 ? "+" : " "));
+        b.putNumber(at + 1, 3, std::abs(ru.weightDiff));
     }
-    sjis.resize(static_cast<size_t>(len), ' ');
-    b.putRaw(pos, sjis);
+}
+
+// Data-mining forecast of a runner: time (5 digits) and the error bounds after it (4 each).
+void miningFigures(RecordBuilder& b, int at, const Runner& ru)
+{
+    b.putNumber(at, 5, ru.miningTime);
+    b.putNumber(at + 5, 4, 30 + ru.umaban);
+    b.putNumber(at + 9, 4, 25 + ru.umaban);
 }
 
 bool isCard(Stage s) { return s == Stage::Card; }
@@ -104,15 +123,7 @@ std::string raRecord(const SeasonModel&, const Race& r, char kind, const std::st
 {
     RecordBuilder b("RA", race_length::RA);
     header(b, r, kind, makeDate);
-    b.putNumber(28, 1, r.weekday);
-    b.putNumber(29, 4, r.specialNo);
-    text(b, 33, 60, r.name);
-    text(b, 93, 60, r.subtitle);
-    text(b, 153, 60, r.bracketName);
-    text(b, 213, 120, r.nameEng);
-    text(b, 573, 20, r.short10);
-    text(b, 593, 12, r.short6);
-    text(b, 605, 6, r.short3);
+    raceNames(b, r);
     b.putRaw(611, r.name.empty() ? "0" : (r.grade == 'E' ? "1" : "2"));
     b.putNumber(612, 3, r.edition);
     b.putRaw(615, std::string(1, r.grade));
@@ -122,7 +133,7 @@ std::string raRecord(const SeasonModel&, const Race& r, char kind, const std::st
     b.putNumber(622, 1, r.weightType);
     for (int i = 0; i < 5; ++i)
         b.putRaw(623 + 3 * i, r.conditions[static_cast<size_t>(i)]);
-    text(b, 638, 60, r.conditionName);
+    putFitted(b, 638, 60, r.conditionName);
     b.putNumber(698, 4, r.distance);
     b.putNumber(702, 4, r.distanceBefore);
     b.putRaw(706, r.track);
@@ -177,7 +188,7 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
     b.putNumber(28, 1, ru.wakuban);
     b.putNumber(29, 2, ru.umaban);
     b.putRaw(31, h.kettoNo);
-    text(b, 41, 36, h.name);
+    putFitted(b, 41, 36, h.name);
     b.putNumber(77, 2, h.symbol);
     b.putNumber(79, 1, h.sex);
     b.putNumber(80, 1, h.breed);
@@ -185,10 +196,10 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
     b.putNumber(83, 2, ru.age);
     b.putNumber(85, 1, h.tozai);
     b.putRaw(86, t.code);
-    text(b, 91, 8, t.shortName);
+    putFitted(b, 91, 8, t.shortName);
     b.putRaw(99, o.code);
-    text(b, 105, 64, o.name);
-    text(b, 169, 60, o.silks);
+    putFitted(b, 105, 64, o.name);
+    putFitted(b, 169, 60, o.silks);
     b.putNumber(289, 3, ru.futan);
     b.putNumber(292, 3, ru.futanBefore);
     b.putRaw(295, ru.blinker ? "1" : "0");
@@ -196,24 +207,18 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
     if (ru.jockeyBefore >= 0) {
         const Jockey& jb = s.jockeys[static_cast<size_t>(ru.jockeyBefore)];
         b.putRaw(302, jb.code);
-        text(b, 315, 8, jb.shortName);
+        putFitted(b, 315, 8, jb.shortName);
         b.putNumber(324, 1, jb.apprentice);
     } else {
         b.putRaw(302, "00000");
         b.putRaw(324, "0");
     }
-    text(b, 307, 8, j.shortName);
+    putFitted(b, 307, 8, j.shortName);
     b.putNumber(323, 1, ru.apprentice);
     bool results = !isCard(stage) && !r.abandoned;
     if (results || (!isCard(stage) && ru.weight > 0)) {
         b.putNumber(325, 3, ru.weight);
-        if (ru.weight == 0 || ru.debut) {
-            b.putRaw(328, " ");
-            b.putRaw(329, "   ");
-        } else {
-            b.putRaw(328, ru.weightDiff < 0 ? "-" : (ru.weightDiff > 0 ? "+" : " "));
-            b.putNumber(329, 3, std::abs(ru.weightDiff));
-        }
+        weightChange(b, 328, ru, "   ");
     }
     int ijo = isCard(stage) ? (ru.ijo == 1 ? 1 : 0) : ru.ijo;
     b.putNumber(332, 1, ijo);
@@ -247,7 +252,7 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
                 continue;
             const Horse& oh = s.horses[static_cast<size_t>(o2.horse)];
             b.putRaw(394 + 46 * k, oh.kettoNo);
-            text(b, 404 + 46 * k, 36, oh.name);
+            putFitted(b, 404 + 46 * k, 36, oh.name);
             ++k;
         }
         int d = std::min(999, std::abs(ru.timeDiff));
@@ -257,9 +262,7 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
     b.putNumber(536, 1, 0);
     if (ru.ijo != 1 && ru.miningTime > 0) {
         b.putRaw(537, "1");
-        b.putNumber(538, 5, ru.miningTime);
-        b.putNumber(543, 4, 30 + ru.umaban);
-        b.putNumber(547, 4, 25 + ru.umaban);
+        miningFigures(b, 538, ru);
         b.putNumber(551, 2, ru.miningRank);
     } else {
         b.putRaw(537, "0");
@@ -549,10 +552,10 @@ std::string ysRecord(const SeasonModel& s, const Meeting& m, char kind, const st
             continue;
         int at = 28 + 117 * k;
         b.putNumber(at, 4, r.specialNo);
-        text(b, at + 4, 60, r.name);
-        text(b, at + 64, 20, r.short10);
-        text(b, at + 84, 12, r.short6);
-        text(b, at + 96, 6, r.short3);
+        putFitted(b, at + 4, 60, r.name);
+        putFitted(b, at + 64, 20, r.short10);
+        putFitted(b, at + 84, 12, r.short6);
+        putFitted(b, at + 96, 6, r.short3);
         b.putNumber(at + 102, 3, r.edition);
         b.putRaw(at + 105, std::string(1, r.grade));
         b.putRaw(at + 106, r.raceKind);
@@ -571,15 +574,7 @@ std::string tkRecord(const SeasonModel& s, const SpecialRegistration& sr, char k
     const Race& r = s.races[static_cast<size_t>(sr.race)];
     RecordBuilder b("TK", race_length::TK);
     header(b, r, kind, makeDate);
-    b.putNumber(28, 1, r.weekday);
-    b.putNumber(29, 4, r.specialNo);
-    text(b, 33, 60, r.name);
-    text(b, 93, 60, r.subtitle);
-    text(b, 153, 60, r.bracketName);
-    text(b, 213, 120, r.nameEng);
-    text(b, 573, 20, r.short10);
-    text(b, 593, 12, r.short6);
-    text(b, 605, 6, r.short3);
+    raceNames(b, r);
     b.putRaw(611, "2");
     b.putNumber(612, 3, r.edition);
     b.putRaw(615, std::string(1, r.grade));
@@ -603,12 +598,12 @@ std::string tkRecord(const SeasonModel& s, const SpecialRegistration& sr, char k
         int at = 656 + 70 * i;
         b.putNumber(at, 3, i + 1);
         b.putRaw(at + 3, h.kettoNo);
-        text(b, at + 13, 36, h.name);
+        putFitted(b, at + 13, 36, h.name);
         b.putNumber(at + 49, 2, h.symbol);
         b.putNumber(at + 51, 1, h.sex);
         b.putNumber(at + 52, 1, h.tozai);
         b.putRaw(at + 53, t.code);
-        text(b, at + 58, 8, t.shortName);
+        putFitted(b, at + 58, 8, t.shortName);
         b.putNumber(at + 66, 3, weightsAnnounced || r.weightType != 1 ? sr.futan[static_cast<size_t>(i)] : 0);
         b.putRaw(at + 69, "0");
     }
@@ -626,15 +621,9 @@ std::string whRecord(const SeasonModel& s, const Race& r, const std::string& mak
             continue;
         int at = 36 + 45 * (ru.umaban - 1);
         b.putNumber(at, 2, ru.umaban);
-        text(b, at + 2, 36, s.horses[static_cast<size_t>(ru.horse)].name);
+        putFitted(b, at + 2, 36, s.horses[static_cast<size_t>(ru.horse)].name);
         b.putNumber(at + 38, 3, ru.weight);
-        if (ru.weight == 0 || ru.debut) {
-            b.putRaw(at + 41, " ");
-            b.putRaw(at + 42, ru.weight == 0 ? "000" : "   ");
-        } else {
-            b.putRaw(at + 41, ru.weightDiff < 0 ? "-" : (ru.weightDiff > 0 ? "+" : " "));
-            b.putNumber(at + 42, 3, std::abs(ru.weightDiff));
-        }
+        weightChange(b, at + 41, ru, "000");
     }
     return b.bytes();
 }
@@ -663,7 +652,7 @@ std::string avRecord(const SeasonModel& s, const Race& r, const Runner& ru, cons
     header(b, r, ru.ijo == 2 ? '2' : '1', makeDate);
     b.putRaw(28, announce);
     b.putNumber(36, 2, ru.umaban);
-    text(b, 38, 36, s.horses[static_cast<size_t>(ru.horse)].name);
+    putFitted(b, 38, 36, s.horses[static_cast<size_t>(ru.horse)].name);
     b.putRaw(74, ru.ijo == 2 ? "002" : "001");
     return b.bytes();
 }
@@ -677,14 +666,14 @@ std::string jcRecord(const SeasonModel& s, const Race& r, const Runner& ru, cons
     header(b, r, '1', makeDate);
     b.putRaw(28, announce);
     b.putNumber(36, 2, ru.umaban);
-    text(b, 38, 36, s.horses[static_cast<size_t>(ru.horse)].name);
+    putFitted(b, 38, 36, s.horses[static_cast<size_t>(ru.horse)].name);
     b.putNumber(74, 3, ru.futan);
     b.putRaw(77, now.code);
-    text(b, 82, 34, now.name);
+    putFitted(b, 82, 34, now.name);
     b.putNumber(116, 1, now.apprentice);
     b.putNumber(117, 3, ru.futanBefore ? ru.futanBefore : ru.futan);
     b.putRaw(120, before.code);
-    text(b, 125, 34, before.name);
+    putFitted(b, 125, 34, before.name);
     b.putNumber(159, 1, before.apprentice);
     return b.bytes();
 }
@@ -723,9 +712,7 @@ std::string dmRecord(const Race& r, char kind, const std::string& makeDate, cons
             continue;
         int at = 32 + 15 * (ru.umaban - 1);
         b.putNumber(at, 2, ru.umaban);
-        b.putNumber(at + 2, 5, ru.miningTime);
-        b.putNumber(at + 7, 4, 30 + ru.umaban);
-        b.putNumber(at + 11, 4, 25 + ru.umaban);
+        miningFigures(b, at + 2, ru);
     }
     return b.bytes();
 }

@@ -152,30 +152,32 @@ private:
     }
 
     // ---- people --------------------------------------------------------------------
+    // The i-th trainer or jockey: code (codes step by codeStep), names, and east and west
+    // stables in turn.
+    template <class Person>
+    Person licensedPerson(int i, int codeStep)
+    {
+        Person p;
+        PersonName n = personName(rng_);
+        p.code = pad(1000 + i * codeStep, 5);
+        p.name = n.name;
+        p.nameKana = n.kana;
+        p.shortName = n.shortName;
+        p.nameEng = n.roman;
+        p.tozai = i % 2 + 1;
+        return p;
+    }
+
     void makePeople()
     {
         for (int i = 0; i < 110; ++i) {
-            Trainer t;
-            PersonName n = personName(rng_);
-            t.code = pad(1000 + i * 7, 5);
-            t.name = n.name;
-            t.nameKana = n.kana;
-            t.shortName = n.shortName;
-            t.nameEng = n.roman;
-            t.tozai = i % 2 + 1;
+            auto t = licensedPerson<Trainer>(i, 7);
             t.birthDate = dateText(daysFromCivil(1950 + rng_.range(0, 35), rng_.range(1, 12), rng_.range(1, 28)));
             t.licenceDate = dateText(daysFromCivil(1985 + rng_.range(0, 35), 3, 1));
             s_.trainers.push_back(t);
         }
         for (int i = 0; i < 90; ++i) {
-            Jockey j;
-            PersonName n = personName(rng_);
-            j.code = pad(1000 + i * 11, 5);
-            j.name = n.name;
-            j.nameKana = n.kana;
-            j.shortName = n.shortName;
-            j.nameEng = n.roman;
-            j.tozai = i % 2 + 1;
+            auto j = licensedPerson<Jockey>(i, 11);
             j.apprentice = i >= 78 ? (i % 3) + 1 : 0;
             int born = j.apprentice ? 2000 + rng_.range(0, 4) : 1975 + rng_.range(0, 25);
             j.birthDate = dateText(daysFromCivil(born, rng_.range(1, 12), rng_.range(1, 28)));

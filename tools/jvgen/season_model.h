@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "jvgen/splitmix64.h"
+
 namespace hoofline::jvgen {
 
 struct GenOptions {
@@ -266,13 +268,7 @@ SeasonModel generateSeason(const GenOptions& options);
 class Rng {
 public:
     explicit Rng(std::uint64_t seed) : state_(seed) {}
-    std::uint64_t next()
-    {
-        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
-        return z ^ (z >> 31);
-    }
+    std::uint64_t next() { return splitmix64(state_); }
     // Uniform in [lo, hi] (inclusive).
     int range(int lo, int hi) { return lo + static_cast<int>(next() % static_cast<std::uint64_t>(hi - lo + 1)); }
     double unit() { return static_cast<double>(next() >> 11) * (1.0 / 9007199254740992.0); }
