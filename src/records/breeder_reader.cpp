@@ -36,11 +36,7 @@ std::string JvBreeder::MakeDate() const { return Year() + "/" + Month() + "/" + 
 std::string JvBreeder::JvDate() const { return MakeDate(); }
 std::string JvBreeder::xDate() const { return Year() + Month() + Day(); }
 
-std::string JvBreeder::Week() const
-{
-    const std::string name = weekdayKanji(Year(), Month(), Day());
-    return name.empty() ? name : "(" + name + ")";
-}
+std::string JvBreeder::Week() const { return withWeekday(std::string(), Year(), Month(), Day()); }
 
 std::string JvBreeder::BreederCode() const { return get(layoutOf(edition_).BreederCode); }
 std::string JvBreeder::BreederName_Company() const { return get(layoutOf(edition_).BreederName_Company); }

@@ -31,11 +31,7 @@ void vTkg::Jv_Open(const std::string& path)
         count_ = static_cast<int>(keepLastRecord(path, kWhRecordLength));
 }
 
-std::string vTkg::Week() const
-{
-    const std::string name = weekdayKanji(Year(), Month(), Day());
-    return name.empty() ? JvDate() : JvDate() + "(" + name + ")";
-}
+std::string vTkg::Week() const { return withWeekday(JvDate(), Year(), Month(), Day()); }
 
 std::string vTkg::HappyoDate() const { return patternedField(bytes(kHappyoMonthDay), "##/##"); }
 std::string vTkg::HappyoTime() const { return patternedField(bytes(kHappyoHourMinute), "##:##"); }

@@ -12,11 +12,7 @@ std::string NoticeRecord::Race() const
 
 std::string NoticeRecord::DateBabaRace() const { return xDate() + BabaNo(); }
 
-std::string NoticeRecord::Week() const
-{
-    const std::string name = weekdayKanji(Year(), Month(), Day());
-    return name.empty() ? std::string() : "(" + name + ")";
-}
+std::string NoticeRecord::Week() const { return withWeekday(std::string(), Year(), Month(), Day()); }
 
 std::string NoticeRecord::HappyoTime() const
 {

@@ -224,11 +224,7 @@ std::string OddsRecord::SyussoTosu() const { return raw(38, 2); }
 std::string OddsRecord::xDate() const { return Year() + Month() + Day(); }
 std::string OddsRecord::JvDate() const { return Year() + "/" + Month() + "/" + Day(); }
 
-std::string OddsRecord::Week() const
-{
-    const std::string name = weekdayKanji(Year(), Month(), Day());
-    return name.empty() ? JvDate() : JvDate() + "(" + name + ")";
-}
+std::string OddsRecord::Week() const { return withWeekday(JvDate(), Year(), Month(), Day()); }
 
 std::string OddsRecord::MakeDate() const { return raw(4, 4) + "/" + raw(8, 2) + "/" + raw(10, 2); }
 std::string OddsRecord::OddsDATE() const { return raw(28, 2) + "/" + raw(30, 2); }

@@ -45,11 +45,7 @@ std::string vBanusi::MakeDate() const { return JvDate(); }
 std::string vBanusi::xDate() const { return Year() + Month() + Day(); }
 std::string vBanusi::JvDate() const { return Year() + "/" + Month() + "/" + Day(); }
 
-std::string vBanusi::Week() const
-{
-    const std::string name = weekdayKanji(Year(), Month(), Day());
-    return name.empty() ? JvDate() : JvDate() + "(" + name + ")";
-}
+std::string vBanusi::Week() const { return withWeekday(JvDate(), Year(), Month(), Day()); }
 
 std::string vBanusi::BanusiCode() const { return get(kBanusiCode); }
 std::string vBanusi::BanusiName_Company() const { return get(kBanusiName_Company); }

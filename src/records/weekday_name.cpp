@@ -38,4 +38,10 @@ std::string weekdayKanji(std::string_view year, std::string_view month, std::str
                                        static_cast<unsigned>(integerValue(day))));
 }
 
+std::string withWeekday(const std::string& date, std::string_view year, std::string_view month, std::string_view day)
+{
+    const std::string name = weekdayKanji(year, month, day);
+    return name.empty() ? date : date + "(" + name + ")";
+}
+
 } // namespace hoofline
