@@ -3,6 +3,7 @@
 // key comes in a request and then grows by one line per record.
 #include <array>
 #include <optional>
+#include <string>
 
 #include "acquire/file_record.h"
 #include "acquire/record_check.h"
@@ -27,6 +28,33 @@ std::string_view orderOf(std::string_view line)
 }
 
 bool isWithdrawn(std::string_view record) { return record.size() > 2 && record[2] == '0'; }
+
+// A withdrawn record (data kind "0") leaves no line in a group file.
+void addLine(std::string& content, std::string_view record)
+{
+    if (!isWithdrawn(record))
+        content.append(record).append(kLineEnd);
+}
+
+std::string lineOf(std::string_view record)
+{
+    std::string line;
+    addLine(line, record);
+    return line;
+}
+
+// The first record of a group key in a request starts its group file, the next ones are
+// appended; the key is remembered once the file is made.
+template <typename Append, typename Start>
+FilingResult intoGroup(std::string key, std::string& groupKey, Append append, Start start)
+{
+    if (key == groupKey)
+        return append();
+    FilingResult result = start();
+    if (!result.failed())
+        groupKey = std::move(key);
+    return result;
+}
 
 } // namespace
 
@@ -58,16 +86,8 @@ FilingResult RecordStore::fileWeatherGroup(std::string_view buffer, bool& stop)
     FilingResult rejection;
     if (!nameTarget(StoreFileKind::WeatherGroup, record, FilingProfile::Flash, target, rejection, stop))
         return rejection;
-    const std::string key = target.display();
-    if (key == weatherKey_)
-        return appendGroupLine(target, record, stop);
-    line_.clear();
-    if (!isWithdrawn(record))
-        line_.assign(record).append(kLineEnd);
-    FilingResult result = startGroupFile(target, line_, stop);
-    if (!result.failed())
-        weatherKey_ = key;
-    return result;
+    return intoGroup(target.display(), weatherKey_, [&] { return appendGroupLine(target, record, stop); },
+                     [&] { return startGroupFile(target, lineOf(record), stop); });
 }
 
 // The checks both series share: nothing when the record goes on to the named target.
@@ -93,16 +113,8 @@ FilingResult RecordStore::fileTimeSeries(std::string_view record, bool& stop)
     Target target;
     if (auto done = seriesFilter(record, StoreFileKind::TimeSeries, target, stop))
         return *done;
-    const std::string key = target.display();
-    if (key == seriesKey_)
-        return appendGroupLine(target, record, stop);
-    line_.clear();
-    if (!isWithdrawn(record))
-        line_.assign(record).append(kLineEnd);
-    FilingResult result = startGroupFile(target, line_, stop);
-    if (!result.failed())
-        seriesKey_ = key;
-    return result;
+    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record, stop); },
+                     [&] { return startGroupFile(target, lineOf(record), stop); });
 }
 
 FilingResult RecordStore::fileOddsSeries(std::string_view record, bool& stop)
@@ -110,40 +122,33 @@ FilingResult RecordStore::fileOddsSeries(std::string_view record, bool& stop)
     Target target;
     if (auto done = seriesFilter(record, StoreFileKind::OddsSeries, target, stop))
         return *done;
-    const std::string key = target.display();
-    if (key == seriesKey_)
-        return appendGroupLine(target, record, stop);
-
-    // First record of this race in the request: keep the older snapshots that come before it.
-    std::string content;
-    bool exists = false;
-    if (config_.OdzSave != 1) {
-        if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
-            return fail(target.path.name, error, stop);
-    }
-    if (exists) {
-        const std::string_view newOrder = orderOf(record);
-        std::string_view rest = stored_;
-        std::size_t retained = 0;
-        while (!rest.empty() && retained < kMaxRetainedLines) {
-            const std::size_t brk = rest.find('\n');
-            std::string_view line = rest.substr(0, brk);
-            rest = brk == std::string_view::npos ? std::string_view{} : rest.substr(brk + 1);
-            if (line.ends_with('\r'))
-                line.remove_suffix(1);
-            if (line.empty() || !(newOrder > orderOf(line)))
-                continue;
-            ++retained;
-            if (!isWithdrawn(line))
-                content.append(line).append(kLineEnd);
+    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record, stop); }, [&] {
+        // First record of this race in the request: keep the older snapshots that come before it.
+        std::string content;
+        bool exists = false;
+        if (config_.OdzSave != 1) {
+            if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
+                return fail(target.path.name, error, stop);
         }
-    }
-    if (!isWithdrawn(record))
-        content.append(record).append(kLineEnd);
-    FilingResult result = startGroupFile(target, content, stop);
-    if (!result.failed())
-        seriesKey_ = key;
-    return result;
+        if (exists) {
+            const std::string_view newOrder = orderOf(record);
+            std::string_view rest = stored_;
+            std::size_t retained = 0;
+            while (!rest.empty() && retained < kMaxRetainedLines) {
+                const std::size_t brk = rest.find('\n');
+                std::string_view line = rest.substr(0, brk);
+                rest = brk == std::string_view::npos ? std::string_view{} : rest.substr(brk + 1);
+                if (line.ends_with('\r'))
+                    line.remove_suffix(1);
+                if (line.empty() || !(newOrder > orderOf(line)))
+                    continue;
+                ++retained;
+                addLine(content, line);
+            }
+        }
+        addLine(content, record);
+        return startGroupFile(target, content, stop);
+    });
 }
 
 void RecordStore::forgetGroupKeys()

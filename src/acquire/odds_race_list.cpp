@@ -26,6 +26,20 @@ std::optional<long long> nameNumber(const std::string& name)
     return std::stoll(name);
 }
 
+// The folders in `parent` named by a number from `low` to `high`, in name order.
+std::vector<fs::path> numberedFolders(const fs::path& parent, long long low, long long high)
+{
+    std::vector<fs::path> found;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(parent, ec)) {
+        auto n = nameNumber(entry.path().filename().string());
+        if (n && *n >= low && *n <= high && entry.is_directory(ec))
+            found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
 std::vector<std::string> timeItems(int count, int step, const char* unit)
 {
     std::vector<std::string> items;
@@ -92,23 +106,8 @@ bool readWeekRaceList(const fs::path& jvinfo, const std::string& today, std::vec
 std::vector<fs::path> storeDateFolders(const std::string& raceRoot, long long start, long long end)
 {
     std::vector<fs::path> found;
-    std::error_code ec;
-    const long long startYear = start / 10000, endYear = end / 10000;
-    std::vector<fs::path> years;
-    for (const auto& entry : fs::directory_iterator(raceRoot, ec)) {
-        auto n = nameNumber(entry.path().filename().string());
-        if (n && *n >= startYear && *n <= endYear && entry.is_directory(ec))
-            years.push_back(entry.path());
-    }
-    std::sort(years.begin(), years.end());
-    for (const auto& year : years) {
-        std::vector<fs::path> dates;
-        for (const auto& entry : fs::directory_iterator(year, ec)) {
-            auto n = nameNumber(entry.path().filename().string());
-            if (n && *n >= start && *n <= end && entry.is_directory(ec))
-                dates.push_back(entry.path());
-        }
-        std::sort(dates.begin(), dates.end());
+    for (const auto& year : numberedFolders(raceRoot, start / 10000, end / 10000)) {
+        const auto dates = numberedFolders(year, start, end);
         found.insert(found.end(), dates.begin(), dates.end());
     }
     return found;

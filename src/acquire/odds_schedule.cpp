@@ -1,6 +1,7 @@
 #include "acquire/odds_schedule.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -14,24 +15,6 @@ struct TickError {
     int number;
     const char* description;
 };
-
-template <typename Body>
-bool runGuarded(Body body, TickError& error)
-{
-    try {
-        body();
-        return true;
-    } catch (const std::out_of_range&) {
-        error = {9, "インデックスが有効範囲にありません。"};
-    } catch (const std::invalid_argument&) {
-        error = {13, "型が一致しません。"};
-    } catch (const std::bad_cast&) {
-        error = {13, "型が一致しません。"};
-    } catch (const std::exception&) {
-        return true;  // other errors end the tick quietly; the next one runs as usual
-    }
-    return false;
-}
 
 // Marks that a tick is running; a tick that falls due meanwhile (the engines process window
 // messages while they read) is dropped, the next one comes a second later.
@@ -49,6 +32,30 @@ private:
     bool& flag_;
     bool entered_;
 };
+
+// Runs a tick's body unless a tick is running already. An error the tick cannot go on from
+// goes to onError while the tick still counts as running; other errors end the tick quietly
+// and the next one runs as usual.
+template <typename Body, typename OnError>
+void runTick(bool& inTick, Body body, OnError onError)
+{
+    TickGuard guard(inTick);
+    if (!guard.entered())
+        return;
+    std::optional<TickError> error;
+    try {
+        body();
+    } catch (const std::out_of_range&) {
+        error = TickError{9, "インデックスが有効範囲にありません。"};
+    } catch (const std::invalid_argument&) {
+        error = TickError{13, "型が一致しません。"};
+    } catch (const std::bad_cast&) {
+        error = TickError{13, "型が一致しません。"};
+    } catch (const std::exception&) {
+    }
+    if (error)
+        onError(*error);
+}
 
 } // namespace
 
@@ -79,11 +86,8 @@ void OddsSchedule::stop()
 
 void OddsSchedule::waitingTick()
 {
-    TickGuard guard(inTick_);
-    if (!guard.entered())
-        return;
-    TickError error{};
-    const bool ok = runGuarded(
+    runTick(
+        inTick_,
         [&] {
             const LocalTime now = clock_();
             const ScheduleSettings s = actions_.scheduleSettings();
@@ -101,11 +105,10 @@ void OddsSchedule::waitingTick()
                 actions_.setStatus(1, "中止されました");
             }
         },
-        error);
-    if (!ok) {
-        setTimers(false, false);
-        actions_.showError("Err " + std::to_string(error.number) + " " + error.description);
-    }
+        [&](const TickError& error) {
+            setTimers(false, false);
+            actions_.showError("Err " + std::to_string(error.number) + " " + error.description);
+        });
 }
 
 void OddsSchedule::beginFetching(LocalTime now)
@@ -134,11 +137,8 @@ void OddsSchedule::beginFetching(LocalTime now)
 
 void OddsSchedule::fetchTick()
 {
-    TickGuard guard(inTick_);
-    if (!guard.entered())
-        return;
-    TickError error{};
-    const bool ok = runGuarded(
+    runTick(
+        inTick_,
         [&] {
             const LocalTime now = clock_();
             const LocalTime minute = floor<minutes>(now);
@@ -167,12 +167,11 @@ void OddsSchedule::fetchTick()
                     actions_.setStatus(panel, "");
             }
         },
-        error);
-    if (!ok) {
-        setTimers(false, false);
-        actions_.setStatus(1, "取得中止");
-        actions_.setStatus(2, "エラー " + std::to_string(error.number));
-    }
+        [&](const TickError& error) {
+            setTimers(false, false);
+            actions_.setStatus(1, "取得中止");
+            actions_.setStatus(2, "エラー " + std::to_string(error.number));
+        });
 }
 
 void OddsSchedule::prePostPhase(LocalTime now, const ScheduleSettings& s)

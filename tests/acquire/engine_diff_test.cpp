@@ -108,6 +108,17 @@ protected:
         host.onProcessEvents = nullptr;
     }
     long countOf(const std::string& call) const { return std::count(link.calls.begin(), link.calls.end(), call); }
+    // Two downloaded files, A.jvd (races 01, 02) and B.jvd (races 03, 04), with these stamps.
+    void twoFilesOfTwoRaces(const std::string& stampA, const std::string& stampB)
+    {
+        link.readCount = 2;
+        link.stamps = {{"A.jvd", stampA}, {"B.jvd", stampB}};
+        link.reads = {ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "01"), "A.jvd"),
+                      ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "A.jvd"),
+                      ScriptedJvLink::result(-1, "B.jvd"),
+                      ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "03"), "B.jvd"),
+                      ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "04"), "B.jvd")};
+    }
 
     int stopAfterStatusCalls = 0;
     bool failed = false;
@@ -170,13 +181,7 @@ TEST_F(JvDiffTest, ReadsAllFilesAfterTheDownloadAndLogsEachFile)
 
 TEST_F(JvDiffTest, AFileTheLogShowsCompleteIsSkippedAfterItsFirstRecord)
 {
-    link.readCount = 2;
-    link.stamps = {{"A.jvd", "20240115093000"}, {"B.jvd", "20240122093000"}};
-    link.reads = {ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "01"), "A.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "A.jvd"),
-                  ScriptedJvLink::result(-1, "B.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "03"), "B.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "04"), "B.jvd")};
+    twoFilesOfTwoRaces("20240115093000", "20240122093000");
     run("RACE", 1, "0", "20240115093000");
     EXPECT_TRUE(fs::exists(raFile("01"))) << "the record already read is still filed";
     EXPECT_FALSE(fs::exists(raFile("02")));
@@ -187,13 +192,7 @@ TEST_F(JvDiffTest, AFileTheLogShowsCompleteIsSkippedAfterItsFirstRecord)
 
 TEST_F(JvDiffTest, FilesOlderThanTheBoundAreSkippedAndAReadCodeOtherThanZeroReadsTheBoundFileAgain)
 {
-    link.readCount = 2;
-    link.stamps = {{"A.jvd", "20240101000000"}, {"B.jvd", "20240115093000"}};
-    link.reads = {ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "01"), "A.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "A.jvd"),
-                  ScriptedJvLink::result(-1, "B.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "03"), "B.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "04"), "B.jvd")};
+    twoFilesOfTwoRaces("20240101000000", "20240115093000");
     run("RACE", 1, "1272", "20240115093000");
     EXPECT_FALSE(fs::exists(raFile("02")));
     EXPECT_TRUE(fs::exists(raFile("04"))) << "a stopped file is read again in full";
