@@ -1,32 +1,25 @@
 #include "acquire/frmDIFF.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "acquire/feed/jv_link_factory.h"
 #include "acquire/jv_link.h"
 #include "acquire/window_parts_qt.h"
 #include "app/main_controls.h"
 #include "app/settings.h"
 #include "app/startup.h"
-#include "app/twips.h"
-#include "app/window_placement.h"
 #include "records/text_ops.h"
-#include "ui/message_box.h"
 
 namespace hoofline {
 namespace {
@@ -40,14 +33,9 @@ const bool registered = registerChildWindow("frmDIFF", [](const ChildWindowConte
 } // namespace
 
 frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link)
-    : QWidget(nullptr), app_(context.app), mainControls_(context.mainControls), link_(std::move(link)), host_(this)
+    : AcquireWindow(context, std::move(link), QStringLiteral("frmDIFF"),
+                    QStringLiteral("レースデータダウンロード　蓄積系データ　セットアップ"), "Diff")
 {
-    setObjectName(QStringLiteral("frmDIFF"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("レースデータダウンロード　蓄積系データ　セットアップ"));
-    if (!link_)
-        link_ = makeJvLink(app_.programFolder.string());
-
     auto* top = new QGridLayout(this);
     top->addWidget(buildItems(), 0, 0, 1, 2);
     top->addWidget(buildDate(), 0, 2);
@@ -77,16 +65,7 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     log_ = makeReportList({{"種別", 600}, {"FileName", 3400}, {"FileTimeStamp", 1700}, {"ReadCode", 1200}},
                           QStringLiteral("ListViewLog"), false);
     top->addWidget(log_, 3, 0, 1, 3);
-    files_ = makeProgressBar(QStringLiteral("ProgressBar1"));
-    records_ = makeProgressBar(QStringLiteral("ProgressBar2"));
-    auto* bars = new QHBoxLayout;
-    bars->addWidget(files_);
-    bars->addWidget(records_);
-    top->addLayout(bars, 4, 0, 1, 3);
-    top->addWidget(makeStatusBar(panels_, {0, 3000, 2000, 700}), 5, 0, 1, 3);
-
-    host_.bindStatusPanels(panels_);
-    host_.bindProgressBars(files_, records_);
+    addProgressAndStatus(top, 4, 3, {0, 3000, 2000, 700});
     files_->setRange(0, 100);
     files_->setValue(100);
     records_->setRange(0, 100);
@@ -104,17 +83,11 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
         label1_->setText(QString::fromStdString(a));
         label2_->setText(QString::fromStdString(b));
     };
-    hooks.status = [this](int panel) { return panels_[panel - 1]->text().toStdString(); };
+    hooks.status = [this](int panel) { return panelText(panel); };
     hooks.showLog = [this](const std::vector<DownloadLogEntry>& rows) { showLog(rows); };
     flow_ = std::make_unique<DownloadFlow>(*link_, host_, mainControls_, app_.programFolder, std::move(hooks));
     flow_->refreshLog();
-
-    fixWindowSize(this, 10620, 6745);
-    placeFromSettings(this, "Diff", app_.settingsFile);
-
-    const int r = link_->JvInit(app_.softwareId);
-    if (r != 0)
-        host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
+    finishSetup(10620, 6745);
 }
 
 frmDIFF::~frmDIFF() = default;
@@ -186,16 +159,8 @@ QWidget* frmDIFF::buildOptions()
     (app_.settings.value(Setting::DIFF) == 1 ? normal_ : setup_)->setChecked(true);
     connect(normal_, &QRadioButton::toggled, this,
             [this](bool on) { app_.settings.setValue(Setting::DIFF, on ? 1 : 0); });
-    masterUM_ = new QCheckBox(QStringLiteral("古い競走馬マスタ削除"));
-    masterUM_->setObjectName(QStringLiteral("CheckMasterUM"));
-    masterUM_->setChecked(app_.settings.value(Setting::MasterUM) == 1);
-    connect(masterUM_, &QCheckBox::toggled, this,
-            [this](bool on) { app_.settings.setValue(Setting::MasterUM, on ? 1 : 0); });
-    masterRC_ = new QCheckBox(QStringLiteral("古いレコードマスタ削除"));
-    masterRC_->setObjectName(QStringLiteral("CheckMasterRC"));
-    masterRC_->setChecked(app_.settings.value(Setting::MasterRC) == 1);
-    connect(masterRC_, &QCheckBox::toggled, this,
-            [this](bool on) { app_.settings.setValue(Setting::MasterRC, on ? 1 : 0); });
+    masterUM_ = settingCheck("古い競走馬マスタ削除", QStringLiteral("CheckMasterUM"), Setting::MasterUM);
+    masterRC_ = settingCheck("古いレコードマスタ削除", QStringLiteral("CheckMasterRC"), Setting::MasterRC);
     fromDate_ = new QCheckBox(QStringLiteral("指定日より更新"));
     fromDate_->setObjectName(QStringLiteral("CheckFromDate"));
     grid->addWidget(setup_, 0, 0);
@@ -241,46 +206,16 @@ void frmDIFF::spinYear(int step) { stepYear(year_, step); }
 
 void frmDIFF::saveSettings()
 {
-    savePlacement(this, "Diff", app_.settingsFile);
     app_.settings.saveRaceKinds();
     app_.settings.save(Setting::DIFF);
     app_.settings.save(Setting::MasterUM);
     app_.settings.save(Setting::MasterRC);
 }
 
-void frmDIFF::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        applyPlacement(this);
-    }
-}
-
 void frmDIFF::runFlow(const std::function<void()>& flow)
 {
     flow();
-    // A close asked for during the flow waited for the engine to leave its loop.
-    if (closeWhenDone_)
-        closeWindow(this);
-}
-
-void frmDIFF::closeEvent(QCloseEvent* event)
-{
-    if (!closed_) {
-        closed_ = true;
-        saveSettings();
-        flow_->stop();
-    }
-    // The flow is still on the call stack (the engine processes window messages while it
-    // reads): the window goes once the engine has stopped after its current record.
-    if (flow_->running()) {
-        closeWhenDone_ = true;
-        hideWindow(this);
-        event->ignore();
-        return;
-    }
-    event->accept();
+    closeIfAsked();
 }
 
 } // namespace hoofline

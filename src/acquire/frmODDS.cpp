@@ -1,7 +1,6 @@
 #include "acquire/frmODDS.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -9,13 +8,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "acquire/feed/jv_link_factory.h"
 #include "acquire/jv_link.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
@@ -84,15 +81,9 @@ std::string cell(const RaceRow& row, int column)
 } // namespace
 
 frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link, Clock clock)
-    : QWidget(nullptr), app_(context.app), mainControls_(context.mainControls), link_(std::move(link)),
-      clock_(clock ? std::move(clock) : Clock(&localNow)), host_(this)
+    : AcquireWindow(context, std::move(link), QStringLiteral("frmODDS"), QStringLiteral("速報データダウンロード"), "Odds"),
+      clock_(clock ? std::move(clock) : Clock(&localNow))
 {
-    setObjectName(QStringLiteral("frmODDS"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("速報データダウンロード"));
-    if (!link_)
-        link_ = makeJvLink(app_.programFolder.string());
-
     auto* top = new QGridLayout(this);
     top->addWidget(buildKinds(), 0, 0, 2, 1);
     auto* dates = new QVBoxLayout;
@@ -114,16 +105,7 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     });
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortByColumn(column); });
     top->addWidget(list_, 2, 0, 1, 3);
-
-    files_ = makeProgressBar(QStringLiteral("ProgressBar1"));
-    records_ = makeProgressBar(QStringLiteral("ProgressBar2"));
-    auto* bars = new QHBoxLayout;
-    bars->addWidget(files_);
-    bars->addWidget(records_);
-    top->addLayout(bars, 3, 0, 1, 3);
-    top->addWidget(makeStatusBar(panels_, {0, 2500, 2500, 2500}), 4, 0, 1, 3);
-    host_.bindStatusPanels(panels_);
-    host_.bindProgressBars(files_, records_);
+    addProgressAndStatus(top, 3, 3, {0, 2500, 2500, 2500});
 
     waitTimer_ = new QTimer(this);
     waitTimer_->setObjectName(QStringLiteral("TimerWait"));
@@ -140,12 +122,7 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     connect(fetchTimer_, &QTimer::timeout, this, [this] { download([this] { schedule_->fetchTick(); }, false); });
 
     raceListFromWeek();
-    fixWindowSize(this, 11265, 6985);
-    placeFromSettings(this, "Odds", app_.settingsFile);
-
-    const int r = link_->JvInit(app_.softwareId);
-    if (r != 0)
-        host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
+    finishSetup(11265, 6985);
 }
 
 frmODDS::~frmODDS() = default;
@@ -163,11 +140,8 @@ QWidget* frmODDS::buildKinds()
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) { app_.settings.setFlashKind(i, on); });
         column->addWidget(check);
     }
-    auto* latest = new QCheckBox(QStringLiteral("最新オッズのみ保存"));
-    latest->setObjectName(QStringLiteral("CheckOdzSave"));
+    auto* latest = settingCheck("最新オッズのみ保存", QStringLiteral("CheckOdzSave"), Setting::OdzSave);
     latest->setToolTip(QStringLiteral("取得間隔時系列または最新オッズ"));
-    latest->setChecked(app_.settings.value(Setting::OdzSave) == 1);
-    connect(latest, &QCheckBox::toggled, this, [this](bool on) { app_.settings.setValue(Setting::OdzSave, on ? 1 : 0); });
     column->addWidget(latest);
     return kindFrame_;
 }
@@ -353,8 +327,7 @@ bool frmODDS::download(const std::function<void()>& body, bool lockMain)
     if (lockMain)
         mainControls_.SetMainControlsEnabled(true);
     busy_ = false;
-    if (closeWhenDone_)
-        closeWindow(this);
+    closeIfAsked();
     return true;
 }
 
@@ -465,7 +438,7 @@ ScheduleSettings frmODDS::scheduleSettings() const
 
 void frmODDS::setStatus(int panel, const std::string& text) { host_.setStatus(panel, text); }
 
-std::string frmODDS::status(int panel) const { return panels_[panel - 1]->text().toStdString(); }
+std::string frmODDS::status(int panel) const { return panelText(panel); }
 
 void frmODDS::setTimers(bool waiting, bool fetching)
 {
@@ -502,39 +475,12 @@ DownloadSettings frmODDS::currentSettings() const { return downloadSettingsFrom(
 
 void frmODDS::saveSettings()
 {
-    savePlacement(this, "Odds", app_.settingsFile);
     app_.settings.setValue(Setting::OdzTime, static_cast<std::int16_t>(interval_->currentIndex()));
     app_.settings.setValue(Setting::OdzStart, static_cast<std::int16_t>(lead_->currentIndex()));
     app_.settings.setValue(Setting::OdzLast, static_cast<std::int16_t>(checkOff_->currentIndex()));
     app_.settings.saveFlashKinds();
     for (Setting s : {Setting::OdzTime, Setting::OdzStart, Setting::OdzLast, Setting::OdzSave})
         app_.settings.save(s);
-}
-
-void frmODDS::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!placed_) {
-        placed_ = true;
-        applyPlacement(this);
-    }
-}
-
-void frmODDS::closeEvent(QCloseEvent* event)
-{
-    if (!closed_) {
-        closed_ = true;
-        saveSettings();
-        stop();
-    }
-    // A request is still on the call stack: the window goes once it has ended.
-    if (busy_ || requests_->running()) {
-        closeWhenDone_ = true;
-        hideWindow(this);
-        event->ignore();
-        return;
-    }
-    event->accept();
 }
 
 } // namespace hoofline

@@ -2,35 +2,27 @@
 // The flash data window: this week's races, the data kinds, manual passes, the odds time
 // series and the automatic download within a daily time window. Rows, passes and the
 // schedule live in Qt-free classes; this class binds the controls and the two timers.
-#include <QWidget>
-
 #include <array>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "acquire/acquire_window_qt.h"
 #include "acquire/odds_requests.h"
 #include "acquire/odds_schedule.h"
-#include "ui/child_windows.h"
-#include "ui/qt_host.h"
 
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QLabel;
 class QLineEdit;
-class QProgressBar;
 class QTimer;
 class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace hoofline {
 
-struct AppStart;
 class JvLink;
-class MainControls;
 
-class frmODDS : public QWidget, private ScheduleActions {
+class frmODDS : public AcquireWindow, private ScheduleActions {
     Q_OBJECT
 public:
     using Clock = std::function<LocalTime()>;
@@ -49,11 +41,11 @@ public:
     void raceListFromWeek();
     void raceListFromStore();
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void saveSettings() override;
+    void stopWork() override { stop(); }
+    bool working() const override { return busy_ || requests_->running(); }
+
     // ScheduleActions
     ScheduleSettings scheduleSettings() const override;
     void setStatus(int panel, const std::string& text) override;
@@ -86,13 +78,8 @@ private:
     int checkOffMinutes() const;
     std::string today() const;
     DownloadSettings currentSettings() const;
-    void saveSettings();
 
-    AppStart& app_;
-    MainControls& mainControls_;
-    std::unique_ptr<JvLink> link_;
     Clock clock_;
-    QtHost host_;
     std::unique_ptr<OddsRequests> requests_;
     std::unique_ptr<OddsSchedule> schedule_;
     std::vector<RaceRow> rows_;
@@ -108,16 +95,10 @@ private:
     QComboBox* lead_ = nullptr;
     QComboBox* checkOff_ = nullptr;
     QTreeWidget* list_ = nullptr;
-    QProgressBar* files_ = nullptr;
-    QProgressBar* records_ = nullptr;
-    std::array<QLabel*, 4> panels_{};
     QTimer* waitTimer_ = nullptr;
     QTimer* fetchTimer_ = nullptr;
     bool stop_ = false;
     bool busy_ = false;
-    bool closed_ = false;
-    bool closeWhenDone_ = false;
-    bool placed_ = false;
 };
 
 } // namespace hoofline

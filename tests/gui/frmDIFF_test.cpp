@@ -27,8 +27,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString panel(QWidget* w, int i) { return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
-QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
 QTreeWidgetItem* logRow(QWidget* w, const char* spec)
 {
     auto found = w->findChild<QTreeWidget*>("ListViewLog")->findItems(QString::fromUtf8(spec), Qt::MatchExactly, 0);
@@ -61,22 +59,13 @@ public:
 class FrmDiffTest : public QObject {
     Q_OBJECT
 
-    struct Window {
-        TestHome home;
-        RecordingMainControls controls;
-        ObservedJvLink* link = nullptr;
-        frmDIFF* w = nullptr;
-
-        explicit Window(int days = 2, bool noWait = true) : home(noWait)
+    struct Window : OpenWindow<frmDIFF> {
+        explicit Window(int days = 2, bool noWait = true) : OpenWindow(noWait)
         {
             if (days > 0)
                 home.makeFeed(days);
-            auto l = home.link();
-            link = l.get();
-            w = new frmDIFF(home.context(controls), std::move(l));
-            w->show();
+            open();
         }
-        ~Window() { delete w; }
     };
 
 private slots:
@@ -270,12 +259,8 @@ private slots:
     // the main window locked, and the main window is usable again afterwards.
     void mainWindowOpensTheDownloadWindowForADemoSetup()
     {
-        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-        TestHome home;
-        home.makeFeed(9);
-        home.configureFeed();
-        frmHFL main(*home.app, home.link());
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
         main.resize(1000, 880);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -43,8 +43,6 @@ std::string ra(std::string_view date, std::string_view race, std::string_view po
         .put(26, 2, race).put(573, 20, "スプリングＳ").put(615, 1, grade).put(874, 4, post).bytes();
 }
 
-QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
-QString panel(QWidget* w, int i) { return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
 
 QStringList ticked(QTreeWidget* list)
 {
@@ -68,11 +66,7 @@ QStringList column(QTreeWidget* list, int c)
 class FrmOddsTest : public QObject {
     Q_OBJECT
 
-    struct Window {
-        TestHome home;
-        RecordingMainControls controls;
-        ObservedJvLink* link = nullptr;
-        frmODDS* w = nullptr;
+    struct Window : OpenWindow<frmODDS> {
         LocalTime now;
 
         // jvinfo: the bytes of Jvinfo.txt before the window opens (none when empty).
@@ -82,12 +76,8 @@ class FrmOddsTest : public QObject {
                 std::ofstream(home.folder / "Jvinfo.txt", std::ios::binary) << jvinfo;
             if (feedDays > 0)
                 home.makeFeed(feedDays);
-            auto l = home.link();
-            link = l.get();
-            w = new frmODDS(home.context(controls), std::move(l), [this] { return now; });
-            w->show();
+            open([this] { return now; });
         }
-        ~Window() { delete w; }
         QTreeWidget* list() const { return w->findChild<QTreeWidget*>("ListViewRA"); }
         void onlyKinds(std::initializer_list<int> kinds)
         {
@@ -299,12 +289,9 @@ private slots:
     // generated feed lists this week's races after "今週データ".
     void mainWindowWithTheFlashWindowOfThisWeek()
     {
-        QFont::insertSubstitution(QStringLiteral("ＭＳ ゴシック"), QStringLiteral("IPAGothic"));
-        QFont::insertSubstitution(QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("IPAPGothic"));
-        TestHome home;
-        home.makeFeed(9);
-        home.configureFeed();
-        frmHFL main(*home.app, home.link());
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
+        TestHome& home = demo.home;
         main.resize(1000, 860);
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));

@@ -2,7 +2,9 @@
 // Shared by the download and flash window tests: a program folder of its own, a main-window
 // lock that records its calls, and a JV-Link that forwards to the feed stand-in while it
 // records the requests and can act on a read (as a user pressing a button meanwhile would).
+#include <QLabel>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -15,11 +17,13 @@
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/feed_settings.h"
 #include "acquire/jv_link.h"
+#include "app/frmHFL.h"
 #include "app/main_controls.h"
 #include "app/settings_file.h"
 #include "app/startup.h"
 #include "jvgen/season_feed.h"
 #include "ui/child_windows.h"
+#include "ui/fonts.h"
 
 namespace hoofline::testing {
 
@@ -127,6 +131,47 @@ struct TestHome {
     }
     ChildWindowContext context(MainControls& controls) { return ChildWindowContext{*app, controls, nullptr}; }
 };
+
+// A window of type W on a home of its own, with the main-window lock recorded and its
+// JV-Link observed; open() makes and shows it, the end of the test deletes it.
+template <typename W>
+struct OpenWindow {
+    TestHome home;
+    RecordingMainControls controls;
+    ObservedJvLink* link = nullptr;
+    W* w = nullptr;
+
+    explicit OpenWindow(bool noWait = true) : home(noWait) {}
+    ~OpenWindow() { delete w; }
+    // extra: the window's arguments after its context and JV-Link.
+    template <typename... Extra>
+    void open(Extra&&... extra)
+    {
+        auto l = home.link();
+        link = l.get();
+        w = new W(home.context(controls), std::move(l), std::forward<Extra>(extra)...);
+        w->show();
+    }
+};
+
+// The main window (not yet shown) on a home whose child windows' own JV-Link serves a
+// generated feed of nine race days, with the Windows fonts mapped as the program maps them.
+struct MainWindowOnFeed {
+    TestHome home;
+    std::unique_ptr<frmHFL> main;
+
+    MainWindowOnFeed()
+    {
+        installFontSubstitutions();
+        home.makeFeed(9);
+        home.configureFeed();
+        main = std::make_unique<frmHFL>(*home.app, home.link());
+    }
+};
+
+inline QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
+// The text of status panel i (1-4).
+inline QString panel(QWidget* w, int i) { return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
 
 // Saves a picture of the window as it paints itself (with the platform's fonts, e.g. under
 // Xvfb) to $HOOFLINE_SCREENSHOT_DIR/<name>.png when that is set.
