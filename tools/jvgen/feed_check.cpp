@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "jvgen/master_check.h"
+#include "jvgen/served_order.h"
 
 namespace hoofline::jvgen {
 
@@ -127,15 +128,8 @@ public:
         for (const auto& e : fs::recursive_directory_iterator(folder_))
             if (e.is_regular_file())
                 files.push_back(e.path());
-        // Files are filed oldest timestamp first (then by name), as the feed serves them.
-        auto stampOf = [](const fs::path& p) {
-            std::string n = p.filename().string();
-            return n.size() == 30 ? n.substr(12, 14) : std::string();
-        };
-        std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
-            std::string ta = stampOf(a), tb = stampOf(b);
-            return ta != tb ? ta < tb : a < b;
-        });
+        // Files are filed in the order the feed serves them.
+        sortAsServed(files);
         for (const fs::path& p : files)
             scanFile(p);
         note("file names: four letters, data date, timestamp, .jvd; every file whole CR LF records");

@@ -14,6 +14,7 @@
 #include "jvgen/master_fields.h"
 #include "jvgen/master_layouts.h"
 #include "jvgen/master_tally.h"
+#include "jvgen/served_order.h"
 #include "records/sjis.h"
 
 namespace hoofline::jvgen {
@@ -125,15 +126,7 @@ private:
         for (const auto& e : fs::directory_iterator(dir, ec))
             if (e.is_regular_file())
                 files.push_back(e.path());
-        // Served oldest timestamp first, then by name.
-        auto stamp = [](const fs::path& p) {
-            std::string n = p.filename().string();
-            return n.size() == 30 ? n.substr(12, 14) : std::string();
-        };
-        std::sort(files.begin(), files.end(), [&](const fs::path& a, const fs::path& b) {
-            std::string ta = stamp(a), tb = stamp(b);
-            return ta != tb ? ta < tb : a < b;
-        });
+        sortAsServed(files);
         for (const fs::path& p : files) {
             std::ifstream in(p, std::ios::binary);
             std::stringstream ss;

@@ -5,6 +5,7 @@
 
 #include "jvgen/master_builders.h"
 #include "jvgen/master_rng.h"
+#include "jvgen/race_records.h"
 
 namespace hoofline::jvgen {
 
@@ -242,13 +243,7 @@ std::string ckRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, Run
     const Runner& run = race.runners[static_cast<size_t>(entry.runner)];
     const Horse& h = m.horses[static_cast<size_t>(run.horse)];
     RecordBuilder r("CK", L.length);
-    r.put(3, 1, "1");
-    r.put(4, 8, makeDate);
-    r.put(12, 8, race.date);
-    r.put(20, 2, race.course);
-    r.putNumber(22, 2, race.kai);
-    r.putNumber(24, 2, race.nichi);
-    r.putNumber(26, 2, race.raceNo);
+    putRaceHead(r, race, '1', makeDate);
     r.put(28, 10, h.kettoNo);
     putFitted(r, 38, 36, h.name);
 

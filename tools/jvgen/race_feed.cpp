@@ -83,6 +83,16 @@ private:
         w_.add(t, fileId(id, letters), dataDate, timestamp, record);
     }
 
+    // A state of a race: its race record and the records of all its runners.
+    void addRaceWithRunners(const FeedTarget& t, const char* letters, const std::string& dataDate,
+                            const std::string& timestamp, const Race& r, char kind, const std::string& makeDate,
+                            Stage stage)
+    {
+        add(t, "RA", letters, dataDate, timestamp, raRecord(s_, r, kind, makeDate, stage));
+        for (const Runner& ru : r.runners)
+            add(t, "SE", letters, dataDate, timestamp, seRecord(s_, r, ru, kind, makeDate, stage));
+    }
+
     // ---- accumulated -----------------------------------------------------------------
     void accumulated()
     {
@@ -98,9 +108,7 @@ private:
             lastDate = r.date;
             std::string fin = finalDateOf(r);
             std::string ts = stamp(fin, "093000");
-            add(race, "RA", kAccumulated, r.date, ts, raRecord(s_, r, r.dataKind, fin, Stage::Results));
-            for (const Runner& ru : r.runners)
-                add(race, "SE", kAccumulated, r.date, ts, seRecord(s_, r, ru, r.dataKind, fin, Stage::Results));
+            addRaceWithRunners(race, kAccumulated, r.date, ts, r, r.dataKind, fin, Stage::Results);
             if (!central(r))
                 continue;
             char oddsKind = r.abandoned ? '9' : '4';
@@ -116,9 +124,7 @@ private:
             if (done % 10 == 0) {
                 std::string later = addDays(fin, 1);
                 std::string cts = stamp(later, "100000");
-                add(race, "RA", kCorrection, r.date, cts, raRecord(s_, r, r.dataKind, later, Stage::Results));
-                for (const Runner& ru : r.runners)
-                    add(race, "SE", kCorrection, r.date, cts, seRecord(s_, r, ru, r.dataKind, later, Stage::Results));
+                addRaceWithRunners(race, kCorrection, r.date, cts, r, r.dataKind, later, Stage::Results);
             }
         }
         specialRegistrations(FeedTarget::accumulated("RACE"), [&](const Race& r) { return s_.isAccumulated(r); });
@@ -136,14 +142,10 @@ private:
             FeedTarget race = FeedTarget::accumulated("RACE");
             std::string fin = finalDateOf(r);
             std::string ts = stamp(fin, "093000");
-            add(race, "RA", kAccumulated, r.date, ts, raRecord(s_, wrong, '7', fin, Stage::Results));
-            for (const Runner& ru : wrong.runners)
-                add(race, "SE", kAccumulated, r.date, ts, seRecord(s_, wrong, ru, '7', fin, Stage::Results));
+            addRaceWithRunners(race, kAccumulated, r.date, ts, wrong, '7', fin, Stage::Results);
             std::string later = addDays(fin, 2);
             std::string wts = stamp(later, "110000");
-            add(race, "RA", kCorrection, r.date, wts, raRecord(s_, wrong, '0', later, Stage::Results));
-            for (const Runner& ru : wrong.runners)
-                add(race, "SE", kCorrection, r.date, wts, seRecord(s_, wrong, ru, '0', later, Stage::Results));
+            addRaceWithRunners(race, kCorrection, r.date, wts, wrong, '0', later, Stage::Results);
             return;
         }
     }
@@ -182,18 +184,12 @@ private:
                 continue;
             if (progress_ && r.raceNo == 1)
                 progress_("week " + r.date + " " + r.course);
-            if (thursday <= s_.today) {
-                std::string ts = stamp(thursday, "170000");
-                add(race, "RA", kWeek, r.date, ts, raRecord(s_, r, '1', thursday, Stage::Card));
-                for (const Runner& ru : r.runners)
-                    add(race, "SE", kWeek, r.date, ts, seRecord(s_, r, ru, '1', thursday, Stage::Card));
-            }
+            if (thursday <= s_.today)
+                addRaceWithRunners(race, kWeek, r.date, stamp(thursday, "170000"), r, '1', thursday, Stage::Card);
             std::string dayBefore = addDays(r.date, -1);
             if (dayBefore <= s_.today) {
                 std::string ts = stamp(dayBefore, "110000");
-                add(race, "RA", kWeek, r.date, ts, raRecord(s_, r, '2', dayBefore, Stage::Card));
-                for (const Runner& ru : r.runners)
-                    add(race, "SE", kWeek, r.date, ts, seRecord(s_, r, ru, '2', dayBefore, Stage::Card));
+                addRaceWithRunners(race, kWeek, r.date, ts, r, '2', dayBefore, Stage::Card);
                 if (!s_.isRun(r)) {
                     RaceMarket m = snapshotMarket(r, 0.3, keySeed(s_, r, 1));
                     std::string ots = stamp(dayBefore, "173000");
@@ -207,9 +203,7 @@ private:
             // the day of the race: quick results, payouts, final odds and votes
             std::string ts = stamp(r.date, "170000");
             char kind = r.abandoned ? '9' : '6';
-            add(race, "RA", kWeek, r.date, ts, raRecord(s_, r, kind, r.date, Stage::Results));
-            for (const Runner& ru : r.runners)
-                add(race, "SE", kWeek, r.date, ts, seRecord(s_, r, ru, kind, r.date, Stage::Results));
+            addRaceWithRunners(race, kWeek, r.date, ts, r, kind, r.date, Stage::Results);
             add(race, "HR", kWeek, r.date, ts, hrRecord(r, r.abandoned ? '9' : '1', r.date));
             RaceMarket m = computeMarket(r);
             char oddsKind = r.abandoned ? '9' : '4';
@@ -252,9 +246,7 @@ private:
             std::string ts = stamp(made, run ? "170000" : "110000");
             Stage stage = run ? Stage::Results : Stage::Card;
             char kind = run ? (r->abandoned ? '9' : '6') : '2';
-            add(b12, "RA", kRealTime, date, ts, raRecord(s_, *r, kind, made, stage));
-            for (const Runner& ru : r->runners)
-                add(b12, "SE", kRealTime, date, ts, seRecord(s_, *r, ru, kind, made, stage));
+            addRaceWithRunners(b12, kRealTime, date, ts, *r, kind, made, stage);
             if (run)
                 add(b12, "HR", kRealTime, date, ts, hrRecord(*r, r->abandoned ? '9' : '1', date));
             add(b51, "RA", kRealTime, date, stamp(dayBefore, "110000"), raRecord(s_, *r, '2', dayBefore, Stage::Card));

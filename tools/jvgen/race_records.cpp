@@ -53,17 +53,17 @@ void popularityField(std::string& out, const MarketEntry& e, int width)
         digits(out, e.popularity, width);
 }
 
-// Race key and common header: data kind, creation date, year .. race number.
-void header(RecordBuilder& b, const Race& r, char kind, const std::string& makeDate, bool withRace = true)
+// Data kind, creation date and the key of a race day (date, course, meeting, day of meeting):
+// the head of the records of a whole day, and of a race's records before its number.
+template <class RaceDay> // a Race or a Meeting
+void putDayHead(RecordBuilder& b, const RaceDay& d, char kind, const std::string& makeDate)
 {
     b.putRaw(3, std::string(1, kind));
     b.putRaw(4, makeDate);
-    b.putRaw(12, r.date);
-    b.putRaw(20, r.course);
-    b.putNumber(22, 2, r.kai);
-    b.putNumber(24, 2, r.nichi);
-    if (withRace)
-        b.putNumber(26, 2, r.raceNo);
+    b.putRaw(12, d.date);
+    b.putRaw(20, d.course);
+    b.putNumber(22, 2, d.kai);
+    b.putNumber(24, 2, d.nichi);
 }
 
 // Weekday, special-race number and names: the race record and the special registration
@@ -106,6 +106,12 @@ bool isCard(Stage s) { return s == Stage::Card; }
 
 } // namespace
 
+void putRaceHead(RecordBuilder& b, const Race& r, char kind, const std::string& makeDate)
+{
+    putDayHead(b, r, kind, makeDate);
+    b.putNumber(26, 2, r.raceNo);
+}
+
 std::string announceOf(const Race& r, const std::string& hhmm) { return r.date.substr(4, 4) + hhmm; }
 
 std::string shiftTime(const std::string& hhmm, int minutes)
@@ -122,7 +128,7 @@ std::string shiftTime(const std::string& hhmm, int minutes)
 std::string raRecord(const SeasonModel&, const Race& r, char kind, const std::string& makeDate, Stage stage)
 {
     RecordBuilder b("RA", race_length::RA);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     raceNames(b, r);
     b.putRaw(611, r.name.empty() ? "0" : (r.grade == 'E' ? "1" : "2"));
     b.putNumber(612, 3, r.edition);
@@ -184,7 +190,7 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
     const Owner& o = s.owners[static_cast<size_t>(ru.owner)];
     const Jockey& j = s.jockeys[static_cast<size_t>(ru.jockey)];
     RecordBuilder b("SE", race_length::SE);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     b.putNumber(28, 1, ru.wakuban);
     b.putNumber(29, 2, ru.umaban);
     b.putRaw(31, h.kettoNo);
@@ -279,7 +285,7 @@ std::string seRecord(const SeasonModel& s, const Race& r, const Runner& ru, char
 std::string hrRecord(const Race& r, char kind, const std::string& makeDate)
 {
     RecordBuilder b("HR", race_length::HR);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     const Payouts& p = r.payouts;
     b.putNumber(28, 2, r.registered);
     b.putNumber(30, 2, r.starters);
@@ -332,7 +338,7 @@ std::string oddsRecord(int record, const Race& r, const RaceMarket& m, char kind
                                   race_length::O4, race_length::O5, race_length::O6};
     std::string id = "O" + std::to_string(record);
     RecordBuilder b(id, lengths[record]);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     b.putRaw(28, announce);
     b.putNumber(36, 2, r.registered);
     b.putNumber(38, 2, r.starters);
@@ -436,7 +442,7 @@ void votes(std::string& out, const MarketEntry& e, long pool, int popWidth)
 std::string h1Record(const Race& r, const RaceMarket& m, char kind, const std::string& makeDate)
 {
     RecordBuilder b("H1", race_length::H1);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     int n = r.registered;
     std::string body;
     body.reserve(race_length::H1);
@@ -508,7 +514,7 @@ std::string h1Record(const Race& r, const RaceMarket& m, char kind, const std::s
 std::string h6Record(const Race& r, const RaceMarket& m, char kind, const std::string& makeDate)
 {
     RecordBuilder b("H6", race_length::H6);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     int n = r.registered;
     std::string body;
     body.reserve(race_length::H6);
@@ -537,12 +543,7 @@ std::string h6Record(const Race& r, const RaceMarket& m, char kind, const std::s
 std::string ysRecord(const SeasonModel& s, const Meeting& m, char kind, const std::string& makeDate)
 {
     RecordBuilder b("YS", race_length::YS);
-    b.putRaw(3, std::string(1, kind));
-    b.putRaw(4, makeDate);
-    b.putRaw(12, m.date);
-    b.putRaw(20, m.course);
-    b.putNumber(22, 2, m.kai);
-    b.putNumber(24, 2, m.nichi);
+    putDayHead(b, m, kind, makeDate);
     b.putNumber(26, 1, m.weekday);
     // the graded races of the day: special number, names, edition, grade, kind, symbol, distance, track
     int k = 0;
@@ -573,7 +574,7 @@ std::string tkRecord(const SeasonModel& s, const SpecialRegistration& sr, char k
 {
     const Race& r = s.races[static_cast<size_t>(sr.race)];
     RecordBuilder b("TK", race_length::TK);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     raceNames(b, r);
     b.putRaw(611, "2");
     b.putNumber(612, 3, r.edition);
@@ -614,7 +615,7 @@ std::string tkRecord(const SeasonModel& s, const SpecialRegistration& sr, char k
 std::string whRecord(const SeasonModel& s, const Race& r, const std::string& makeDate, const std::string& announce)
 {
     RecordBuilder b("WH", race_length::WH);
-    header(b, r, '1', makeDate);
+    putRaceHead(b, r, '1', makeDate);
     b.putRaw(28, announce);
     for (const Runner& ru : r.runners) {
         if (ru.umaban < 1 || ru.umaban > 18)
@@ -633,7 +634,7 @@ std::string weRecord(const Race& r, char kind, const std::string& makeDate, cons
                      Going now, Going before)
 {
     RecordBuilder b("WE", race_length::WE);
-    header(b, r, kind, makeDate, false);
+    putDayHead(b, r, kind, makeDate);
     b.putRaw(26, announce);
     b.putNumber(34, 1, change);
     b.putNumber(35, 1, now.weather);
@@ -649,7 +650,7 @@ std::string avRecord(const SeasonModel& s, const Race& r, const Runner& ru, cons
                      const std::string& announce)
 {
     RecordBuilder b("AV", race_length::AV);
-    header(b, r, ru.ijo == 2 ? '2' : '1', makeDate);
+    putRaceHead(b, r, ru.ijo == 2 ? '2' : '1', makeDate);
     b.putRaw(28, announce);
     b.putNumber(36, 2, ru.umaban);
     putFitted(b, 38, 36, s.horses[static_cast<size_t>(ru.horse)].name);
@@ -663,7 +664,7 @@ std::string jcRecord(const SeasonModel& s, const Race& r, const Runner& ru, cons
     const Jockey& now = s.jockeys[static_cast<size_t>(ru.jockey)];
     const Jockey& before = s.jockeys[static_cast<size_t>(ru.jockeyBefore >= 0 ? ru.jockeyBefore : ru.jockey)];
     RecordBuilder b("JC", race_length::JC);
-    header(b, r, '1', makeDate);
+    putRaceHead(b, r, '1', makeDate);
     b.putRaw(28, announce);
     b.putNumber(36, 2, ru.umaban);
     putFitted(b, 38, 36, s.horses[static_cast<size_t>(ru.horse)].name);
@@ -681,7 +682,7 @@ std::string jcRecord(const SeasonModel& s, const Race& r, const Runner& ru, cons
 std::string tcRecord(const Race& r, const std::string& makeDate, const std::string& announce)
 {
     RecordBuilder b("TC", race_length::TC);
-    header(b, r, '1', makeDate);
+    putRaceHead(b, r, '1', makeDate);
     b.putRaw(28, announce);
     b.putRaw(36, r.postTime);
     b.putRaw(40, r.postTimeBefore.empty() ? r.postTime : r.postTimeBefore);
@@ -691,7 +692,7 @@ std::string tcRecord(const Race& r, const std::string& makeDate, const std::stri
 std::string ccRecord(const Race& r, const std::string& makeDate, const std::string& announce)
 {
     RecordBuilder b("CC", race_length::CC);
-    header(b, r, '1', makeDate);
+    putRaceHead(b, r, '1', makeDate);
     b.putRaw(28, announce);
     b.putNumber(36, 4, r.distance);
     b.putRaw(40, r.track);
@@ -705,7 +706,7 @@ std::string ccRecord(const Race& r, const std::string& makeDate, const std::stri
 std::string dmRecord(const Race& r, char kind, const std::string& makeDate, const std::string& hhmm)
 {
     RecordBuilder b("DM", race_length::DM);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     b.putRaw(28, hhmm);
     for (const Runner& ru : r.runners) {
         if (ru.umaban < 1 || ru.umaban > 18 || ru.ijo == 1)
@@ -720,7 +721,7 @@ std::string dmRecord(const Race& r, char kind, const std::string& makeDate, cons
 std::string tmRecord(const Race& r, char kind, const std::string& makeDate, const std::string& hhmm)
 {
     RecordBuilder b("TM", race_length::TM);
-    header(b, r, kind, makeDate);
+    putRaceHead(b, r, kind, makeDate);
     b.putRaw(28, hhmm);
     int starters = std::max(1, r.registered);
     for (const Runner& ru : r.runners) {

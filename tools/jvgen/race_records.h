@@ -20,6 +20,12 @@ constexpr int H1 = 28955, H6 = 102890, YS = 382, TK = 21657, WH = 847, WE = 42, 
 constexpr int DM = 303, TM = 141;
 } // namespace race_length
 
+class RecordBuilder;
+
+// Bytes 3-27 of the records of a race: data kind, creation date and the race key (date,
+// course, meeting, day of meeting, race number).
+void putRaceHead(RecordBuilder& b, const Race& r, char kind, const std::string& makeDate);
+
 // Which results a race record shows: a card shows none, quick results show the placings.
 enum class Stage { Card, Results };
 
