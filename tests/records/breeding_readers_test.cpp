@@ -45,8 +45,7 @@ TEST(BreedingHorse, FieldsOfBothEditions)
         b.put(p.keiro, 2, "03").put(p.import, 1, "3").put(p.importYear, 4, "2013").put(p.sanchi, 20, "日高町");
         b.put(p.sire, p.noLen, sire).put(p.dam, p.noLen, zeros);
         TempFolder folder;
-        JvHan han;
-        han.Jv_Open(folder.write("HN.txt", b.bytes()));
+        auto han = testing::openFile<JvHan>(folder, "HN.txt", b.bytes());
         ASSERT_TRUE(han.File());
         EXPECT_EQ(han.edition(), p.edition);
         expectFields({{[&] { return han.head(); }, "HN"},
@@ -92,8 +91,7 @@ TEST(BreedingHorse, CodedFields)
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        JvHan han;
-        han.Jv_Open(folder.write("HN.txt", RecordBuilder("HN", 245).put(c.pos, 1, c.code).bytes()));
+        auto han = testing::openFile<JvHan>(folder, "HN.txt", RecordBuilder("HN", 245).put(c.pos, 1, c.code).bytes());
         EXPECT_EQ(c.member(han), c.text) << c.pos << " " << c.code;
     }
 }
@@ -124,8 +122,7 @@ TEST(MarketSale, FieldsOfBothEditions)
         b.put(p.syusai, 40, "日本競走馬協会").put(p.sijyo, 80, "セレクトセール");
         b.put(p.start, 8, "20230710").put(p.end, 8, "20230711").put(p.age, 1, "0").put(p.price, 10, "0015000000");
         TempFolder folder;
-        vMarket market;
-        market.Jv_Open(folder.write("HS.txt", b.bytes()));
+        auto market = testing::openFile<vMarket>(folder, "HS.txt", b.bytes());
         ASSERT_TRUE(market.File());
         expectFields({{[&] { return market.head(); }, "HS"},
                    {[&] { return market.DataKubun(); }, "1"},
@@ -189,8 +186,7 @@ TEST(Breeder, FieldsAndResultPeriodsOfBothEditions)
                 b.putNumber(start + 24 + 6 * (k - 1), 6, period * 100 + k);
         }
         TempFolder folder;
-        JvBreeder breeder;
-        breeder.Jv_Open(folder.write("BR.txt", b.bytes()));
+        auto breeder = testing::openFile<JvBreeder>(folder, "BR.txt", b.bytes());
         ASSERT_TRUE(breeder.File());
         const auto padded = [&](const std::string& text, int bytes) {
             return text + std::string(static_cast<size_t>(p.nameLen - bytes), ' ');
@@ -229,8 +225,7 @@ TEST(Breeder, WeekOfTheCreationDateAndTheLoopOpen)
         {"20240106", "(土)"}, {"20240108", "(月)"}, {"20040231", ""}, {"2004 530", ""}, {"        ", ""}};
     for (const auto& [date, week] : dates) {
         TempFolder folder;
-        JvBreeder breeder;
-        breeder.Jv_Open(folder.write("BR.txt", RecordBuilder("BR", 537).put(4, 8, date).bytes()));
+        auto breeder = testing::openFile<JvBreeder>(folder, "BR.txt", RecordBuilder("BR", 537).put(4, 8, date).bytes());
         EXPECT_EQ(breeder.Week(), week) << date;
     }
     TempFolder folder;
@@ -262,8 +257,7 @@ TEST(NameOrigin, FieldsAndTheLastRecord)
             .bytes();
     };
     TempFolder folder;
-    vOrigin origin;
-    origin.Jv_Open(folder.write("HY.txt", record("ダミー") + record("イクイノックス")));
+    auto origin = testing::openFile<vOrigin>(folder, "HY.txt", record("ダミー") + record("イクイノックス"));
     ASSERT_TRUE(origin.File());
     expectFields({{[&] { return origin.head(); }, "HY"},
                {[&] { return origin.DataKubun(); }, "1"},

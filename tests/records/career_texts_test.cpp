@@ -59,9 +59,7 @@ private:
 
 JvSYU open(const TempFolder& folder, const std::string& bytes)
 {
-    JvSYU syu;
-    syu.Jv_Open(folder.write("CK.txt", bytes));
-    return syu;
+    return testing::openFile<JvSYU>(folder, "CK.txt", bytes);
 }
 
 // The record text of sums W, P2, P3 and O, written out independently.

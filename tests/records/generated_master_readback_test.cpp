@@ -54,8 +54,8 @@ TEST_P(GeneratedMasterReadBack, HorseMasterRecords)
             continue;
         const jvgen::Horse& h = s.horses[static_cast<size_t>(horse)];
         const jvgen::CareerTally t = jvgen::tallyBefore(ctx, horse);
-        JvUma uma;
-        uma.Jv_Open(folder.write("UM.txt", jvgen::umRecord(ctx, horse, t, '1', jvgen::umMakeDate(ctx, horse))));
+        auto uma = testing::openFile<JvUma>(folder, "UM.txt",
+                                            jvgen::umRecord(ctx, horse, t, '1', jvgen::umMakeDate(ctx, horse)));
         ASSERT_TRUE(uma.File());
         ++read;
         withHistory += t.all.starts() > 0 ? 1 : 0;
@@ -142,8 +142,8 @@ TEST_P(GeneratedMasterReadBack, BreedingMarketBreederAndNameOriginRecords)
 
     for (size_t i = 0; i < s.breedingHorses.size() && i < 60; ++i) {
         const jvgen::BreedingHorse& b = s.breedingHorses[i];
-        JvHan han;
-        han.Jv_Open(folder.write("HN.txt", jvgen::hnRecord(ctx, static_cast<int>(i), '1', "20240101")));
+        auto han =
+            testing::openFile<JvHan>(folder, "HN.txt", jvgen::hnRecord(ctx, static_cast<int>(i), '1', "20240101"));
         ASSERT_TRUE(han.File());
         EXPECT_EQ(han.edition(), edition);
         EXPECT_EQ(han.HansyokuNo(), widened(b.hansyokuNo, edition));
@@ -159,8 +159,8 @@ TEST_P(GeneratedMasterReadBack, BreedingMarketBreederAndNameOriginRecords)
     for (size_t horse = 0; horse < s.horses.size(); ++horse) {
         const jvgen::Horse& h = s.horses[horse];
         if (h.salePrice > 0 && !h.saleDate.empty() && sales < 40) {
-            vMarket market;
-            market.Jv_Open(folder.write("HS.txt", jvgen::hsRecord(ctx, static_cast<int>(horse), h.saleDate)));
+            auto market =
+                testing::openFile<vMarket>(folder, "HS.txt", jvgen::hsRecord(ctx, static_cast<int>(horse), h.saleDate));
             ASSERT_TRUE(market.File());
             ++sales;
             EXPECT_EQ(market.KettoNo(), h.kettoNo);
@@ -186,8 +186,8 @@ TEST_P(GeneratedMasterReadBack, BreedingMarketBreederAndNameOriginRecords)
     EXPECT_GT(origins, 0);
 
     for (size_t i = 0; i < s.breeders.size() && i < 40; ++i) {
-        JvBreeder breeder;
-        breeder.Jv_Open(folder.write("BR.txt", jvgen::brRecord(ctx, ledgers, static_cast<int>(i), "20240330")));
+        auto breeder = testing::openFile<JvBreeder>(folder, "BR.txt",
+                                                    jvgen::brRecord(ctx, ledgers, static_cast<int>(i), "20240330"));
         ASSERT_TRUE(breeder.File());
         EXPECT_EQ(breeder.edition(), edition);
         EXPECT_EQ(breeder.BreederCode(), widened(s.breeders[i].code, edition));

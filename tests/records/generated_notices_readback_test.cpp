@@ -30,8 +30,7 @@ TEST(GeneratedRecordsReadBack, SpecialRegistrations)
     TempFolder folder;
     for (const jvgen::SpecialRegistration& sr : s.specials) {
         const jvgen::Race& r = s.races[static_cast<size_t>(sr.race)];
-        vTok tok;
-        tok.Jv_Open(folder.write("TK.txt", jvgen::tkRecord(s, sr, '2', sr.makeDate, true)));
+        auto tok = testing::openFile<vTok>(folder, "TK.txt", jvgen::tkRecord(s, sr, '2', sr.makeDate, true));
         ASSERT_TRUE(tok.File());
         EXPECT_EQ(tok.Hondai(), r.name);
         EXPECT_EQ(tok.DateBabaRace(), r.date + r.course + (r.raceNo < 10 ? "0" : "") + std::to_string(r.raceNo));
@@ -58,8 +57,8 @@ TEST(GeneratedRecordsReadBack, HorseWeightsOfEveryRaceRun)
     for (const jvgen::Race& r : s.races) {
         if (r.runners.empty() || !s.isRun(r))
             continue;
-        vTkg wh;
-        wh.Jv_Open(folder.write("WH.txt", jvgen::whRecord(s, r, r.date, jvgen::announceOf(r, "1205"))));
+        auto wh =
+            testing::openFile<vTkg>(folder, "WH.txt", jvgen::whRecord(s, r, r.date, jvgen::announceOf(r, "1205")));
         ASSERT_TRUE(wh.File());
         EXPECT_EQ(wh.HappyoTime(), "12:05");
         for (const jvgen::Runner& ru : r.runners) {
@@ -97,26 +96,22 @@ TEST(GeneratedRecordsReadBack, ChangeNotices)
     const std::string raceKey = r.course + (r.raceNo < 10 ? "0" : "") + std::to_string(r.raceNo);
     const std::string mmdd = r.date.substr(4, 2) + "/" + r.date.substr(6, 2);
 
-    vJokey jc;
-    jc.Jv_Open(folder.write("JC.txt", jvgen::jcRecord(s, r, ru, r.date, announce)));
+    auto jc = testing::openFile<vJokey>(folder, "JC.txt", jvgen::jcRecord(s, r, ru, r.date, announce));
     EXPECT_EQ(jc.Bamei(), s.horses[static_cast<size_t>(ru.horse)].name);
     EXPECT_EQ(jc.Futan(), weightText(ru.futan));
     EXPECT_EQ(jc.Kisi(), s.jockeys[static_cast<size_t>(ru.jockey)].name);
     EXPECT_EQ(jc.HappyoTime(), mmdd + " 09:30");
     EXPECT_EQ(jc.KEY(), raceKey + announce);
 
-    vIjo av;
-    av.Jv_Open(folder.write("AV.txt", jvgen::avRecord(s, r, ru, r.date, announce)));
+    auto av = testing::openFile<vIjo>(folder, "AV.txt", jvgen::avRecord(s, r, ru, r.date, announce));
     EXPECT_EQ(integerValue(av.UmaNo()), ru.umaban);
     EXPECT_EQ(av.Ijyo(), ru.ijo == 2 ? "競走除外" : "出走取消");
     EXPECT_EQ(av.KEY(), raceKey + av.UmaNo() + announce);
 
-    vHasso tc;
-    tc.Jv_Open(folder.write("TC.txt", jvgen::tcRecord(r, r.date, announce)));
+    auto tc = testing::openFile<vHasso>(folder, "TC.txt", jvgen::tcRecord(r, r.date, announce));
     EXPECT_EQ(tc.HassoTime(), r.postTime.substr(0, 2) + ":" + r.postTime.substr(2, 2));
 
-    vTrack cc;
-    cc.Jv_Open(folder.write("CC.txt", jvgen::ccRecord(r, r.date, announce)));
+    auto cc = testing::openFile<vTrack>(folder, "CC.txt", jvgen::ccRecord(r, r.date, announce));
     EXPECT_EQ(cc.Kyori(), std::to_string(r.distance));
     EXPECT_EQ(cc.HappyoTime(), announce);
 

@@ -87,8 +87,7 @@ TEST_P(HorseMasterEditions, FieldsOfTheEditionDecode)
 {
     const UmPositions& p = GetParam();
     TempFolder folder;
-    JvUma uma;
-    uma.Jv_Open(folder.write("UM.txt", umRecord(p).bytes()));
+    auto uma = testing::openFile<JvUma>(folder, "UM.txt", umRecord(p).bytes());
     ASSERT_TRUE(uma.File());
     EXPECT_EQ(uma.edition(), p.edition);
     const testing::FieldCases cases = {
@@ -161,8 +160,7 @@ TEST_P(HorseMasterEditions, SummaryBlockOfTheMasterRecord)
 {
     const UmPositions& p = GetParam();
     TempFolder folder;
-    JvUma uma;
-    uma.Jv_Open(folder.write("UM.txt", umRecord(p).bytes()));
+    auto uma = testing::openFile<JvUma>(folder, "UM.txt", umRecord(p).bytes());
     EXPECT_EQ(uma.Seiseki_Chaku("芝", "右", "中"), "芝 " + kBlanks12 + "\r\nダ " + kBlanks12 + "\r\n芝 " + rec(0, 2, 0, 0) +
                                                        "\r\nダ " + rec(0, 5, 0, 0) + "\r\n右 " + rec(2, 0, 0, 0) +
                                                        "\r\n回 " + rec(5, 0, 0, 0));
@@ -180,8 +178,7 @@ TEST_P(HorseMasterEditions, AFileOfTwoRecordsGivesTheSecond)
     TempFolder folder;
     RecordBuilder second = umRecord(p, "ドウデュース");
     putCounts(second, p.all, {1, 0, 0, 0, 0, 0});
-    JvUma uma;
-    uma.Jv_Open(folder.write("UM.txt", umRecord(p).bytes() + second.bytes()));
+    auto uma = testing::openFile<JvUma>(folder, "UM.txt", umRecord(p).bytes() + second.bytes());
     ASSERT_TRUE(uma.File());
     EXPECT_EQ(uma.Bamei(), "ドウデュース");
     EXPECT_EQ(uma.Sei_Total(), rec(1, 0, 0, 0));
@@ -211,16 +208,14 @@ TEST(HorseMaster, CodedFieldsAndLuckyNumber)
     };
     for (const Case& c : cases) {
         TempFolder folder;
-        JvUma uma;
-        uma.Jv_Open(folder.write("UM.txt", RecordBuilder("UM", 1577).put(c.pos, 1, c.code).bytes()));
+        auto uma = testing::openFile<JvUma>(folder, "UM.txt", RecordBuilder("UM", 1577).put(c.pos, 1, c.code).bytes());
         EXPECT_EQ(c.member(uma), c.text) << c.pos << " '" << c.code << "'";
     }
     const std::pair<const char*, const char*> birthDates[] = {
         {"20180429", "8"}, {"19991231", "8"}, {"20000101", "4"}, {"00000000", "0"}, {"20190909", "3"}};
     for (const auto& [date, number] : birthDates) {
         TempFolder folder;
-        JvUma uma;
-        uma.Jv_Open(folder.write("UM.txt", RecordBuilder("UM", 1609).put(39, 8, date).bytes()));
+        auto uma = testing::openFile<JvUma>(folder, "UM.txt", RecordBuilder("UM", 1609).put(39, 8, date).bytes());
         EXPECT_EQ(uma.LuckeyNumber(), number) << date;
     }
 }

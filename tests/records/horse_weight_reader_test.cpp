@@ -30,8 +30,7 @@ RecordBuilder weights(const char* announcedAt = "1435")
 TEST(HorseWeight, HeaderAndAnnouncement)
 {
     TempFolder folder;
-    vTkg wh;
-    wh.Jv_Open(folder.write("WH.txt", weights().bytes()));
+    auto wh = testing::openFile<vTkg>(folder, "WH.txt", weights().bytes());
     ASSERT_TRUE(wh.File());
     EXPECT_EQ(wh.DataKubun(), "1");
     EXPECT_EQ(wh.MakeDate(), "2024/01/13");
@@ -52,8 +51,7 @@ TEST(HorseWeight, HeaderAndAnnouncement)
 TEST(HorseWeight, EntriesInDisplayAndPatForms)
 {
     TempFolder folder;
-    vTkg wh;
-    wh.Jv_Open(folder.write("WH.txt", weights().bytes()));
+    auto wh = testing::openFile<vTkg>(folder, "WH.txt", weights().bytes());
     const std::vector<testing::EntryMember<vTkg>> columns = {
         &vTkg::Uma,     &vTkg::Batai, &vTkg::BaTaiPAT, &vTkg::ZogenFugo,
         &vTkg::ZogenSa, &vTkg::Zogen, &vTkg::ZogenPAT, &vTkg::PlsMns};

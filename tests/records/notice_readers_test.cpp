@@ -115,8 +115,7 @@ TEST(CourseChangeNotice, DistanceTrackAndReason)
     RecordBuilder b = notice("CC", 50);
     b.put(26, 2, "11").put(28, 8, "01131005").put(36, 4, "1800").put(40, 2, "24").put(42, 4, "2000");
     b.put(46, 2, "17").put(48, 1, "3");
-    vTrack cc;
-    cc.Jv_Open(folder.write("CC.txt", b.bytes()));
+    auto cc = testing::openFile<vTrack>(folder, "CC.txt", b.bytes());
     ASSERT_TRUE(cc.File());
     expectFields({
         {[&] { return cc.Race(); }, "11"},
@@ -146,8 +145,7 @@ TEST(JockeyChangeNotice, RiderWeightAndApprenticeMarks)
     b.put(26, 2, "11").put(28, 8, "01131130").put(36, 2, "05").put(38, 36, "ドウデュース");
     b.put(74, 3, "575").put(77, 5, "00666").put(82, 34, "武豊").put(116, 1, "0");
     b.put(117, 3, "550").put(120, 5, "01126").put(125, 34, "戸崎圭太").put(159, 1, "3");
-    vJokey jc;
-    jc.Jv_Open(folder.write("JC.txt", b.bytes()));
+    auto jc = testing::openFile<vJokey>(folder, "JC.txt", b.bytes());
     ASSERT_TRUE(jc.File());
     expectFields({
         {[&] { return jc.Race(); }, "11"},
@@ -189,8 +187,7 @@ TEST(ScratchNotice, KindReasonAndKey)
     for (const Case& c : cases) {
         RecordBuilder b = notice("AV", 78, c.kind);
         b.put(26, 2, "05").put(28, 8, "01130900").put(36, 2, "12").put(38, 36, "タスティエーラ").put(74, 3, c.reason);
-        vIjo av;
-        av.Jv_Open(folder.write("AV.txt", b.bytes()));
+        auto av = testing::openFile<vIjo>(folder, "AV.txt", b.bytes());
         ASSERT_TRUE(av.File());
         EXPECT_EQ(av.Ijyo(), c.ijyo) << c.kind;
         EXPECT_EQ(av.IjyoRyaku(), c.ryaku) << c.kind;
@@ -207,8 +204,7 @@ TEST(PostTimeNotice, TimesAsClockTexts)
     TempFolder folder;
     RecordBuilder b = notice("TC", 45);
     b.put(26, 2, "12").put(28, 8, "01131400").put(36, 4, "1625").put(40, 4, "1610");
-    vHasso tc;
-    tc.Jv_Open(folder.write("TC.txt", b.bytes()));
+    auto tc = testing::openFile<vHasso>(folder, "TC.txt", b.bytes());
     ASSERT_TRUE(tc.File());
     expectFields({
         {[&] { return tc.HassoTime(); }, "16:25"},

@@ -32,8 +32,7 @@ RecordBuilder owner(const char* name = "サンデーレーシング")
 TEST(Owner, NamesSilksAndDates)
 {
     TempFolder folder;
-    vBanusi bn;
-    bn.Jv_Open(folder.write("BN226800.txt", owner().bytes()));
+    auto bn = testing::openFile<vBanusi>(folder, "BN226800.txt", owner().bytes());
     ASSERT_TRUE(bn.File());
     EXPECT_EQ(bn.id(), "BN");
     EXPECT_EQ(bn.DataKubun(), "1");
@@ -56,8 +55,7 @@ TEST(Owner, NamesSilksAndDates)
 TEST(Owner, StatisticsOfTheYearAndTheCareer)
 {
     TempFolder folder;
-    vBanusi bn;
-    bn.Jv_Open(folder.write("BN226800.txt", owner().bytes()));
+    auto bn = testing::openFile<vBanusi>(folder, "BN226800.txt", owner().bytes());
     struct Case {
         int set;
         const char *year, *prize, *added;
@@ -84,8 +82,7 @@ TEST(Owner, StatisticsOfTheYearAndTheCareer)
 TEST(Owner, OpenLoadsTheLastRecordAndKeepsAnEarlierOneWhenMissing)
 {
     TempFolder folder;
-    vBanusi bn;
-    bn.Jv_Open(folder.write("BN.txt", owner("前の名前").bytes() + owner("後の名前").bytes()));
+    auto bn = testing::openFile<vBanusi>(folder, "BN.txt", owner("前の名前").bytes() + owner("後の名前").bytes());
     ASSERT_TRUE(bn.File());
     EXPECT_EQ(bn.Count(), 2);
     EXPECT_EQ(bn.BanusiName().substr(0, 12), "後の名前");

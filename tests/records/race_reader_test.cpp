@@ -49,9 +49,7 @@ class RaceFile : public ::testing::Test {
 protected:
     JvDen openRecord(const std::string& bytes)
     {
-        JvDen den;
-        den.Jv_Open(folder.write("RA.txt", bytes));
-        return den;
+        return testing::openFile<JvDen>(folder, "RA.txt", bytes);
     }
     TempFolder folder;
 };
@@ -166,8 +164,7 @@ TEST(RaceWeekday, DatesGiveTheirWeekdayAndPatDayNumber)
         RecordBuilder b("RA", 1272);
         b.put(12, 8, c.date).put(20, 2, "05").put(22, 2, "01").put(24, 2, "02");
         TempFolder folder;
-        vDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<vDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.Week(), c.week) << c.date;
         EXPECT_EQ(den.PAT_KAISAI(), std::string("05") + std::string(c.date).substr(0, 4) + "0102" + c.patDay) << c.date;
     }
@@ -191,8 +188,7 @@ TEST(RaceBrackets, WakjunUsesStartersWhenNoneAreRegistered)
     TempFolder folder;
     RecordBuilder b("RA", 1272);
     b.put(882, 2, "00").put(884, 2, "10");
-    vDen den;
-    den.Jv_Open(folder.write("RA.txt", b.bytes()));
+    auto den = testing::openFile<vDen>(folder, "RA.txt", b.bytes());
     EXPECT_EQ(den.Tosu(), "10");
     EXPECT_EQ(den.Wakjun(7), "7");
     EXPECT_EQ(den.Wakjun(8), "7");
@@ -257,8 +253,7 @@ TEST(RaceClass, ClassTextsFromGradeAndYoungestAgeCondition)
     for (const Case& c : cases) {
         RecordBuilder b("RA", 1272);
         b.put(615, 1, c.grade).put(635, 3, c.condition).put(619, 3, c.symbol);
-        JvDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<JvDen>(folder, "RA.txt", b.bytes());
         const std::string label = std::string(c.grade) + "/" + c.condition + "/" + c.symbol;
         EXPECT_EQ(den.Class(), c.cls) << label;
         EXPECT_EQ(den.JokenWide(), c.wide) << label;
@@ -276,8 +271,7 @@ TEST(RaceClass, WeightTypeInTwoCharacters)
              {"0", "    "}, {"1", "Ｈ　"}, {"2", "別定"}, {"3", "馬齢"}, {"4", "定量"}, {"5", ""}, {" ", ""}}) {
         RecordBuilder b("RA", 1272);
         b.put(622, 1, code);
-        vDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<vDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.Juryo2(), expected) << code;
     }
 }
@@ -289,8 +283,7 @@ TEST(RaceDate, LuckyNumberIsTheDigitRootOfTheDate)
              {"20201231", "2"}, {"20190919", "4"}, {"19990929", "3"}, {"20000101", "4"}, {"00000000", "0"}}) {
         RecordBuilder b("RA", 1272);
         b.put(12, 8, date);
-        vDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<vDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.LuckeyNumber(), expected) << date;
     }
 }
@@ -350,8 +343,7 @@ TEST(RacePace, MarkFromTheFirstLapsByGoingAndDistance)
     };
     TempFolder folder;
     for (const PaceCase& c : cases) {
-        vDen den;
-        den.Jv_Open(folder.write("RA.txt", paceRecord(c).bytes()));
+        auto den = testing::openFile<vDen>(folder, "RA.txt", paceRecord(c).bytes());
         const std::string label = std::string(c.track) + " going " + c.turf + c.dirt + " " + std::to_string(c.distance) +
                                   " m, mile " + std::to_string(c.mile);
         EXPECT_EQ(den.Pace(), c.pace) << label;
@@ -378,8 +370,7 @@ TEST(RacePace, ThresholdBandsByDistance)
     for (const Case& c : cases) {
         RecordBuilder b("RA", 1272);
         b.putNumber(698, 4, c.distance);
-        vDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<vDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.Pace_Ryo(c.tenths), c.good) << c.distance << " m " << c.tenths;
         EXPECT_EQ(den.Pace_Omo(c.tenths), c.heavy) << c.distance << " m " << c.tenths;
     }
@@ -410,8 +401,7 @@ TEST(RaceNewspaper, FourCharacterShortName)
     for (const Case& c : cases) {
         RecordBuilder b("RA", 1272);
         b.put(593, 12, c.six).put(605, 6, c.three).put(20, 2, c.course);
-        JvDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<JvDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.Ryakusyo4(), c.expected) << c.six;
     }
 }
@@ -430,8 +420,7 @@ TEST(RaceNewspaper, DistanceAndCourseLabels)
                           Case{3600, "長", "ダ"}}) {
         RecordBuilder b("RA", 1272);
         b.putNumber(698, 4, c.distance);
-        JvDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<JvDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.Lbl_Kyori(0), c.first) << c.distance;
         EXPECT_EQ(den.Lbl_Kyori(1), c.second) << c.distance;
         EXPECT_EQ(den.Lbl_Kyori(2), "") << c.distance;
@@ -440,8 +429,7 @@ TEST(RaceNewspaper, DistanceAndCourseLabels)
              {"05", "東", "京"}, {"10", "小", "倉"}, {"01", "札", "幌"}, {"30", "", ""}, {"  ", "", ""}, {"5 ", "", ""}}) {
         RecordBuilder b("RA", 1272);
         b.put(20, 2, code);
-        JvDen den;
-        den.Jv_Open(folder.write("RA.txt", b.bytes()));
+        auto den = testing::openFile<JvDen>(folder, "RA.txt", b.bytes());
         EXPECT_EQ(den.Lbl_Baba(0), first) << code;
         EXPECT_EQ(den.Lbl_Baba(1), second) << code;
     }
@@ -488,8 +476,7 @@ TEST(RaceOpen, OldOpenAcceptsOnlyFinalResults)
         EXPECT_EQ(den.File(), accepted) << kind;
         EXPECT_EQ(den.Hondai(), "レース") << kind;  // the record is loaded either way
     }
-    vDen den;
-    den.Jv_Open(folder.write("RA.txt", raceOfKind("7", "前のレース").bytes()));
+    auto den = testing::openFile<vDen>(folder, "RA.txt", raceOfKind("7", "前のレース").bytes());
     den.Jv_OLD(folder / "missing.txt");
     EXPECT_FALSE(den.File());
     EXPECT_EQ(den.Hondai(), "");
@@ -615,8 +602,7 @@ TEST(RaceDamagedFiles, ShortEmptyAndPartialFiles)
         {raceOfKind("2", "前").bytes() + whole.substr(0, 700), true, 2, "有馬記念", ""},
     };
     for (const Case& c : cases) {
-        vDen den;
-        den.Jv_Open(folder.write("RA.txt", c.bytes));
+        auto den = testing::openFile<vDen>(folder, "RA.txt", c.bytes);
         EXPECT_EQ(den.File(), c.file) << c.bytes.size() << " bytes";
         EXPECT_EQ(den.Count(), c.count) << c.bytes.size() << " bytes";
         EXPECT_EQ(den.Hondai(), c.hondai) << c.bytes.size() << " bytes";

@@ -45,6 +45,15 @@ private:
     std::filesystem::path path_;
 };
 
+// A reader of class R opened (Jv_Open) on the bytes, written as the named file in the folder.
+template <class R>
+R openFile(const TempFolder& folder, const std::string& name, const std::string& bytes)
+{
+    R reader;
+    reader.Jv_Open(folder.write(name, bytes));
+    return reader;
+}
+
 // True when the text is well-formed UTF-8 (what every reader member must return).
 inline bool isUtf8(const std::string& text)
 {

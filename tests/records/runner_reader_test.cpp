@@ -42,8 +42,7 @@ RecordBuilder winnerRecord()
 TEST(RunnerFile, FieldsDecodeTheirOwnBytes)
 {
     TempFolder folder;
-    vSei sei;
-    sei.Jv_Open(folder.write("SE.txt", winnerRecord().bytes()));
+    auto sei = testing::openFile<vSei>(folder, "SE.txt", winnerRecord().bytes());
     ASSERT_TRUE(sei.File());
     testing::expectFields({
         {[&] { return sei.id(); }, "SE"},
@@ -132,9 +131,7 @@ protected:
         RecordBuilder b("SE", 555);
         for (const auto& [pos, len, value] : fields)
             b.put(pos, len, value);
-        vSei sei;
-        sei.Jv_Open(folder.write("SE.txt", b.bytes()));
-        return sei;
+        return testing::openFile<vSei>(folder, "SE.txt", b.bytes());
     }
     TempFolder folder;
 };
@@ -303,8 +300,7 @@ TEST(RunnerPat, LineOfFortySevenBytes)
     EXPECT_EQ(missing.PAT_Data(), std::string(47, ' '));
 
     TempFolder folder;
-    vSei sei;
-    sei.Jv_Open(folder.write("SE.txt", winnerRecord().bytes()));
+    auto sei = testing::openFile<vSei>(folder, "SE.txt", winnerRecord().bytes());
     const std::string line = sei.PAT_Data();
     EXPECT_EQ(line, std::string("3") + " 5" + "1" + " " + "ﾄﾞｳﾃﾞｭｰｽ" + std::string(10, ' ') + "武豊" +
                         std::string(14, ' ') + "0" + "0" + "５８");
@@ -414,8 +410,7 @@ TEST(RunnerDamagedFiles, ShortEmptyAndPartialFiles)
         {whole + whole.substr(0, 200), true, "ドウデュース", "2:31.8"},
     };
     for (const Case& c : cases) {
-        vSei sei;
-        sei.Jv_Open(folder.write("SE.txt", c.bytes));
+        auto sei = testing::openFile<vSei>(folder, "SE.txt", c.bytes);
         EXPECT_EQ(sei.File(), c.file) << c.bytes.size() << " bytes";
         EXPECT_EQ(sei.Bamei(), c.bamei) << c.bytes.size() << " bytes";
         EXPECT_EQ(sei.Time(), c.time) << c.bytes.size() << " bytes";

@@ -43,9 +43,7 @@ RecordBuilder japanCup()
 
 vTok openBytes(const TempFolder& folder, const std::string& bytes)
 {
-    vTok tok;
-    tok.Jv_Open(folder.write("TK.txt", bytes));
-    return tok;
+    return testing::openFile<vTok>(folder, "TK.txt", bytes);
 }
 
 TEST(SpecialRegistration, RaceFieldsAndDerivedTexts)
