@@ -45,11 +45,7 @@ constexpr FieldLayout kDataKubun = codedField(3, 1, hnDataKind);
 
 void JvHan::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHnLengths); }
 
-std::string JvHan::head() const { return get(master_head::kId); }
 std::string JvHan::DataKubun() const { return get(kDataKubun); }
-std::string JvHan::MakeYear() const { return get(master_head::kYear); }
-std::string JvHan::MakeMonth() const { return get(master_head::kMonth); }
-std::string JvHan::MakeDay() const { return get(master_head::kDay); }
 std::string JvHan::HansyokuNo() const { return get(layoutOf(edition_).HansyokuNo); }
 std::string JvHan::KettoNo() const { return get(layoutOf(edition_).KettoNo); }
 std::string JvHan::Bamei() const { return get(layoutOf(edition_).Bamei); }

@@ -106,7 +106,7 @@ BlockSet turfAndDirtBand(int band) { return {{CountTable::Distance, band}, {Coun
 
 } // namespace
 
-JvUma::JvUma() : CareerStats(layoutOf(1).career) {}
+JvUma::JvUma() : MasterHead(layoutOf(1).career) {}
 
 void JvUma::Jv_Open(const std::string& Yomi)
 {
@@ -114,11 +114,7 @@ void JvUma::Jv_Open(const std::string& Yomi)
         setLayout(layoutOf(edition_).career);
 }
 
-std::string JvUma::head() const { return get(master_head::kId); }
 std::string JvUma::DataKubun() const { return get(kDataKubun); }
-std::string JvUma::MakeYear() const { return get(master_head::kYear); }
-std::string JvUma::MakeMonth() const { return get(master_head::kMonth); }
-std::string JvUma::MakeDay() const { return get(master_head::kDay); }
 std::string JvUma::KettoNo() const { return get(kKettoNo); }
 std::string JvUma::DelKubun() const { return get(kDelKubun); }
 std::string JvUma::RegDateYear() const { return get(kRegDateYear); }

@@ -13,7 +13,7 @@ namespace hoofline {
 
 inline constexpr EditionLengths kUmLengths{1577, 1609};
 
-class JvUma : public CareerStats {
+class JvUma : public MasterHead<CareerStats> {
 public:
     JvUma();
 
@@ -21,11 +21,8 @@ public:
     void Jv_Open(const std::string& Yomi);
 
     // --- fields --------------------------------------------------------------------------
-    std::string head() const;
+    // head, MakeYear, MakeMonth, MakeDay: see MasterHead.
     std::string DataKubun() const;
-    std::string MakeYear() const;
-    std::string MakeMonth() const;
-    std::string MakeDay() const;
     std::string KettoNo() const;
     std::string DelKubun() const;
     std::string RegDateYear() const;

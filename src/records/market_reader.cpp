@@ -47,11 +47,7 @@ std::string salePriceText(std::string_view price)
 
 void vMarket::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHsLengths); }
 
-std::string vMarket::head() const { return get(master_head::kId); }
 std::string vMarket::DataKubun() const { return get(master_head::kDataKubun); }
-std::string vMarket::MakeYear() const { return get(master_head::kYear); }
-std::string vMarket::MakeMonth() const { return get(master_head::kMonth); }
-std::string vMarket::MakeDay() const { return get(master_head::kDay); }
 std::string vMarket::KettoNo() const { return get(kKettoNo); }
 std::string vMarket::HansyokuFNum() const { return get(layoutOf(edition_).HansyokuFNum); }
 std::string vMarket::HansyokuMNum() const { return get(layoutOf(edition_).HansyokuMNum); }

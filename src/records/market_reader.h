@@ -13,16 +13,13 @@ namespace hoofline {
 
 inline constexpr EditionLengths kHsLengths{196, 200};
 
-class vMarket : public MasterRecord {
+class vMarket : public MasterHead<MasterRecord> {
 public:
     // Missing file: File false, the record of an earlier open stays. Else its last record.
     void Jv_Open(const std::string& Yomi);
 
-    std::string head() const;
+    // head, MakeYear, MakeMonth, MakeDay: see MasterHead.
     std::string DataKubun() const;
-    std::string MakeYear() const;
-    std::string MakeMonth() const;
-    std::string MakeDay() const;
     std::string KettoNo() const;
     std::string HansyokuFNum() const;
     std::string HansyokuMNum() const;

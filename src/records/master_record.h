@@ -107,4 +107,17 @@ protected:
     int edition_ = 1;
 };
 
+// A master reader whose head members are named head and Make...: the record id and the
+// creation date (the breeder and owner readers name the same bytes id, Year, Month, Day).
+template <class Base>
+class MasterHead : public Base {
+public:
+    using Base::Base;
+
+    std::string head() const { return this->get(master_head::kId); }
+    std::string MakeYear() const { return this->get(master_head::kYear); }
+    std::string MakeMonth() const { return this->get(master_head::kMonth); }
+    std::string MakeDay() const { return this->get(master_head::kDay); }
+};
+
 } // namespace hoofline

@@ -10,11 +10,7 @@ constexpr FieldLayout kYurai{58, 64};
 
 void vOrigin::Jv_Open(const std::string& Yomi) { openLastRecord(Yomi, kHyLengths); }
 
-std::string vOrigin::head() const { return get(master_head::kId); }
 std::string vOrigin::DataKubun() const { return get(master_head::kDataKubun); }
-std::string vOrigin::MakeYear() const { return get(master_head::kYear); }
-std::string vOrigin::MakeMonth() const { return get(master_head::kMonth); }
-std::string vOrigin::MakeDay() const { return get(master_head::kDay); }
 std::string vOrigin::KettoNo() const { return get(kKettoNo); }
 std::string vOrigin::Bamei() const { return get(kBamei); }
 std::string vOrigin::Yurai() const { return get(kYurai); }

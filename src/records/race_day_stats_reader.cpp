@@ -113,7 +113,7 @@ int distanceBand(long long metres)
     return 9;
 }
 
-JvSYU::JvSYU() : CareerStats(ckCareer()) {}
+JvSYU::JvSYU() : MasterHead(ckCareer()) {}
 
 void JvSYU::Jv_Open(const std::string& Yomi)
 {
@@ -121,11 +121,7 @@ void JvSYU::Jv_Open(const std::string& Yomi)
     keep(loaded.found, std::move(loaded.bytes));
 }
 
-std::string JvSYU::head() const { return get(master_head::kId); }
 std::string JvSYU::DataKubun() const { return get(kDataKubun); }
-std::string JvSYU::MakeYear() const { return get(master_head::kYear); }
-std::string JvSYU::MakeMonth() const { return get(master_head::kMonth); }
-std::string JvSYU::MakeDay() const { return get(master_head::kDay); }
 std::string JvSYU::KettoNo() const { return get(kKettoNo); }
 std::string JvSYU::Bamei() const { return get(kBamei); }
 

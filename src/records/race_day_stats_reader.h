@@ -24,7 +24,7 @@ namespace hoofline {
     X(HANSHIN, 9)                   \
     X(KOKURA, 10)
 
-class JvSYU : public CareerStats {
+class JvSYU : public MasterHead<CareerStats> {
 public:
     JvSYU();
 
@@ -32,11 +32,8 @@ public:
     void Jv_Open(const std::string& Yomi);
 
     // --- fields --------------------------------------------------------------------------
-    std::string head() const;
+    // head, MakeYear, MakeMonth, MakeDay: see MasterHead.
     std::string DataKubun() const;
-    std::string MakeYear() const;
-    std::string MakeMonth() const;
-    std::string MakeDay() const;
     std::string KettoNo() const;
     std::string Bamei() const;
     // Money won and RaceCount: see CareerStats.
