@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <string_view>
 
 #include "jvgen/fitted_text.h"
@@ -437,6 +438,33 @@ void votes(std::string& out, const MarketEntry& e, long pool, int popWidth)
     }
 }
 
+// Votes of a pool of combinations, one entry each: the horse numbers, then the votes and the
+// popularity; blanks for a combination with a horse number beyond the registered ones.
+template <class ComboOf>
+void combinationVotes(std::string& out, const std::vector<MarketEntry>& list, long pool, ComboOf comboOf,
+                      int popWidth, int registered)
+{
+    for (size_t k = 0; k < list.size(); ++k) {
+        auto combo = comboOf(static_cast<int>(k));
+        if (std::any_of(combo.begin(), combo.end(), [&](int h) { return h > registered; })) {
+            fill(out, ' ', static_cast<int>(combo.size()) * 2 + 11 + popWidth);
+            continue;
+        }
+        for (int h : combo)
+            digits(out, h, 2);
+        votes(out, list[k], pool, popWidth);
+    }
+}
+
+// The vote totals of the pools, then their refunded totals.
+void poolTotals(std::string& out, const Race& r, const RaceMarket& m, std::initializer_list<BetType> pools)
+{
+    for (BetType t : pools)
+        digits(out, m.poolVotes[static_cast<size_t>(t)], 11);
+    for (BetType t : pools)
+        digits(out, r.payouts.refund[static_cast<size_t>(t)] ? m.poolVotes[static_cast<size_t>(t)] / 50 : 0, 11);
+}
+
 } // namespace
 
 std::string h1Record(const Race& r, const RaceMarket& m, char kind, const std::string& makeDate)
@@ -485,28 +513,11 @@ std::string h1Record(const Race& r, const RaceMarket& m, char kind, const std::s
         digits(body, c, 1);
         votes(body, m.bracket[static_cast<size_t>(k)], m.poolVotes[BracketQuinella], 2);
     }
-    auto pairs = [&](const std::vector<MarketEntry>& list, long pool, auto comboOf, int numbers) {
-        for (size_t k = 0; k < list.size(); ++k) {
-            auto combo = comboOf(static_cast<int>(k));
-            if (std::any_of(combo.begin(), combo.end(), [&](int h) { return h > n; })) {
-                fill(body, ' ', numbers * 2 + 14);
-                continue;
-            }
-            for (int h : combo)
-                digits(body, h, 2);
-            votes(body, list[k], pool, 3);
-        }
-    };
-    pairs(m.quinella, m.poolVotes[Quinella], pairOf, 2);
-    pairs(m.wide, m.poolVotes[Wide] / 3, pairOf, 2);
-    pairs(m.exacta, m.poolVotes[Exacta], orderedPairOf, 2);
-    pairs(m.trio, m.poolVotes[Trio], tripleOf, 3);
-    // totals and refunded totals of the seven pools
-    const BetType order[] = {Win, Place, BracketQuinella, Quinella, Wide, Exacta, Trio};
-    for (BetType t : order)
-        digits(body, m.poolVotes[static_cast<size_t>(t)], 11);
-    for (BetType t : order)
-        digits(body, r.payouts.refund[static_cast<size_t>(t)] ? m.poolVotes[static_cast<size_t>(t)] / 50 : 0, 11);
+    combinationVotes(body, m.quinella, m.poolVotes[Quinella], pairOf, 3, n);
+    combinationVotes(body, m.wide, m.poolVotes[Wide] / 3, pairOf, 3, n);
+    combinationVotes(body, m.exacta, m.poolVotes[Exacta], orderedPairOf, 3, n);
+    combinationVotes(body, m.trio, m.poolVotes[Trio], tripleOf, 3, n);
+    poolTotals(body, r, m, {Win, Place, BracketQuinella, Quinella, Wide, Exacta, Trio});
     b.putRaw(28, body);
     return b.bytes();
 }
@@ -523,18 +534,8 @@ std::string h6Record(const Race& r, const RaceMarket& m, char kind, const std::s
     body += "7";
     for (int i = 0; i < 18; ++i)
         body += r.payouts.refundHorse[static_cast<size_t>(i)] ? '1' : '0';
-    for (int k = 0; k < 4896; ++k) {
-        auto combo = orderedTripleOf(k);
-        if (std::any_of(combo.begin(), combo.end(), [&](int h) { return h > n; })) {
-            fill(body, ' ', 21);
-            continue;
-        }
-        for (int h : combo)
-            digits(body, h, 2);
-        votes(body, m.trifecta[static_cast<size_t>(k)], m.poolVotes[Trifecta], 4);
-    }
-    digits(body, m.poolVotes[Trifecta], 11);
-    digits(body, r.payouts.refund[Trifecta] ? m.poolVotes[Trifecta] / 50 : 0, 11);
+    combinationVotes(body, m.trifecta, m.poolVotes[Trifecta], orderedTripleOf, 4, n);
+    poolTotals(body, r, m, {Trifecta});
     b.putRaw(28, body);
     return b.bytes();
 }
