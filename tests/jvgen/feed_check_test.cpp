@@ -17,12 +17,8 @@ protected:
     static void SetUpTestSuite()
     {
         feed_ = new testing::TempFolder("check");
-        GenOptions o;
-        o.seed = 5;
-        o.fromYear = 2024;
-        o.days = 1;
-        o.today = "20240110"; // a Wednesday: no card of this week is out yet
-        generateFeed(o, feed_->str());
+        // today a Wednesday: no card of this week is out yet
+        generateFeed(GenOptions{.seed = 5, .fromYear = 2024, .days = 1, .today = "20240110"}, feed_->str());
     }
     static void TearDownTestSuite() { delete feed_; }
 

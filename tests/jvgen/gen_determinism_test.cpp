@@ -21,12 +21,8 @@ std::map<std::string, std::string> feedFiles(const fs::path& feed)
 
 GenOptions smallSeason(std::uint64_t seed)
 {
-    GenOptions o;
-    o.seed = seed;
-    o.fromYear = 2023;
-    o.days = 1;
-    o.today = "20230111"; // a Wednesday after the season's first day
-    return o;
+    // today a Wednesday after the season's first day
+    return GenOptions{.seed = seed, .fromYear = 2023, .days = 1, .today = "20230111"};
 }
 
 TEST(GenDeterminism, SameSeedSameBytesOtherSeedOtherSeason)

@@ -58,13 +58,7 @@ const fs::path& cleanFeed()
     } feed{[] {
         fs::path p = fs::temp_directory_path() / ("hoofline_master_check_" + std::to_string(::getpid()));
         fs::remove_all(p);
-        GenOptions o;
-        o.seed = 3;
-        o.fromYear = 2024;
-        o.days = 4;
-        o.today = "20240131";
-        o.edition = 1;
-        generateFeed(o, p.string());
+        generateFeed(GenOptions{.seed = 3, .fromYear = 2024, .days = 4, .today = "20240131", .edition = 1}, p.string());
         return p;
     }()};
     return feed.path;

@@ -119,13 +119,7 @@ std::map<std::string, std::string> fileAll(const std::vector<FeedRecord>& record
 
 GenOptions smallSeason(int edition, std::uint64_t seed = 11)
 {
-    GenOptions o;
-    o.seed = seed;
-    o.fromYear = 2024;
-    o.days = 6;
-    o.today = "20240214";
-    o.edition = edition;
-    return o;
+    return GenOptions{.seed = seed, .fromYear = 2024, .days = 6, .today = "20240214", .edition = edition};
 }
 
 struct Generated {

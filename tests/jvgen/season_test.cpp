@@ -39,12 +39,8 @@ protected:
     static void SetUpTestSuite()
     {
         folder_ = new testing::TempFolder("season");
-        GenOptions o;
-        o.seed = 11;
-        o.fromYear = 2024;
-        o.days = 2;           // 6 and 7 January
-        o.today = "20240113"; // a Saturday: its races are run, Sunday's are tomorrow's
-        generateFeed(o, folder_->str());
+        // race days 6 and 7 January; today a Saturday: its races are run, Sunday's are tomorrow's
+        generateFeed(GenOptions{.seed = 11, .fromYear = 2024, .days = 2, .today = "20240113"}, folder_->str());
         accumulated_ = new std::vector<FeedRecord>(feedRecords(folder_->path(), "RACE"));
     }
     static void TearDownTestSuite()
