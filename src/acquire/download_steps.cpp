@@ -109,4 +109,29 @@ std::string_view recordOf(std::string_view buffer)
     return end == std::string_view::npos ? buffer : buffer.substr(0, end);
 }
 
+void readRecords(JvLink& link, UiHost& host, int readCount, const ReadLoopTexts& texts, const bool& stop,
+                 bool& failed, const std::function<bool(std::string_view record, int files)>& onRecord)
+{
+    host.setProgress(2, 0, readCount);
+    host.setStatus(1, readingText(0, readCount));
+    std::string buffer;
+    buffer.reserve(120000);
+    std::string fileName;
+    int files = 0;
+    for (;;) {
+        host.processEvents();
+        if (stop)
+            break;
+        int size = 120000;
+        const int r = link.JvRead(buffer, size, fileName);
+        if (r <= 0) {
+            if (handleReadResult(r, link, host, fileName, files, readCount, texts, failed) == ReadStep::Leave)
+                break;
+            continue;
+        }
+        if (!onRecord(recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r))), files))
+            break;
+    }
+}
+
 } // namespace hoofline

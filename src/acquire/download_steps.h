@@ -1,6 +1,7 @@
 #pragma once
 // The steps the accumulated and weekly engines share: the start and end status of a request,
 // the wait for JV-Link's download, and the handling of read results that are not records.
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -52,5 +53,11 @@ ReadStep handleReadResult(int r, JvLink& link, UiHost& host, const std::string& 
 
 // The record in a read buffer: the bytes up to the first CR LF (all of them without one).
 std::string_view recordOf(std::string_view buffer);
+
+// The weekly engines' read loop: records bar 2 and the reading text, then JvRead until a
+// result other than a record ends it or `stop` is set (looked at after each processEvents).
+// Each record goes to onRecord with the files begun so far; false from it leaves the loop.
+void readRecords(JvLink& link, UiHost& host, int readCount, const ReadLoopTexts& texts, const bool& stop,
+                 bool& failed, const std::function<bool(std::string_view record, int files)>& onRecord);
 
 } // namespace hoofline

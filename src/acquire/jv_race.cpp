@@ -74,37 +74,21 @@ void JvRACE::readLoop()
         reportWriteError();
         return;
     }
-    host_.setProgress(2, 0, readCount_);
-    host_.setStatus(1, readingText(0, readCount_));
-    const ReadLoopTexts texts{2, 2, "-1"};
-    std::string buffer;
-    buffer.reserve(120000);
-    std::string fileName;
-    int files = 0;
-    for (;;) {
-        host_.processEvents();
-        if (stop_)
-            break;
-        int size = 120000;
-        const int r = link_.JvRead(buffer, size, fileName);
-        if (r <= 0) {
-            if (handleReadResult(r, link_, host_, fileName, files, readCount_, texts, failed_) == ReadStep::Leave)
-                break;
-            continue;
-        }
-        const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
-        if (record.substr(0, 2) == "RA") {
-            errno = 0;
-            if (!list.write(record.data(), static_cast<std::streamsize>(record.size())).write("\r\n", 2).flush()) {
-                reportWriteError();
-                break;
-            }
-            ++races_;
-        } else {
-            host_.setStatus(1, readingText(files, readCount_));
-            link_.skipFile();
-        }
-    }
+    readRecords(link_, host_, readCount_, ReadLoopTexts{2, 2, "-1"}, stop_, failed_,
+                [&](std::string_view record, int files) {
+                    if (record.substr(0, 2) != "RA") {
+                        host_.setStatus(1, readingText(files, readCount_));
+                        link_.skipFile();
+                        return true;
+                    }
+                    errno = 0;
+                    if (!list.write(record.data(), static_cast<std::streamsize>(record.size())).write("\r\n", 2).flush()) {
+                        reportWriteError();
+                        return false;
+                    }
+                    ++races_;
+                    return true;
+                });
     list.close();
     if (list.fail() && !failed_)
         reportWriteError();

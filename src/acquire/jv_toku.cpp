@@ -46,34 +46,17 @@ void JvTOKU::readLoop(const std::string& dataSpec, UiHost& window)
 {
     RecordStore store(filingConfigOf(settings_), window, &link_);
     const bool collectRaces = dataSpec == "RACE";
-    const ReadLoopTexts texts{3, 2, "-1"};
     std::string raceList;
 
-    window.setProgress(2, 0, readCount_);
-    window.setStatus(1, readingText(0, readCount_));
-    std::string buffer;
-    buffer.reserve(120000);
-    std::string fileName;
-    int files = 0;
-    for (;;) {
-        window.processEvents();
-        if (stop_)
-            break;
-        int size = 120000;
-        const int r = link_.JvRead(buffer, size, fileName);
-        if (r <= 0) {
-            if (handleReadResult(r, link_, window, fileName, files, readCount_, texts, failed_) == ReadStep::Leave)
-                break;
-            continue;
-        }
-        const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
+    readRecords(link_, window, readCount_, ReadLoopTexts{3, 2, "-1"}, stop_, failed_, [&](std::string_view record, int) {
         if (collectRaces && record.substr(0, 2) == "RA")
             raceList.append(record).append("\r\n");
         if (store.FileRecord(record, FilingProfile::RealTimeRace, stop_).failed())
             failed_ = true;
         else
             ++recordsFiled_;
-    }
+        return true;
+    });
     if (!collectRaces)
         return;
     raceList.append("\r\n");
