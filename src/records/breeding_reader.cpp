@@ -9,13 +9,8 @@ namespace hoofline {
 namespace {
 std::string hnDataKind(std::string_view code)
 {
-    if (code == "1")
-        return "新規";
-    if (code == "2")
-        return "更新";
-    if (code == "0")
-        return "該当レコード削除";
-    return {};
+    static constexpr CodeText kTexts[] = {{"1", "新規"}, {"2", "更新"}, {"0", "該当レコード削除"}};
+    return codeTableText(kTexts, code);
 }
 
 std::string importKind(std::string_view code)

@@ -64,11 +64,8 @@ std::string umDataKind(std::string_view code)
 
 std::string deletionKind(std::string_view code)
 {
-    if (code == "0")
-        return "現役";
-    if (code == "1")
-        return "抹消";
-    return {};
+    static constexpr CodeText kTexts[] = {{"0", "現役"}, {"1", "抹消"}};
+    return codeTableText(kTexts, code);
 }
 
 // Fields at the same bytes in both editions.

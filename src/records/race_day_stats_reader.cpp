@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "records/code_tables.h"
 #include "records/text_ops.h"
 
 namespace hoofline {
@@ -31,13 +32,8 @@ const CareerLayout& ckCareer()
 
 std::string ckDataKind(std::string_view code)
 {
-    if (code == "1")
-        return "新規馬名登録";
-    if (code == "2")
-        return "馬名変更";
-    if (code == "0")
-        return "該当レコード削除";
-    return {};
+    static constexpr CodeText kTexts[] = {{"1", "新規馬名登録"}, {"2", "馬名変更"}, {"0", "該当レコード削除"}};
+    return codeTableText(kTexts, code);
 }
 
 constexpr FieldLayout kDataKubun = codedField(3, 1, ckDataKind);

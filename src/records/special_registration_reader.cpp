@@ -59,11 +59,8 @@ FieldLayout entryField(int Index300, const EntryField& field)
 
 std::string exchangeMark(std::string_view code)
 {
-    if (code == "1")
-        return "地";
-    if (code == "2")
-        return "外";
-    return {};
+    static constexpr CodeText kTexts[] = {{"1", "地"}, {"2", "外"}};
+    return codeTableText(kTexts, code);
 }
 } // namespace
 
