@@ -2,10 +2,7 @@
 // feed stand-in and filed by the accumulated-data engine without pauses, as hoofline-cli setup
 // runs it. The baseline writes as many files of the same total size with plain
 // create/write/close, so the engine's cost shows next to the file system's.
-//
-// Environment: HOOFLINE_BENCH_DAYS=n limits the generated season to n race days (default: a
-// whole year); HOOFLINE_BENCH_FEED names a feed folder generated before (then nothing is
-// generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
+// Environment: see bench_support.h.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -15,32 +12,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 
 #include "acquire/download_log.h"
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/jv_diff.h"
-#include "app/ui_host.h"
-#include "jvgen/season_feed.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 using namespace hoofline;
 
 namespace {
-
-class QuietHost : public UiHost {
-public:
-    MessageAnswer message(const std::string& text, MessageIcon, MessageButtons, const std::string&) override
-    {
-        throw std::runtime_error("setup failed: " + text);
-    }
-    void setStatus(int, const std::string&) override {}
-    void setProgress(int, int, int) override {}
-    void processEvents() override {}
-    void sleepMs(int) override {}
-    void setBusy(bool) override {}
-};
 
 fs::path gScratch;  // removed at the end when a benchmark made it
 
@@ -55,22 +37,9 @@ const Feed& feed()
 {
     static Feed f = [] {
         Feed f;
-        const char* dir = std::getenv("HOOFLINE_BENCH_DIR");
-        f.scratch = fs::path(dir ? dir : fs::temp_directory_path().string()) /
-                    ("hoofline-setup-bench-" + std::to_string(::getpid()));
-        fs::remove_all(f.scratch);
+        f.scratch = bench::scratchFolder("hoofline-setup-bench-");
         gScratch = f.scratch;
-        jvgen::GenOptions options;
-        options.seed = 7;
-        options.fromYear = 2024;
-        options.years = 1;
-        options.today = "20241231";
-        if (const char* days = std::getenv("HOOFLINE_BENCH_DAYS"))
-            options.days = std::atoi(days);
-        const char* given = std::getenv("HOOFLINE_BENCH_FEED");
-        f.folder = given ? fs::path(given) : f.scratch / "feed";
-        if (!given)
-            jvgen::generateFeed(options, f.folder.string());
+        f.folder = bench::seasonFeed(f.scratch).folder;
         for (const std::string_view spec : kLogDataSpecs) {
             if (!fs::is_directory(f.folder / spec))
                 continue;
@@ -105,7 +74,7 @@ void BM_SetupYear(benchmark::State& state)
         feedSettings.feedFolder = f.folder.string();
         feedSettings.savePath = (run / "JVData").string();
         FeedJvLink link(feedSettings);
-        QuietHost host;
+        bench::QuietHost host("setup");
         filed = 0;
         state.ResumeTiming();
 

@@ -1,9 +1,6 @@
 // Filing rate of the record store for a generated year of accumulated data, without pauses,
 // next to a baseline that writes the same final files with plain create/write/close.
-//
-// Environment: HOOFLINE_BENCH_DAYS=n limits the generated season to n race days (default: a
-// whole year); HOOFLINE_BENCH_FEED names a feed folder generated before (then nothing is
-// generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
+// Environment: see bench_support.h.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -23,26 +20,12 @@
 #include <vector>
 
 #include "acquire/file_record.h"
-#include "app/ui_host.h"
-#include "jvgen/season_feed.h"
+#include "bench_support.h"
 
 namespace fs = std::filesystem;
 using namespace hoofline;
 
 namespace {
-
-class QuietHost : public UiHost {
-public:
-    MessageAnswer message(const std::string& text, MessageIcon, MessageButtons, const std::string&) override
-    {
-        throw std::runtime_error("filing failed: " + text);
-    }
-    void setStatus(int, const std::string&) override {}
-    void setProgress(int, int, int) override {}
-    void processEvents() override {}
-    void sleepMs(int) override {}
-    void setBusy(bool) override {}
-};
 
 struct Workload {
     fs::path scratch;
@@ -65,7 +48,7 @@ FilingConfig configFor(const fs::path& store)
 // Files every record; returns how many ended in each outcome.
 std::array<std::uint64_t, 9> fileAll(const Workload& w, const fs::path& store)
 {
-    QuietHost host;
+    bench::QuietHost host("filing");
     RecordStore filer(configFor(store), host, nullptr);
     if (const char* durable = std::getenv("HOOFLINE_BENCH_DURABLE"))
         filer.files().durableReplace = std::atoi(durable) != 0;
@@ -80,20 +63,9 @@ const Workload& workload()
 {
     static Workload w = [] {
         Workload w;
-        const char* dir = std::getenv("HOOFLINE_BENCH_DIR");
-        w.scratch = fs::path(dir ? dir : fs::temp_directory_path().string()) / ("hoofline-store-bench-" + std::to_string(::getpid()));
-        fs::remove_all(w.scratch);
-        jvgen::GenOptions options;
-        options.seed = 7;
-        options.fromYear = 2024;
-        options.years = 1;
-        options.today = "20241231";
-        if (const char* days = std::getenv("HOOFLINE_BENCH_DAYS"))
-            options.days = std::atoi(days);
-        const char* given = std::getenv("HOOFLINE_BENCH_FEED");  // a feed generated before
-        const fs::path feed = given ? fs::path(given) : w.scratch / "feed";
-        if (!given)
-            jvgen::generateFeed(options, feed.string());
+        w.scratch = bench::scratchFolder("hoofline-store-bench-");
+        const bench::SeasonFeed season = bench::seasonFeed(w.scratch);
+        const fs::path& feed = season.folder;
 
         // Accumulated specs only (this week's and real-time folders are other profiles' work).
         for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}) {
@@ -115,7 +87,7 @@ const Workload& workload()
                 }
             }
         }
-        if (!given)
+        if (season.generated)
             fs::remove_all(feed);
 
         // What filing leaves is what the baseline writes, in the order filing made the files

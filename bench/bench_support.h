@@ -1,0 +1,71 @@
+#pragma once
+// What the year-long benchmarks share: a host that stays silent (a message means the run
+// failed), their scratch folder and the generated season they read.
+//
+// Environment: HOOFLINE_BENCH_DAYS=n limits the generated season to n race days (default: a
+// whole year); HOOFLINE_BENCH_FEED names a feed folder generated before (then nothing is
+// generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/ui_host.h"
+#include "jvgen/season_feed.h"
+
+namespace hoofline::bench {
+
+// Throws on any message: `what` names the work that failed.
+class QuietHost : public UiHost {
+public:
+    explicit QuietHost(std::string what) : what_(std::move(what)) {}
+    MessageAnswer message(const std::string& text, MessageIcon, MessageButtons, const std::string&) override
+    {
+        throw std::runtime_error(what_ + " failed: " + text);
+    }
+    void setStatus(int, const std::string&) override {}
+    void setProgress(int, int, int) override {}
+    void processEvents() override {}
+    void sleepMs(int) override {}
+    void setBusy(bool) override {}
+
+private:
+    std::string what_;
+};
+
+// <scratch folder>/<stem><process id>, emptied.
+inline std::filesystem::path scratchFolder(const std::string& stem)
+{
+    const char* dir = std::getenv("HOOFLINE_BENCH_DIR");
+    const std::filesystem::path folder = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
+                                         (stem + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    return folder;
+}
+
+// The season's feed folder: the one HOOFLINE_BENCH_FEED names, else a year (or the first
+// HOOFLINE_BENCH_DAYS race days) of 2024 generated into `scratch`/feed.
+struct SeasonFeed {
+    std::filesystem::path folder;
+    bool generated = false;
+};
+
+inline SeasonFeed seasonFeed(const std::filesystem::path& scratch)
+{
+    if (const char* given = std::getenv("HOOFLINE_BENCH_FEED"))
+        return {given, false};
+    jvgen::GenOptions options;
+    options.seed = 7;
+    options.fromYear = 2024;
+    options.years = 1;
+    options.today = "20241231";
+    if (const char* days = std::getenv("HOOFLINE_BENCH_DAYS"))
+        options.days = std::atoi(days);
+    SeasonFeed feed{scratch / "feed", true};
+    jvgen::generateFeed(options, feed.folder.string());
+    return feed;
+}
+
+} // namespace hoofline::bench
