@@ -254,28 +254,24 @@ std::string ckRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, Run
     if (const Jockey* j = at(m.jockeys, run.jockey)) {
         r.put(L.jockeyCode, 5, j->code);
         putFitted(r, L.jockeyName, 34, j->name);
-        putLongPeriod(r, L.jockeyStats, yearToDate(ledgers.jockeys, run.jockey, race.date));
-        putLongPeriod(r, L.jockeyStats + L.jockeyStatsLen, careerToDate(ledgers.jockeys, run.jockey, race.date));
+        putYearAndCareer(r, L.jockeyStats, L.jockeyStatsLen, putLongPeriod, ledgers.jockeys, run.jockey, race.date);
     }
     if (const Trainer* tr = at(m.trainers, run.trainer)) {
         r.put(L.trainerCode, 5, tr->code);
         putFitted(r, L.trainerName, 34, tr->name);
-        putLongPeriod(r, L.trainerStats, yearToDate(ledgers.trainers, run.trainer, race.date));
-        putLongPeriod(r, L.trainerStats + 1052, careerToDate(ledgers.trainers, run.trainer, race.date));
+        putYearAndCareer(r, L.trainerStats, 1052, putLongPeriod, ledgers.trainers, run.trainer, race.date);
     }
     if (const Owner* o = at(m.owners, run.owner)) {
         r.put(L.ownerCode, 6, o->code);
         putFitted(r, L.ownerNames, 64, o->name);
         putFitted(r, L.ownerNames + 64, 64, o->name);
-        putShortPeriod(r, L.ownerStats, yearToDate(ledgers.owners, run.owner, race.date));
-        putShortPeriod(r, L.ownerStats + 60, careerToDate(ledgers.owners, run.owner, race.date));
+        putYearAndCareer(r, L.ownerStats, 60, putShortPeriod, ledgers.owners, run.owner, race.date);
     }
     if (const Breeder* b = at(m.breeders, h.breeder)) {
         r.put(L.breederCode, ctx.layout.breederCodeLen, editionBreederCode(b->code, ctx.edition));
         putFitted(r, L.breederNames, L.breederNameLen, b->company.empty() ? b->name : b->company);
         putFitted(r, L.breederNames + L.breederNameLen, L.breederNameLen, b->name);
-        putShortPeriod(r, L.breederStats, yearToDate(ledgers.breeders, h.breeder, race.date));
-        putShortPeriod(r, L.breederStats + 60, careerToDate(ledgers.breeders, h.breeder, race.date));
+        putYearAndCareer(r, L.breederStats, 60, putShortPeriod, ledgers.breeders, h.breeder, race.date);
     }
     return r.bytes();
 }

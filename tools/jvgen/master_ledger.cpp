@@ -96,4 +96,11 @@ PeriodResult careerToDate(const ResultLedger& l, int person, std::string_view as
     return l.period(person, {}, asOf, 0);
 }
 
+void putYearAndCareer(RecordBuilder& r, int pos, int stride, PutPeriod put, const ResultLedger& l, int person,
+                      std::string_view asOf)
+{
+    put(r, pos, yearToDate(l, person, asOf));
+    put(r, pos + stride, careerToDate(l, person, asOf));
+}
+
 } // namespace hoofline::jvgen

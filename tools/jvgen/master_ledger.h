@@ -34,5 +34,10 @@ PeopleLedgers buildLedgers(const MasterContext& ctx);
 // the whole career up to it (year 0).
 PeriodResult yearToDate(const ResultLedger& l, int person, std::string_view asOf);
 PeriodResult careerToDate(const ResultLedger& l, int person, std::string_view asOf);
+// Both periods as two blocks from pos, `stride` bytes apart, each written by `put`
+// (putShortPeriod or putLongPeriod).
+using PutPeriod = void (*)(RecordBuilder&, int, const PeriodResult&);
+void putYearAndCareer(RecordBuilder& r, int pos, int stride, PutPeriod put, const ResultLedger& l, int person,
+                      std::string_view asOf);
 
 } // namespace hoofline::jvgen

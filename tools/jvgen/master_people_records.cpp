@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "jvgen/master_builders.h"
+#include "jvgen/race_records.h"
 
 namespace hoofline::jvgen {
 
@@ -74,15 +75,8 @@ void putGradedWins(RecordBuilder& r, int pos, const MasterContext& ctx, int Runn
             if (run.kakutei != 1 || run.*person != who || run.horse < 0 || !countsAsStart(run))
                 continue;
             int at = pos + 163 * slot++;
-            r.put(at, 8, race.date);
-            r.put(at + 8, 2, race.course);
-            r.putNumber(at + 10, 2, race.kai);
-            r.putNumber(at + 12, 2, race.nichi);
-            r.putNumber(at + 14, 2, race.raceNo);
-            putFitted(r, at + 16, 60, race.name);
-            putFitted(r, at + 76, 20, race.short10);
-            putFitted(r, at + 96, 12, race.short6);
-            putFitted(r, at + 108, 6, race.short3);
+            putRaceKey(r, at, race);
+            putRaceNameAndShorts(r, at + 16, race);
             r.put(at + 114, 1, std::string(1, race.grade));
             r.putNumber(at + 115, 2, race.starters);
             const Horse& h = m.horses[static_cast<size_t>(run.horse)];
@@ -132,8 +126,7 @@ std::string brRecord(const MasterContext& ctx, const PeopleLedgers& ledgers, int
     putFitted(r, L.kana, L.nameLen, b.nameKana);
     putFitted(r, L.eng, 168, b.nameEng);
     putFitted(r, L.address, 20, b.address);
-    putShortPeriod(r, L.periods, yearToDate(ledgers.breeders, breeder, asOfEnd(makeDate)));
-    putShortPeriod(r, L.periods + 60, careerToDate(ledgers.breeders, breeder, asOfEnd(makeDate)));
+    putYearAndCareer(r, L.periods, 60, putShortPeriod, ledgers.breeders, breeder, asOfEnd(makeDate));
     return r.bytes();
 }
 

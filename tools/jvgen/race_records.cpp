@@ -54,17 +54,23 @@ void popularityField(std::string& out, const MarketEntry& e, int width)
         digits(out, e.popularity, width);
 }
 
-// Data kind, creation date and the key of a race day (date, course, meeting, day of meeting):
-// the head of the records of a whole day, and of a race's records before its number.
+// The key of a race day from pos: date, course, meeting and day of meeting (14 bytes).
 template <class RaceDay> // a Race or a Meeting
+void putDayKey(RecordBuilder& b, int pos, const RaceDay& d)
+{
+    b.putRaw(pos, d.date);
+    b.putRaw(pos + 8, d.course);
+    b.putNumber(pos + 10, 2, d.kai);
+    b.putNumber(pos + 12, 2, d.nichi);
+}
+
+// Data kind, creation date and the key of a race day: the head of the records of a whole day.
+template <class RaceDay>
 void putDayHead(RecordBuilder& b, const RaceDay& d, char kind, const std::string& makeDate)
 {
     b.putRaw(3, std::string(1, kind));
     b.putRaw(4, makeDate);
-    b.putRaw(12, d.date);
-    b.putRaw(20, d.course);
-    b.putNumber(22, 2, d.kai);
-    b.putNumber(24, 2, d.nichi);
+    putDayKey(b, 12, d);
 }
 
 // Weekday, special-race number and names: the race record and the special registration
@@ -107,10 +113,24 @@ bool isCard(Stage s) { return s == Stage::Card; }
 
 } // namespace
 
+void putRaceKey(RecordBuilder& b, int pos, const Race& r)
+{
+    putDayKey(b, pos, r);
+    b.putNumber(pos + 14, 2, r.raceNo);
+}
+
 void putRaceHead(RecordBuilder& b, const Race& r, char kind, const std::string& makeDate)
 {
     putDayHead(b, r, kind, makeDate);
     b.putNumber(26, 2, r.raceNo);
+}
+
+void putRaceNameAndShorts(RecordBuilder& b, int pos, const Race& r)
+{
+    putFitted(b, pos, 60, r.name);
+    putFitted(b, pos + 60, 20, r.short10);
+    putFitted(b, pos + 80, 12, r.short6);
+    putFitted(b, pos + 92, 6, r.short3);
 }
 
 std::string announceOf(const Race& r, const std::string& hhmm) { return r.date.substr(4, 4) + hhmm; }
@@ -554,10 +574,7 @@ std::string ysRecord(const SeasonModel& s, const Meeting& m, char kind, const st
             continue;
         int at = 28 + 117 * k;
         b.putNumber(at, 4, r.specialNo);
-        putFitted(b, at + 4, 60, r.name);
-        putFitted(b, at + 64, 20, r.short10);
-        putFitted(b, at + 84, 12, r.short6);
-        putFitted(b, at + 96, 6, r.short3);
+        putRaceNameAndShorts(b, at + 4, r);
         b.putNumber(at + 102, 3, r.edition);
         b.putRaw(at + 105, std::string(1, r.grade));
         b.putRaw(at + 106, r.raceKind);

@@ -22,9 +22,14 @@ constexpr int DM = 303, TM = 141;
 
 class RecordBuilder;
 
+// The key of a race from pos: date, course, meeting, day of meeting, race number (16 bytes).
+void putRaceKey(RecordBuilder& b, int pos, const Race& r);
 // Bytes 3-27 of the records of a race: data kind, creation date and the race key (date,
 // course, meeting, day of meeting, race number).
 void putRaceHead(RecordBuilder& b, const Race& r, char kind, const std::string& makeDate);
+// The race name and its short names of 10, 6 and 3 characters, one after the other from pos
+// (98 bytes), as the schedule and the people's graded wins carry them.
+void putRaceNameAndShorts(RecordBuilder& b, int pos, const Race& r);
 
 // Which results a race record shows: a card shows none, quick results show the placings.
 enum class Stage { Card, Results };
