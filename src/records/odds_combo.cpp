@@ -1,5 +1,6 @@
 #include "records/odds_combo.h"
 
+#include "records/odds_ranking.h"
 #include "records/sjis.h"
 #include "records/sort.h"
 #include "records/text_ops.h"
@@ -133,26 +134,11 @@ void ComboOdds::rankHorses(int axis)
         rows(1, h) = sum;
         rows(2, h) = static_cast<double>(h);
     }
-    Sort().Sort_Min(rows, static_cast<std::int16_t>(count), 1, 2);
-
-    rank_.assign(static_cast<size_t>(count) + 1, 0);
-    rankUma_.assign(static_cast<size_t>(count) + 1, 0);
-    for (int r = 1; r <= count; ++r) {
-        const int horse = static_cast<int>(std::get<double>(rows(2, r)));
-        rank_[static_cast<size_t>(horse)] = r;
-        rankUma_[static_cast<size_t>(r)] = horse;
-    }
+    rankLowestFirst(rows, count, rank_, rankUma_);
 }
 
-int ComboOdds::Rank(int n) const
-{
-    return n >= 1 && static_cast<size_t>(n) < rank_.size() ? rank_[static_cast<size_t>(n)] : 0;
-}
-
-int ComboOdds::RankUma(int r) const
-{
-    return r >= 1 && static_cast<size_t>(r) < rankUma_.size() ? rankUma_[static_cast<size_t>(r)] : 0;
-}
+int ComboOdds::Rank(int n) const { return rankingAt(rank_, n); }
+int ComboOdds::RankUma(int r) const { return rankingAt(rankUma_, r); }
 
 void ComboOdds::Odds_Ninki_Sort()
 {

@@ -1,6 +1,7 @@
 #include "records/odds_wak.h"
 
 #include "records/odds_index.h"
+#include "records/odds_ranking.h"
 #include "records/sort.h"
 #include "records/text_ops.h"
 
@@ -166,25 +167,11 @@ void vWak::Odds_Ninki()
         rows(1, a) = sum;
         rows(2, a) = static_cast<double>(a);
     }
-    Sort().Sort_Min(rows, brackets, 1, 2);
-    wakNinki_.assign(brackets + 1, 0);
-    rankWak_.assign(brackets + 1, 0);
-    for (int r = 1; r <= brackets; ++r) {
-        const int bracket = static_cast<int>(std::get<double>(rows(2, r)));
-        wakNinki_[static_cast<size_t>(bracket)] = r;
-        rankWak_[static_cast<size_t>(r)] = bracket;
-    }
+    rankLowestFirst(rows, brackets, wakNinki_, rankWak_);
 }
 
-int vWak::WakNinki(int b) const
-{
-    return b >= 1 && static_cast<size_t>(b) < wakNinki_.size() ? wakNinki_[static_cast<size_t>(b)] : 0;
-}
-
-int vWak::RankUma(int r) const
-{
-    return r >= 1 && static_cast<size_t>(r) < rankWak_.size() ? rankWak_[static_cast<size_t>(r)] : 0;
-}
+int vWak::WakNinki(int b) const { return rankingAt(wakNinki_, b); }
+int vWak::RankUma(int r) const { return rankingAt(rankWak_, r); }
 
 void vWak::Odds_Ninki_Sort()
 {
