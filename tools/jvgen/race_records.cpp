@@ -476,6 +476,18 @@ void combinationVotes(std::string& out, const std::vector<MarketEntry>& list, lo
     }
 }
 
+// The opening of a vote record's body: registered and starting horses, and the sale flag of
+// its first pool.
+std::string votesOpening(const Race& r, int length)
+{
+    std::string body;
+    body.reserve(static_cast<size_t>(length));
+    digits(body, r.registered, 2);
+    digits(body, r.starters, 2);
+    body += "7";
+    return body;
+}
+
 // The vote totals of the pools, then their refunded totals.
 void poolTotals(std::string& out, const Race& r, const RaceMarket& m, std::initializer_list<BetType> pools)
 {
@@ -492,11 +504,7 @@ std::string h1Record(const Race& r, const RaceMarket& m, char kind, const std::s
     RecordBuilder b("H1", race_length::H1);
     putRaceHead(b, r, kind, makeDate);
     int n = r.registered;
-    std::string body;
-    body.reserve(race_length::H1);
-    digits(body, n, 2);
-    digits(body, r.starters, 2);
-    body += "7";
+    std::string body = votesOpening(r, race_length::H1);
     body += m.placeSold ? '7' : '0';
     body += m.bracketSold ? '7' : '0';
     body += "7777";
@@ -547,11 +555,7 @@ std::string h6Record(const Race& r, const RaceMarket& m, char kind, const std::s
     RecordBuilder b("H6", race_length::H6);
     putRaceHead(b, r, kind, makeDate);
     int n = r.registered;
-    std::string body;
-    body.reserve(race_length::H6);
-    digits(body, n, 2);
-    digits(body, r.starters, 2);
-    body += "7";
+    std::string body = votesOpening(r, race_length::H6);
     for (int i = 0; i < 18; ++i)
         body += r.payouts.refundHorse[static_cast<size_t>(i)] ? '1' : '0';
     combinationVotes(body, m.trifecta, m.poolVotes[Trifecta], orderedTripleOf, 4, n);
