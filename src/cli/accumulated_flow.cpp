@@ -8,18 +8,6 @@
 
 namespace hoofline::cli {
 
-std::vector<std::string> updateSpecs(const DownloadSettings& settings)
-{
-    std::vector<std::string> specs{"RACE", "DIFN", "BLDN"};
-    // The optional specs in the order the window takes them, with their race kind flag.
-    static constexpr std::pair<const char*, int> kOptional[]{
-        {"SLOP", 13}, {"YSCH", 14}, {"HOSN", 15}, {"HOYU", 16}, {"SNPN", 17}};
-    for (const auto& [spec, flag] : kOptional)
-        if (settings.raceKinds[static_cast<std::size_t>(flag)])
-            specs.emplace_back(spec);
-    return specs;
-}
-
 int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs,
                        int option, const std::optional<std::string>& userDate)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The accumulated-data flows of the download window, run from the command line: the specs of
-// an update (by the race kind flags) or the items of a setup, each through StartTimes and one
-// JvDIFF engine, then the copy of the completed log entries.
+// an update (updateDataSpecs of the race kind flags) or the items of a setup, each through
+// StartTimes and one JvDIFF engine, then the copy of the completed log entries.
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,10 +9,6 @@
 #include "cli/download_context.h"
 
 namespace hoofline::cli {
-
-// "RACE", "DIFN", "BLDN" always, then "SLOP", "YSCH", "HOSN", "HOYU", "SNPN" when their race
-// kind flag (13..17) is on.
-std::vector<std::string> updateSpecs(const DownloadSettings& settings);
 
 // Runs every spec in turn with the option; userDate (yyyymmdd) replaces the log's start.
 // Prints one summary line per data spec on stdout. Returns the exit code: 0 when no engine failed.

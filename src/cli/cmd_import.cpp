@@ -15,7 +15,6 @@ namespace {
 struct ImportArgs {
     std::string profile = "accumulated";
     std::vector<std::string> files;
-    ConsoleOptions console;
 };
 
 const std::map<std::string, FilingProfile> kProfiles{{"accumulated", FilingProfile::Accumulated},
@@ -63,13 +62,8 @@ const CommandRegistration registration{
         sub.add_option("--profile", args->profile, "Filing profile: accumulated, realtime, flash or owner")
             ->check(CLI::IsMember({"accumulated", "realtime", "flash", "owner"}));
         sub.add_option("FILE", args->files, "JV-Data files (Shift-JIS records ended by CR LF)")->required();
-        addConsoleOptions(sub, args->console);
-        return [args, &global]() {
-            ConsoleHost host(std::cerr, args->console.verbose, args->console.yes ? MessageAnswer::Yes : MessageAnswer::No);
-            auto context = openDownloadContext(global, host, true);
-            if (!context)
-                return 1;
-            RecordStore store(filingConfigOf(context->settings), host, context->link.get());
+        return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
+            RecordStore store(filingConfigOf(context.settings), host, context.link.get());
             const FilingProfile profile = kProfiles.at(args->profile);
             Tally tally;
             bool ok = true;
@@ -89,7 +83,7 @@ const CommandRegistration registration{
                 std::cout << ", " << n << " " << kNames.at(outcome);
             std::cout << "\n";
             return ok ? 0 : 1;
-        };
+        });
     }};
 
 } // namespace

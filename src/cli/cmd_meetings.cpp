@@ -5,38 +5,25 @@
 #include "app/app_paths.h"
 #include "cli/command_registry.h"
 #include "cli/download_context.h"
+#include "cli/option_checks.h"
 
 namespace hoofline::cli {
 namespace {
 
-struct MeetingsArgs {
-    std::string today;
-    ConsoleOptions console;
-};
-
 const CommandRegistration registration{
     "meetings", "Fetch this week's race list into Jvinfo.txt",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
-        auto args = std::make_shared<MeetingsArgs>();
-        sub.add_option("--today", args->today, "yyyymmdd taken as today (default: the system date)")
-            ->check([](const std::string& v) {
-                return v.size() == 8 && v.find_first_not_of("0123456789") == std::string::npos
-                           ? std::string()
-                           : std::string("not a yyyymmdd date");
-            });
-        addConsoleOptions(sub, args->console);
-        return [args, &global]() {
-            ConsoleHost host(std::cerr, args->console.verbose, args->console.yes ? MessageAnswer::Yes : MessageAnswer::No);
-            auto context = openDownloadContext(global, host, true);
-            if (!context)
-                return 1;
-            const std::filesystem::path list = RaceListFilePath(context->programFolder);
-            JvRACE engine(*context->link, host, list, args->today.empty() ? todayText() : args->today);
+        auto today = std::make_shared<std::string>();
+        sub.add_option("--today", *today, "yyyymmdd taken as today (default: the system date)")
+            ->check(yyyymmddCheck());
+        return downloadCommand(sub, global, [today](DownloadContext& context, ConsoleHost& host) {
+            const std::filesystem::path list = RaceListFilePath(context.programFolder);
+            JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
             engine.JvOpen();
             std::cout << engine.races() << " races in " << list.string() << (engine.failed() ? ", failed" : "")
                       << "\n";
             return engine.failed() ? 1 : 0;
-        };
+        });
     }};
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "app/app_paths.h"
 #include "app/settings.h"
 #include "cli/command_registry.h"
+#include "cli/option_checks.h"
 #include "records/member_call.h"
 #include "records/reader_registry.h"
 #include "records/reader_store_roots.h"
@@ -196,11 +197,7 @@ const CommandRegistration registration{
         sub.add_option("--class", args->className, "Reader class (default: the one for the file's record id)");
         sub.add_option("--open", args->openMethod, "Open member")->capture_default_str();
         sub.add_option("--moment", args->moment, "Moment yyyymmddhhmm for the time-series opens")
-            ->check([](const std::string& m) -> std::string {
-                if (m.size() == 12 && m.find_first_not_of("0123456789") == std::string::npos)
-                    return {};
-                return "the moment is twelve digits yyyymmddhhmm";
-            });
+            ->check(digitsOfLength({12}, "the moment is twelve digits yyyymmddhhmm"));
         sub.add_flag("--json", args->json, "Print one JSON object keyed by the member texts");
         sub.add_option("PATH", args->path, "File path, or a stem relative to the store roots for the opens taking one")
             ->required();

@@ -5,6 +5,7 @@
 #include "acquire/jv_odds.h"
 #include "cli/command_registry.h"
 #include "cli/download_context.h"
+#include "cli/option_checks.h"
 
 namespace hoofline::cli {
 namespace {
@@ -13,7 +14,6 @@ struct RtArgs {
     std::string spec;
     std::string key;
     bool all = false;
-    ConsoleOptions console;
 };
 
 const CommandRegistration registration{
@@ -22,26 +22,17 @@ const CommandRegistration registration{
         auto args = std::make_shared<RtArgs>();
         sub.add_option("SPEC", args->spec, "Real-time data spec, e.g. 0B12 or 0B31")->required();
         sub.add_option("KEY", args->key, "yyyymmdd, or yyyymmdd + course + race (12 digits)")->required()
-            ->check([](const std::string& v) {
-                return (v.size() == 8 || v.size() == 12) && v.find_first_not_of("0123456789") == std::string::npos
-                           ? std::string()
-                           : std::string("not a date or race key");
-            });
+            ->check(digitsOfLength({8, 12}, "not a date or race key"));
         sub.add_flag("--all", args->all, "File every record, whatever the flash kind flags");
-        addConsoleOptions(sub, args->console);
-        return [args, &global]() {
-            ConsoleHost host(std::cerr, args->console.verbose, args->console.yes ? MessageAnswer::Yes : MessageAnswer::No);
-            auto context = openDownloadContext(global, host, true);
-            if (!context)
-                return 1;
-            JvOdds engine(*context->link, host, context->settings);
+        return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
+            JvOdds engine(*context.link, host, context.settings);
             engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
             // An error of the open stays in panel 1 (nothing to read leaves it empty).
             const bool failed = engine.failed() || host.errors() > 0;
             std::cout << args->spec << " " << args->key << ": " << engine.recordsFiled() << " records filed"
                       << (failed ? ", failed" : "") << "\n";
             return failed ? 1 : 0;
-        };
+        });
     }};
 
 } // namespace

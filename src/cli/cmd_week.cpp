@@ -2,6 +2,7 @@
 // race profile; "RACE" also rewrites this week's race list.
 #include <iostream>
 
+#include "acquire/download_flow.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
 #include "app/app_paths.h"
@@ -14,7 +15,6 @@ namespace {
 struct WeekArgs {
     std::string spec;
     std::string from;
-    ConsoleOptions console;
 };
 
 const CommandRegistration registration{
@@ -24,19 +24,14 @@ const CommandRegistration registration{
         sub.add_option("SPEC", args->spec, "Weekly data spec")->required()->check(
             CLI::IsMember({"RACE", "TOKU", "TCVN", "RCVN"}));
         sub.add_option("--from", args->from, "From-time yyyymmddhhmmss (default: this year's 1 January)");
-        addConsoleOptions(sub, args->console);
-        return [args, &global]() {
-            ConsoleHost host(std::cerr, args->console.verbose, args->console.yes ? MessageAnswer::Yes : MessageAnswer::No);
-            auto context = openDownloadContext(global, host, true);
-            if (!context)
-                return 1;
-            const std::string from = args->from.empty() ? todayText().substr(0, 4) + "0101000000" : args->from;
-            JvTOKU engine(*context->link, context->settings, RaceListFilePath(context->programFolder));
+        return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
+            const std::string from = args->from.empty() ? yearStartTime(todayText()) : args->from;
+            JvTOKU engine(*context.link, context.settings, RaceListFilePath(context.programFolder));
             engine.JvOpen(from, args->spec, 2, host);
             std::cout << args->spec << ": " << engine.recordsFiled() << " records filed"
                       << (engine.failed() ? ", failed" : "") << "\n";
             return engine.failed() ? 1 : 0;
-        };
+        });
     }};
 
 } // namespace

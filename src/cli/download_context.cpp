@@ -1,15 +1,21 @@
 #include "cli/download_context.h"
 
+#include <iostream>
+#include <memory>
+
 #include "acquire/feed/jv_link_factory.h"
 #include "app/app_paths.h"
 
 namespace hoofline::cli {
 
-void addConsoleOptions(CLI::App& sub, ConsoleOptions& options)
-{
-    sub.add_flag("-v,--verbose", options.verbose, "Print every status panel text, not only the progress");
-    sub.add_flag("-y,--yes", options.yes, "Answer Yes to questions (default: No)");
-}
+namespace {
+
+struct ConsoleOptions {
+    bool verbose = false;
+    bool yes = false;
+};
+
+} // namespace
 
 std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, UiHost& host, bool withLink)
 {
@@ -33,6 +39,20 @@ std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, 
         }
     }
     return c;
+}
+
+std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run)
+{
+    auto options = std::make_shared<ConsoleOptions>();
+    sub.add_flag("-v,--verbose", options->verbose, "Print every status panel text, not only the progress");
+    sub.add_flag("-y,--yes", options->yes, "Answer Yes to questions (default: No)");
+    return [options, &global, run = std::move(run)]() {
+        ConsoleHost host(std::cerr, options->verbose, options->yes ? MessageAnswer::Yes : MessageAnswer::No);
+        auto context = openDownloadContext(global, host, true);
+        if (!context)
+            return 1;
+        return run(*context, host);
+    };
 }
 
 } // namespace hoofline::cli

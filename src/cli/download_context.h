@@ -2,6 +2,7 @@
 // What the download subcommands share with the desktop application: the program folder, its
 // settings, its download log and the JV-Link stand-in configured there, so both use one store.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,16 +20,17 @@ struct DownloadContext {
     std::unique_ptr<JvLink> link;
 };
 
-// Options every download subcommand offers.
-struct ConsoleOptions {
-    bool verbose = false;
-    bool yes = false;
-};
-void addConsoleOptions(CLI::App& sub, ConsoleOptions& options);
-
 // Opens the program folder and its settings (pauses before writing off) and, when withLink,
 // a JV-Link initialised with the software identifier. Errors are reported through the host;
 // nothing when they occur.
 std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, UiHost& host, bool withLink);
+
+// What a download subcommand does once its context is open; returns the exit code.
+using DownloadRun = std::function<int(DownloadContext& context, ConsoleHost& host)>;
+
+// Adds the options every download subcommand offers (-v, -y; after the command's own) and
+// returns the command's runner: a console host on stderr, the context with its JV-Link, then
+// `run`. A context that cannot be opened exits with 1.
+std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run);
 
 } // namespace hoofline::cli
