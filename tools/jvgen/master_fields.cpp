@@ -79,6 +79,11 @@ void putLongPeriod(RecordBuilder& r, int pos, const PeriodResult& p)
     }
 }
 
+std::string dateOrZeros(const std::string& date)
+{
+    return date.size() == 8 ? date : std::string(8, '0');
+}
+
 namespace {
 
 // Days since 1970-01-01 of a civil date, and back (proleptic Gregorian calendar).

@@ -48,6 +48,9 @@ void putShortPeriod(RecordBuilder& r, int pos, const PeriodResult& p);
 // jump added money (10 each), flat counts and jump counts (6 x 6 each); the rest stays blank.
 void putLongPeriod(RecordBuilder& r, int pos, const PeriodResult& p);
 
+// A yyyymmdd date as a record writes it: eight zeros where there is none.
+std::string dateOrZeros(const std::string& date);
+
 // Date arithmetic on yyyymmdd texts.
 std::string addDays(std::string_view yyyymmdd, int days);
 // 0 Monday .. 6 Sunday.

@@ -17,11 +17,6 @@ const T* at(const std::vector<T>& v, int i)
     return i >= 0 && static_cast<size_t>(i) < v.size() ? &v[static_cast<size_t>(i)] : nullptr;
 }
 
-std::string orZeros(const std::string& date)
-{
-    return date.size() == 8 ? date : std::string(8, '0');
-}
-
 // What the horse master record says about a horse, whether it races in the season or is a
 // breeding horse that raced before it.
 struct UmSubject {
@@ -59,9 +54,9 @@ std::string buildUm(const MasterContext& ctx, const UmSubject& s, const CareerTa
     r.put(4, 8, makeDate);
     r.put(12, 10, s.kettoNo);
     r.put(22, 1, s.deleted.empty() ? "0" : "1");
-    r.put(23, 8, orZeros(s.registered));
-    r.put(31, 8, orZeros(s.deleted));
-    r.put(39, 8, orZeros(s.birthDate));
+    r.put(23, 8, dateOrZeros(s.registered));
+    r.put(31, 8, dateOrZeros(s.deleted));
+    r.put(39, 8, dateOrZeros(s.birthDate));
     putFitted(r, 47, 36, s.name);
     putFitted(r, 83, 36, s.kana);
     putFitted(r, 119, L.engLen, s.eng);
@@ -286,7 +281,7 @@ std::string skRecord(const MasterContext& ctx, int horse, const std::string& mak
     r.put(3, 1, "1");
     r.put(4, 8, makeDate);
     r.put(12, 10, h.kettoNo);
-    r.put(22, 8, orZeros(h.birthDate));
+    r.put(22, 8, dateOrZeros(h.birthDate));
     r.putNumber(30, 1, h.sex);
     r.putNumber(31, 1, h.breed);
     r.putNumber(32, 2, h.coat);

@@ -96,9 +96,9 @@ void putPersonOpening(RecordBuilder& r, const Person& p, const std::string& make
     r.put(4, 8, makeDate);
     r.put(12, 5, p.code);
     r.put(17, 1, "0");
-    r.put(18, 8, p.licenceDate.size() == 8 ? p.licenceDate : std::string(8, '0'));
+    r.put(18, 8, dateOrZeros(p.licenceDate));
     r.put(26, 8, std::string(8, '0'));
-    r.put(34, 8, p.birthDate.size() == 8 ? p.birthDate : std::string(8, '0'));
+    r.put(34, 8, dateOrZeros(p.birthDate));
     putFitted(r, 42, 34, p.name);
     putFitted(r, kanaPos, 30, p.nameKana);
     putFitted(r, kanaPos + 30, 8, p.shortName);
