@@ -225,10 +225,9 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
             return;
         logReported = true;
         const StoreError error = StoreError::fromErrno(errnoValue ? errnoValue : EIO);
-        const bool aboutFiles = error.description.find("ファイル") != std::string::npos || error.number == 52;
         const std::string head = currentFile + "\r\n" + fileTime + "\r\n";
-        const std::string err = "Err " + std::to_string(error.number) + " " + error.description;
-        host_.message(aboutFiles ? head + err + std::string(diskCheckAdvice()) : head + "\r\n" + err,
+        host_.message(error.aboutFiles() ? head + error.text() + std::string(diskCheckAdvice())
+                                         : head + "\r\n" + error.text(),
                       MessageIcon::Error);
         failed_ = true;
         stop_ = true;

@@ -164,7 +164,7 @@ void JvOdds::readLoop(const std::string& dataSpec, bool allData)
         if (filed.failed()) {
             failed_ = true;
             if (filed.error)
-                host_.setStatus(2, "Err " + std::to_string(filed.error.number) + " " + filed.error.description);
+                host_.setStatus(2, filed.error.text());
         } else if (filed.outcome != FilingOutcome::NotFiled && filed.outcome != FilingOutcome::Skipped) {
             ++recordsFiled_;
         }

@@ -66,8 +66,7 @@ void JvRACE::readLoop()
 {
     std::ofstream list(raceListFile_, std::ios::binary | std::ios::trunc);
     auto reportWriteError = [&] {
-        const StoreError e = StoreError::fromErrno(errno ? errno : EIO);
-        host_.message("Err " + std::to_string(e.number) + " " + e.description, MessageIcon::Error);
+        host_.message(StoreError::fromErrno(errno ? errno : EIO).text(), MessageIcon::Error);
         failed_ = true;
     };
     if (!list) {

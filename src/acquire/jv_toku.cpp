@@ -61,8 +61,7 @@ void JvTOKU::readLoop(const std::string& dataSpec, UiHost& window)
         return;
     raceList.append("\r\n");
     if (!WriteFileAtomically(raceListFile_, raceList)) {
-        const StoreError e = StoreError::fromErrno(errno ? errno : EIO);
-        window.message("Err " + std::to_string(e.number) + " " + e.description, MessageIcon::Error);
+        window.message(StoreError::fromErrno(errno ? errno : EIO).text(), MessageIcon::Error);
         failed_ = true;
     }
 }

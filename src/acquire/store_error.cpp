@@ -47,13 +47,17 @@ StoreError StoreError::fromErrno(int errnoValue)
     return {75, std::string("ファイルにアクセスできません。(") + std::strerror(errnoValue) + ")"};
 }
 
+std::string StoreError::text() const { return "Err " + std::to_string(number) + " " + description; }
+
+bool StoreError::aboutFiles() const { return number == 52 || description.find("ファイル") != std::string::npos; }
+
 std::string_view diskCheckAdvice() { return kAdvice; }
 
 std::string storeFailureText(std::string_view where, const StoreError& error)
 {
     std::string text(where);
-    text += "\r\nErr " + std::to_string(error.number) + " " + error.description;
-    if (error.number == 52 || error.description.find("ファイル") != std::string::npos)
+    text += "\r\n" + error.text();
+    if (error.aboutFiles())
         text += kAdvice;
     return text;
 }

@@ -11,6 +11,11 @@ struct StoreError {
     std::string description;
 
     explicit operator bool() const { return number != 0; }
+    // "Err " + number + " " + description.
+    std::string text() const;
+    // The error concerns a file (its description contains "ファイル", or its number is 52):
+    // the disk-check advice goes with it.
+    bool aboutFiles() const;
 
     // The error for a failed system call (errno value).
     static StoreError fromErrno(int errnoValue);
