@@ -43,6 +43,10 @@ frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, QWidget* parent)
     setObjectName(QStringLiteral("frmHFL"));
     setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    // As on the desktop's MDI clients: a child window larger than the client area (the
+    // download window at the main window's first size) can be scrolled into view.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildToolbar();
     buildMenus();
     buildStatusBar();

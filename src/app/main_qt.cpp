@@ -1,5 +1,7 @@
 // The desktop application.
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "app/app_paths.h"
 #include "app/startup_qt.h"
@@ -10,6 +12,11 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hoofline"));
+    // The application speaks Japanese whatever the system's language: the standard buttons of
+    // its message boxes too (はい / いいえ, not Yes / No), when Qt's translations are installed.
+    QTranslator qtTexts;
+    if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&qtTexts);
     hoofline::installFontSubstitutions();
     hoofline::installFeedSettingsDialog();
 
