@@ -67,6 +67,32 @@ void DownloadProgress::end()
     host_.setBusy(false);
 }
 
+bool runWeeklyRequest(JvLink& link, UiHost& host, const std::string& dataSpec, const std::string& fromTime, int option,
+                      int& readCount, int& downloadCount, const std::function<void()>& readLoop)
+{
+    DownloadProgress progress(host);
+    progress.begin(dataSpec);
+    std::string lastFileTimestamp;
+    bool ok = true;
+    const int r = link.JVOpen(dataSpec, fromTime, option, readCount, downloadCount, lastFileTimestamp);
+    if (r != 0) {
+        link.JVClose();
+        host.setStatus(1, "JvOpenエラー:" + std::to_string(r));
+        host.setStatus(2, ResultText(r));
+        host.setStatus(3, "");
+        host.message(ResultText(r), MessageIcon::Error);
+        ok = false;
+    } else {
+        if (progress.awaitFiles(link, readCount, downloadCount))
+            readLoop();
+        else
+            ok = false;
+        link.JVClose();
+    }
+    progress.end();
+    return ok;
+}
+
 std::string readingText(int files, int readCount)
 {
     return "データ読込み中．．．(" + std::to_string(files) + "/" + std::to_string(readCount) + ")";

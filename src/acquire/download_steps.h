@@ -33,6 +33,12 @@ private:
     int filesMaximum_ = 100;
 };
 
+// One request of a weekly engine: begin, open `dataSpec` with `option`, wait for its files,
+// run `readLoop`, close, end. A failed open is reported on panels 1-3 and in a message box.
+// False when the open or the wait failed (what the read loop finds it reports itself).
+bool runWeeklyRequest(JvLink& link, UiHost& host, const std::string& dataSpec, const std::string& fromTime, int option,
+                      int& readCount, int& downloadCount, const std::function<void()>& readLoop);
+
 // "データ読込み中．．．(" + files + "/" + readCount + ")".
 std::string readingText(int files, int readCount);
 

@@ -41,25 +41,8 @@ void JvRACE::JvOpen()
 {
     const std::string fromTime = meetingListFromTime(today_);
     stop_ = false;
-    DownloadProgress progress(host_);
-    progress.begin("RACE");
-    std::string lastFileTimestamp;
-    const int r = link_.JVOpen("RACE", fromTime, 2, readCount_, downloadCount_, lastFileTimestamp);
-    if (r != 0) {
-        link_.JVClose();
-        host_.setStatus(1, "JvOpenエラー:" + std::to_string(r));
-        host_.setStatus(2, ResultText(r));
-        host_.setStatus(3, "");
-        host_.message(ResultText(r), MessageIcon::Error);
+    if (!runWeeklyRequest(link_, host_, "RACE", fromTime, 2, readCount_, downloadCount_, [this] { readLoop(); }))
         failed_ = true;
-    } else {
-        if (progress.awaitFiles(link_, readCount_, downloadCount_))
-            readLoop();
-        else
-            failed_ = true;
-        link_.JVClose();
-    }
-    progress.end();
 }
 
 void JvRACE::readLoop()

@@ -21,25 +21,9 @@ JvTOKU::JvTOKU(JvLink& link, const DownloadSettings& settings, std::filesystem::
 void JvTOKU::JvOpen(const std::string& fromTime, const std::string& dataSpec, int option, UiHost& window)
 {
     stop_ = false;
-    DownloadProgress progress(window);
-    progress.begin(dataSpec);
-    std::string lastFileTimestamp;
-    const int r = link_.JVOpen(dataSpec, fromTime, option, readCount_, downloadCount_, lastFileTimestamp);
-    if (r != 0) {
-        link_.JVClose();
-        window.setStatus(1, "JvOpenエラー:" + std::to_string(r));
-        window.setStatus(2, ResultText(r));
-        window.setStatus(3, "");
-        window.message(ResultText(r), MessageIcon::Error);
+    if (!runWeeklyRequest(link_, window, dataSpec, fromTime, option, readCount_, downloadCount_,
+                          [&] { readLoop(dataSpec, window); }))
         failed_ = true;
-    } else {
-        if (progress.awaitFiles(link_, readCount_, downloadCount_))
-            readLoop(dataSpec, window);
-        else
-            failed_ = true;
-        link_.JVClose();
-    }
-    progress.end();
 }
 
 void JvTOKU::readLoop(const std::string& dataSpec, UiHost& window)
