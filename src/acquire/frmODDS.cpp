@@ -13,6 +13,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "acquire/download_flow.h"
 #include "acquire/jv_link.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
@@ -284,10 +285,7 @@ void frmODDS::raceListFromWeek()
     if (!readWeekRaceList(RaceListFilePath(app_.programFolder), today(), rows_))
         return;
     showRows();
-    if (status(1).empty())
-        setStatus(1, "ダウンロード終了");
-    for (int panel = 2; panel <= 4; ++panel)
-        setStatus(panel, "");
+    endTexts();
 }
 
 void frmODDS::raceListFromStore()
@@ -336,7 +334,7 @@ void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
     download([&] {
         for (const std::string& spec : specs) {
             JvTOKU engine(*link_, currentSettings(), RaceListFilePath(app_.programFolder));
-            engine.JvOpen(today().substr(0, 4) + "0101000000", spec, 2, host_);
+            engine.JvOpen(yearStartTime(today()), spec, 2, host_);
         }
         if (listAfter)
             raceListFromWeek();
@@ -351,6 +349,13 @@ void frmODDS::meetings()
     });
 }
 
+void frmODDS::startTexts()
+{
+    setStatus(1, "ダウンロード開始");
+    for (int panel = 2; panel <= 4; ++panel)
+        setStatus(panel, "");
+}
+
 void frmODDS::endTexts()
 {
     if (status(1).empty())
@@ -362,9 +367,7 @@ void frmODDS::endTexts()
 void frmODDS::specifiedButton()
 {
     download([this] {
-        setStatus(1, "ダウンロード開始");
-        for (int panel = 2; panel <= 4; ++panel)
-            setStatus(panel, "");
+        startTexts();
         passOverRows();
         endTexts();
     });
@@ -389,9 +392,7 @@ void frmODDS::allDataButton()
 {
     download([this] {
         kindFrame_->setEnabled(false);
-        setStatus(1, "ダウンロード開始");
-        for (int panel = 2; panel <= 4; ++panel)
-            setStatus(panel, "");
+        startTexts();
         requests_->allData(rows_, stop_);
         kindFrame_->setEnabled(true);
         endTexts();
