@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 #include "jvgen/season_feed.h"
 
 namespace hoofline::bench {

@@ -9,7 +9,7 @@
 #include "jvgen/record_builder.h"
 #include "records/code_tables.h"
 #include "records/field.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace {
 

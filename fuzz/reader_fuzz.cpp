@@ -24,7 +24,6 @@
 
 #include "reader_test_files.h"
 #include "records/reader_registry.h"
-#include "records/reader_store_roots.h"
 
 namespace {
 
@@ -164,7 +163,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (size < 2 || classes().empty())
         return 0;
     const Sandbox& box = sandbox();
-    setReaderStoreRoots(box.roots);
     const ReaderClassInfo& cls = *classes()[data[0] % classes().size()];
     const unsigned flags = data[1];
     const uint8_t* bytes = data + 2;
@@ -181,7 +179,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const auto probe = cls.make();
     for (const auto& method : probe->openMethods()) {
         const auto reader = cls.make();
-        if (!reader->open(method, OpenArgs{path, "202401131200"}))
+        if (!reader->open(method, OpenArgs{path, "202401131200", box.roots}))
             std::abort();
         query(*reader, cls.name, flags >> 5);
     }

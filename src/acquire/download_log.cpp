@@ -1,7 +1,7 @@
 #include "acquire/download_log.h"
 
-#include "app/ini_file.h"
-#include "app/settings_file.h"
+#include "base/ini_file.h"
+#include "base/settings_file.h"
 
 namespace hoofline {
 namespace {

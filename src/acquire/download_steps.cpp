@@ -5,7 +5,7 @@
 #include "acquire/file_record.h"
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 namespace hoofline {
 

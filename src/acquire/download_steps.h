@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/download_settings.h"
+#include "base/download_settings.h"
 
 namespace hoofline {
 

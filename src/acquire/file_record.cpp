@@ -3,7 +3,7 @@
 #include "acquire/jv_link.h"
 #include "acquire/record_check.h"
 #include "acquire/store_target.h"
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 namespace hoofline {
 namespace {

@@ -13,9 +13,9 @@
 #include "acquire/record_id.h"
 #include "acquire/result_text.h"
 #include "acquire/store_error.h"
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 #include "records/code_tables.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline {
 namespace {

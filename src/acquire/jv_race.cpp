@@ -9,7 +9,7 @@
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
 #include "acquire/store_error.h"
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 namespace hoofline {
 

@@ -8,8 +8,8 @@
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
 #include "acquire/store_error.h"
-#include "app/atomic_file.h"
-#include "app/ui_host.h"
+#include "base/atomic_file.h"
+#include "base/ui_host.h"
 
 namespace hoofline {
 

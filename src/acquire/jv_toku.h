@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/download_settings.h"
+#include "base/download_settings.h"
 
 namespace hoofline {
 

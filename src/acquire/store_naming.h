@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store_roots.h"  // StoreRoot: the three roots the settings complete
+#include "base/store_roots.h"  // StoreRoot: the three roots the settings complete
 
 namespace hoofline {
 

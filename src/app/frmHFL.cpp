@@ -18,10 +18,10 @@
 #include "acquire/jv_link.h"
 #include "app/frmSET.h"
 #include "app/main_window_layout.h"
-#include "app/settings_file.h"
-#include "app/startup.h"
-#include "app/twips.h"
-#include "app/window_placement.h"
+#include "base/settings_file.h"
+#include "base/app_start.h"
+#include "base/twips.h"
+#include "base/window_placement.h"
 #include "ui/child_windows.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
@@ -37,8 +37,8 @@ constexpr std::array<const char*, 3> kClosedWithMain{"frmDIFF", "frmODDS", "frmF
 
 } // namespace
 
-frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, QWidget* parent)
-    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), mdi_(new QMdiArea)
+frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, QWidget* parent)
+    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), windows_(std::move(windows)), mdi_(new QMdiArea)
 {
     setObjectName(QStringLiteral("frmHFL"));
     setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
@@ -192,7 +192,7 @@ void frmHFL::SetMainControlsEnabled(bool enabled)
     for (int i = 0; i < kToolbarButtonCount; ++i) {
         const std::string window(kToolbarButtons[i].window);
         // A button whose window is not built into this program stays disabled.
-        const bool available = window.empty() || static_cast<bool>(findChildWindow(window));
+        const bool available = window.empty() || windows_.count(window) > 0;
         buttons_[i]->setEnabled(enabled && available);
     }
     for (QAction* menu : menus_)
@@ -215,9 +215,10 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
         sub->widget()->setFocus();
         return sub->widget();
     }
-    const ChildWindowFactory make = findChildWindow(name);
-    if (!make)
+    auto entry = windows_.find(name);
+    if (entry == windows_.end())
         return nullptr;
+    const ChildWindowFactory& make = entry->second;
     ChildWindowContext context{app_, *this, this};
     QWidget* window = make(context);
     if (!window)

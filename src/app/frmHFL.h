@@ -9,7 +9,8 @@
 #include <memory>
 #include <string>
 
-#include "app/main_controls.h"
+#include "base/main_controls.h"
+#include "ui/child_windows.h"
 
 class QAction;
 class QLabel;
@@ -27,13 +28,14 @@ class frmHFL : public QMainWindow, public MainControls {
     Q_OBJECT
 public:
     // Loads the window: caption, placement, toolbar, menus, JvInit and the status panels.
-    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, QWidget* parent = nullptr);
+    // windows: the child windows it can open, by name.
+    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, QWidget* parent = nullptr);
     ~frmHFL() override;
 
     void SetMainControlsEnabled(bool enabled) override;
 
     // Shows the child window of that name (made on first use) and gives it the focus; a
-    // dialog (QDialog) is shown modally. Null when no such window is registered.
+    // dialog (QDialog) is shown modally. Null when the window table has no such window.
     QWidget* showChildWindow(const std::string& name);
     // The open child window of that name, or null.
     QWidget* childWindow(const std::string& name) const;
@@ -66,6 +68,7 @@ private:
 
     AppStart& app_;
     std::unique_ptr<JvLink> jvLink_;
+    ChildWindowTable windows_;
     std::unique_ptr<QPrinter> printer_;
     QMdiArea* mdi_;
     std::array<QPushButton*, 8> buttons_{};

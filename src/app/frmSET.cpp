@@ -10,10 +10,10 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "app/app_paths.h"
+#include "base/app_paths.h"
 #include "app/initial_settings.h"
-#include "app/settings_file.h"
-#include "app/startup.h"
+#include "base/settings_file.h"
+#include "base/app_start.h"
 #include "ui/browse_folder.h"
 #include "ui/message_box.h"
 

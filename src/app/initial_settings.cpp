@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "app/settings.h"
-#include "app/settings_file.h"
+#include "base/settings.h"
+#include "base/settings_file.h"
 
 namespace hoofline {
 namespace {

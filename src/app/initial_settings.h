@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store_roots.h"
+#include "base/store_roots.h"
 
 namespace hoofline {
 

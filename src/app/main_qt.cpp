@@ -3,9 +3,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/app_paths.h"
+#include "base/app_paths.h"
 #include "app/startup_qt.h"
-#include "ui/feed_settings_dialog.h"
+#include "app/feed_settings_dialog_qt.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv)

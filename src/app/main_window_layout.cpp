@@ -1,7 +1,7 @@
 #include "app/main_window_layout.h"
 
 #include "acquire/result_text.h"
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 
 namespace hoofline {
 

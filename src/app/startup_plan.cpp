@@ -2,13 +2,13 @@
 
 namespace hoofline {
 
-std::vector<ChildWindow> StartupWindows(const Settings& settings)
+std::vector<StartupWindow> StartupWindows(const Settings& settings)
 {
-    std::vector<ChildWindow> windows;
+    std::vector<StartupWindow> windows;
     if (settings.value(Setting::FormFILE) == 1)
-        windows.push_back(ChildWindow::DataViewer);
+        windows.push_back(StartupWindow::DataViewer);
     if (settings.value(Setting::FormDEN) == 1)
-        windows.push_back(ChildWindow::RaceInfo);
+        windows.push_back(StartupWindow::RaceInfo);
 
     const bool download = settings.value(Setting::FormDIFF) == 0;
     const bool flash = settings.value(Setting::FormODDS) == 0;
@@ -16,14 +16,14 @@ std::vector<ChildWindow> StartupWindows(const Settings& settings)
     const bool downloadFirst = settings.value(Setting::DataType) != 0;
     if (downloadFirst) {
         if (download)
-            windows.push_back(ChildWindow::Download);
+            windows.push_back(StartupWindow::Download);
         if (flash)
-            windows.push_back(ChildWindow::Flash);
+            windows.push_back(StartupWindow::Flash);
     } else {
         if (flash)
-            windows.push_back(ChildWindow::Flash);
+            windows.push_back(StartupWindow::Flash);
         if (download)
-            windows.push_back(ChildWindow::Download);
+            windows.push_back(StartupWindow::Download);
     }
     return windows;
 }

@@ -2,16 +2,16 @@
 // Which child windows start-up opens, in which order, from the settings record.
 #include <vector>
 
-#include "app/settings.h"
+#include "base/settings.h"
 
 namespace hoofline {
 
-enum class ChildWindow { DataViewer, RaceInfo, Download, Flash };
+enum class StartupWindow { DataViewer, RaceInfo, Download, Flash };
 
 // The windows to show after the main window, in showing order (the last one ends in front):
 // the data viewer when FormFILE is 1, the race information window when FormDEN is 1, then the
 // download and flash windows (unless their do-not-open flag is set) - download first when
 // DataType is not 0, flash first when it is 0.
-std::vector<ChildWindow> StartupWindows(const Settings& settings);
+std::vector<StartupWindow> StartupWindows(const Settings& settings);
 
 } // namespace hoofline

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "acquire/feed/jv_link_factory.h"
+#include "app/child_window_table_qt.h"
 #include "app/frmHFL.h"
 #include "app/frmSET.h"
 #include "app/startup_plan.h"
@@ -13,13 +14,13 @@
 namespace hoofline {
 namespace {
 
-const char* windowName(ChildWindow window)
+const char* windowName(StartupWindow window)
 {
     switch (window) {
-    case ChildWindow::DataViewer: return "frmFILE";
-    case ChildWindow::RaceInfo: return "frmDEN";
-    case ChildWindow::Download: return "frmDIFF";
-    case ChildWindow::Flash: return "frmODDS";
+    case StartupWindow::DataViewer: return "frmFILE";
+    case StartupWindow::RaceInfo: return "frmDEN";
+    case StartupWindow::Download: return "frmDIFF";
+    case StartupWindow::Flash: return "frmODDS";
     }
     return "";
 }
@@ -63,13 +64,13 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
     app_ = std::make_unique<AppStart>(StartApplication(options.programFolder, options.userHome));
     std::unique_ptr<JvLink> jvLink = options.makeJvLink ? options.makeJvLink(*app_)
                                                         : makeJvLink(app_->programFolder.string());
-    main_ = std::make_unique<frmHFL>(*app_, std::move(jvLink));
+    main_ = std::make_unique<frmHFL>(*app_, std::move(jvLink), options.windows ? *options.windows : applicationWindows());
     QObject::connect(main_.get(), &frmHFL::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     main_->show();
     QCoreApplication::processEvents();
 
-    for (ChildWindow window : StartupWindows(app_->settings))
+    for (StartupWindow window : StartupWindows(app_->settings))
         main_->showChildWindow(windowName(window));
 
     QCoreApplication::processEvents();

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 
-#include "app/startup.h"
+#include "base/app_start.h"
+#include "ui/child_windows.h"
 
 namespace hoofline {
 
@@ -20,6 +22,8 @@ struct DesktopOptions {
     std::filesystem::path userHome;
     // The main window's JV-Link; by default the feed stand-in of the program folder.
     std::function<std::unique_ptr<JvLink>(const AppStart&)> makeJvLink;
+    // The child windows the main window can open; by default every window of the application.
+    std::optional<ChildWindowTable> windows;
 };
 
 class DesktopStart {

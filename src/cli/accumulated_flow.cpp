@@ -4,7 +4,7 @@
 
 #include "acquire/download_log.h"
 #include "acquire/jv_diff.h"
-#include "app/app_paths.h"
+#include "base/app_paths.h"
 
 namespace hoofline::cli {
 

@@ -1,7 +1,7 @@
 // hoofline-cli gen: writes a synthetic season into a feed folder, or checks a feed.
 #include <iostream>
 
-#include "cli/command_registry.h"
+#include "cli/commands.h"
 #include "jvgen/feed_check.h"
 #include "jvgen/gen_dates.h"
 #include "jvgen/season_feed.h"
@@ -66,7 +66,11 @@ int runGenerate(const GenArgs& a)
     }
 }
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo genCommand()
+{
+    return CommandInfo{
     "gen", "Write a synthetic JV-Data season into a feed folder, or check a feed",
     [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
         auto args = std::make_shared<GenArgs>();
@@ -90,6 +94,6 @@ const CommandRegistration registration{
             return runGenerate(*args);
         };
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

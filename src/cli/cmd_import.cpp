@@ -6,7 +6,7 @@
 
 #include "acquire/download_steps.h"
 #include "acquire/file_record.h"
-#include "cli/command_registry.h"
+#include "cli/commands.h"
 #include "cli/download_context.h"
 
 namespace hoofline::cli {
@@ -55,7 +55,11 @@ bool importFile(const std::string& path, RecordStore& store, FilingProfile profi
     return !stop;
 }
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo importCommand()
+{
+    return CommandInfo{
     "import", "File the records of JV-Data files into the record store",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
         auto args = std::make_shared<ImportArgs>();
@@ -85,6 +89,6 @@ const CommandRegistration registration{
             return ok ? 0 : 1;
         });
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

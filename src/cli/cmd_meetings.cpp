@@ -2,15 +2,19 @@
 #include <iostream>
 
 #include "acquire/jv_race.h"
-#include "app/app_paths.h"
-#include "cli/command_registry.h"
+#include "base/app_paths.h"
+#include "cli/commands.h"
 #include "cli/download_context.h"
 #include "cli/option_checks.h"
 
 namespace hoofline::cli {
 namespace {
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo meetingsCommand()
+{
+    return CommandInfo{
     "meetings", "Fetch this week's race list into Jvinfo.txt",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
         auto today = std::make_shared<std::string>();
@@ -25,6 +29,6 @@ const CommandRegistration registration{
             return engine.failed() ? 1 : 0;
         });
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

@@ -20,13 +20,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/app_paths.h"
-#include "app/settings.h"
-#include "cli/command_registry.h"
+#include "base/app_paths.h"
+#include "base/settings.h"
+#include "cli/commands.h"
 #include "cli/option_checks.h"
 #include "records/member_call.h"
 #include "records/reader_registry.h"
-#include "records/reader_store_roots.h"
 
 namespace hoofline::cli {
 namespace {
@@ -123,7 +122,6 @@ int runRead(const ReadArgs& a)
     }
 
     const StoreRoots roots = programStoreRoots();
-    setReaderStoreRoots(roots);
 
     const ReaderClassInfo* info = nullptr;
     if (!a.className.empty()) {
@@ -171,7 +169,7 @@ int runRead(const ReadArgs& a)
     std::string current = a.openMethod;
     nlohmann::ordered_json object = nlohmann::ordered_json::object();
     try {
-        reader->open(a.openMethod, OpenArgs{a.path, a.moment});
+        reader->open(a.openMethod, OpenArgs{a.path, a.moment, roots});
         for (const auto& call : calls) {
             current = memberKey(call);
             const std::string value = reader->call(call.name, call.args).value_or(std::string());
@@ -190,7 +188,11 @@ int runRead(const ReadArgs& a)
     return 0;
 }
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo readCommand()
+{
+    return CommandInfo{
     "read", "Open a stored record with a reader class and print its members",
     [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
         auto args = std::make_shared<ReadArgs>();
@@ -204,6 +206,6 @@ const CommandRegistration registration{
         sub.add_option("MEMBER", args->members, "Members: Name or Name(arg,...); none: every member without arguments");
         return [args]() { return runRead(*args); };
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

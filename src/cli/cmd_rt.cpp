@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "acquire/jv_odds.h"
-#include "cli/command_registry.h"
+#include "cli/commands.h"
 #include "cli/download_context.h"
 #include "cli/option_checks.h"
 
@@ -16,7 +16,11 @@ struct RtArgs {
     bool all = false;
 };
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo rtCommand()
+{
+    return CommandInfo{
     "rt", "Fetch one real-time data spec (0B11 .. 0B42) for a date or race key",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
         auto args = std::make_shared<RtArgs>();
@@ -34,6 +38,6 @@ const CommandRegistration registration{
             return failed ? 1 : 0;
         });
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

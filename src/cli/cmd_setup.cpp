@@ -1,14 +1,18 @@
 // hoofline-cli setup: sets up accumulated data, every spec of an update (option 4) or the
 // items named (option 3, as the item buttons of the download window).
-#include "acquire/download_flow.h"
+#include "views/download/download_flow.h"
 #include "acquire/download_log.h"
 #include "cli/accumulated_flow.h"
-#include "cli/command_registry.h"
+#include "cli/commands.h"
 
 namespace hoofline::cli {
 namespace {
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo setupCommand()
+{
+    return CommandInfo{
     "setup", "Set up accumulated data: all specs of an update (option 4), or the named items (option 3)",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
         auto specs = std::make_shared<std::vector<std::string>>();
@@ -20,6 +24,6 @@ const CommandRegistration registration{
             return runAccumulatedFlow(context, host, *specs, 3, std::nullopt);
         });
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

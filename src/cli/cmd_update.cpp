@@ -1,14 +1,18 @@
 // hoofline-cli update: the normal update of accumulated data (option 1) for the specs the
 // race kind flags ask for, from the download log or from a given date.
-#include "acquire/download_flow.h"
+#include "views/download/download_flow.h"
 #include "cli/accumulated_flow.h"
-#include "cli/command_registry.h"
+#include "cli/commands.h"
 #include "cli/option_checks.h"
 
 namespace hoofline::cli {
 namespace {
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo updateCommand()
+{
+    return CommandInfo{
     "update", "Update accumulated data (option 1) for the specs of the race kind flags",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
         auto from = std::make_shared<std::string>();
@@ -21,6 +25,6 @@ const CommandRegistration registration{
             return runAccumulatedFlow(context, host, updateDataSpecs(context.settings.raceKinds), 1, userDate);
         });
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

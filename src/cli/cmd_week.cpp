@@ -2,11 +2,11 @@
 // race profile; "RACE" also rewrites this week's race list.
 #include <iostream>
 
-#include "acquire/download_flow.h"
+#include "views/download/download_flow.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
-#include "app/app_paths.h"
-#include "cli/command_registry.h"
+#include "base/app_paths.h"
+#include "cli/commands.h"
 #include "cli/download_context.h"
 
 namespace hoofline::cli {
@@ -17,7 +17,11 @@ struct WeekArgs {
     std::string from;
 };
 
-const CommandRegistration registration{
+} // namespace
+
+CommandInfo weekCommand()
+{
+    return CommandInfo{
     "week", "Fetch this week's data of one spec (RACE, TOKU, TCVN, RCVN) into the store",
     [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
         auto args = std::make_shared<WeekArgs>();
@@ -33,6 +37,6 @@ const CommandRegistration registration{
             return engine.failed() ? 1 : 0;
         });
     }};
+}
 
-} // namespace
 } // namespace hoofline::cli

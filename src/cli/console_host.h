@@ -5,7 +5,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 namespace hoofline::cli {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "acquire/feed/jv_link_factory.h"
-#include "app/app_paths.h"
+#include "base/app_paths.h"
 
 namespace hoofline::cli {
 

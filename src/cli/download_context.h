@@ -8,8 +8,8 @@
 #include <string>
 
 #include "acquire/jv_link.h"
-#include "app/download_settings.h"
-#include "cli/command_registry.h"
+#include "base/download_settings.h"
+#include "cli/commands.h"
 #include "cli/console_host.h"
 
 namespace hoofline::cli {

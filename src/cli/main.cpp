@@ -2,14 +2,14 @@
 #include <iostream>
 #include <map>
 
-#include "cli/command_registry.h"
+#include "cli/commands.h"
 
 namespace hoofline::cli {
 
-std::vector<CommandInfo>& commandRegistry()
+std::vector<CommandInfo> allCommands()
 {
-    static std::vector<CommandInfo> registry;
-    return registry;
+    return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
+            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand()};
 }
 
 } // namespace hoofline::cli
@@ -27,7 +27,7 @@ int main(int argc, char** argv)
     app.add_option("--feed", global.feed, "Feed folder served as JV-Link for this run");
 
     std::map<CLI::App*, std::function<int()>> runners;
-    for (auto& info : commandRegistry()) {
+    for (auto& info : allCommands()) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);
         runners[sub] = info.setup(*sub, global);
     }

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "records/weekday_name.h"
+#include "base/weekday_name.h"
 
 namespace hoofline {
 

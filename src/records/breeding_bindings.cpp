@@ -109,9 +109,12 @@ ReaderClass<vOrigin> vOriginClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(JvHan, jvHanClass())
-HOOFLINE_REGISTER_READER(vMarket, vMarketClass())
-HOOFLINE_REGISTER_READER(JvBreeder, jvBreederClass())
-HOOFLINE_REGISTER_READER(vOrigin, vOriginClass())
+void addBreedingReaders(ReaderTable& table)
+{
+    table.add(jvHanClass());
+    table.add(vMarketClass());
+    table.add(jvBreederClass());
+    table.add(vOriginClass());
+}
 
 } // namespace hoofline

@@ -1,6 +1,6 @@
 #include "records/career_texts.h"
 
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

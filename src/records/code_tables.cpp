@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {

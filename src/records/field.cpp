@@ -1,7 +1,7 @@
 #include "records/field.h"
 
-#include "records/sjis.h"
-#include "records/text_ops.h"
+#include "base/sjis.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

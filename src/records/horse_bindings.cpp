@@ -147,7 +147,10 @@ ReaderClass<JvSYU> jvSyuClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(JvUma, jvUmaClass())
-HOOFLINE_REGISTER_READER(JvSYU, jvSyuClass())
+void addHorseReaders(ReaderTable& table)
+{
+    table.add(jvUmaClass());
+    table.add(jvSyuClass());
+}
 
 } // namespace hoofline

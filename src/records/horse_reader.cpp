@@ -3,7 +3,7 @@
 #include <array>
 
 #include "records/code_tables.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "records/career_texts.h"
-#include "records/text_ops.h"  // digitRoot, which the lucky numbers use
+#include "base/text_ops.h"  // digitRoot, which the lucky numbers use
 
 namespace hoofline {
 

@@ -30,6 +30,9 @@ ReaderClass<vTkg> vTkgClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(vTkg, vTkgClass())
+void addHorseWeightReaders(ReaderTable& table)
+{
+    table.add(vTkgClass());
+}
 
 } // namespace hoofline

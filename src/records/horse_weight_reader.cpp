@@ -1,9 +1,9 @@
 #include "records/horse_weight_reader.h"
 
 #include "records/patterned_field.h"
-#include "records/sjis.h"
-#include "records/text_ops.h"
-#include "records/weekday_name.h"
+#include "base/sjis.h"
+#include "base/text_ops.h"
+#include "base/weekday_name.h"
 
 namespace hoofline {
 

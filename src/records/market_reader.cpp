@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

@@ -82,10 +82,13 @@ ReaderClass<vHasso> vHassoClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(vTenko, vTenkoClass())
-HOOFLINE_REGISTER_READER(vTrack, vTrackClass())
-HOOFLINE_REGISTER_READER(vJokey, vJokeyClass())
-HOOFLINE_REGISTER_READER(vIjo, vIjoClass())
-HOOFLINE_REGISTER_READER(vHasso, vHassoClass())
+void addNoticeReaders(ReaderTable& table)
+{
+    table.add(vTenkoClass());
+    table.add(vTrackClass());
+    table.add(vJokeyClass());
+    table.add(vIjoClass());
+    table.add(vHassoClass());
+}
 
 } // namespace hoofline

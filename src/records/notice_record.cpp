@@ -1,7 +1,7 @@
 #include "records/notice_record.h"
 
 #include "records/patterned_field.h"
-#include "records/weekday_name.h"
+#include "base/weekday_name.h"
 
 namespace hoofline {
 

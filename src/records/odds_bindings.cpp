@@ -39,8 +39,14 @@ void addAxisRanked(ReaderClass<R>& cls, const std::string& name, Ret (C::*fn)(in
 template <class R>
 void addCommon(ReaderClass<R>& c)
 {
-    c.open("Jv_Open", [](R& r, const OpenArgs& a) { r.Jv_Open(a.path); });
-    c.open("Jv_Open_Time", [](R& r, const OpenArgs& a) { r.Jv_Open_Time(a.path, a.moment); });
+    c.open("Jv_Open", [](R& r, const OpenArgs& a) {
+        r.setRoots(a.roots);
+        r.Jv_Open(a.path);
+    });
+    c.open("Jv_Open_Time", [](R& r, const OpenArgs& a) {
+        r.setRoots(a.roots);
+        r.Jv_Open_Time(a.path, a.moment);
+    });
     add(c, "File", &R::File);
     for (auto [name, fn] : {std::pair{"Year", &R::Year}, {"Month", &R::Month}, {"Day", &R::Day},
                             {"BabaNo", &R::BabaNo}, {"Baba", &R::Baba}, {"Kaiji", &R::Kaiji},
@@ -160,11 +166,15 @@ ReaderClass<vFuk> trioOddsReader()
 }
 
 } // namespace
-} // namespace hoofline
 
-HOOFLINE_REGISTER_READER(vWak, ::hoofline::winPlaceReader())
-HOOFLINE_REGISTER_READER(vUma, ::hoofline::pairReader<::hoofline::vUma>("vUma", "O2"))
-HOOFLINE_REGISTER_READER(vWide, ::hoofline::quinellaPlaceReader())
-HOOFLINE_REGISTER_READER(vTan, ::hoofline::pairReader<::hoofline::vTan>("vTan", "O4"))
-HOOFLINE_REGISTER_READER(vFuk, ::hoofline::trioOddsReader())
-HOOFLINE_REGISTER_READER(vTan3, ::hoofline::trioReader<::hoofline::vTan3>("vTan3", "O6"))
+void addOddsReaders(ReaderTable& table)
+{
+    table.add(::hoofline::winPlaceReader());
+    table.add(::hoofline::pairReader<::hoofline::vUma>("vUma", "O2"));
+    table.add(::hoofline::quinellaPlaceReader());
+    table.add(::hoofline::pairReader<::hoofline::vTan>("vTan", "O4"));
+    table.add(::hoofline::trioOddsReader());
+    table.add(::hoofline::trioReader<::hoofline::vTan3>("vTan3", "O6"));
+}
+
+} // namespace hoofline

@@ -1,9 +1,9 @@
 #include "records/odds_combo.h"
 
 #include "records/odds_ranking.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 #include "records/sort.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

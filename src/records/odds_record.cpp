@@ -1,6 +1,6 @@
 #include "records/odds_record.h"
 
-#include "records/weekday_name.h"
+#include "base/weekday_name.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,10 +10,9 @@
 #include "records/code_tables.h"
 #include "records/field.h"
 #include "records/race_day_record.h"
-#include "records/reader_store_roots.h"
 #include "records/record_file.h"
-#include "records/sjis.h"
-#include "records/text_ops.h"
+#include "base/sjis.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -123,11 +122,9 @@ std::string saleFlagText(std::string_view flag)
 OddsRecord::OddsRecord(const OddsFamily& family) : family_(&family) {}
 
 OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots)
-    : family_(&family), ownRoots_(true), roots_(roots)
+    : family_(&family), roots_(roots)
 {
 }
-
-const StoreRoots& OddsRecord::roots() const { return ownRoots_ ? roots_ : readerStoreRoots(); }
 
 void OddsRecord::Jv_Open(const std::string& stem)
 {

@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/store_roots.h"
+#include "base/store_roots.h"
 
 namespace hoofline {
 
@@ -49,6 +49,8 @@ struct OddsFamily {
 class OddsRecord {
 public:
     // --- opening -------------------------------------------------------------------------
+    // The race and flash roots the opens below look in (a reader made without roots has none).
+    void setRoots(const StoreRoots& roots) { roots_ = roots; }
     // The latest record of race root + stem + ".txt", or else flash root + stem + ".odz".
     void Jv_Open(const std::string& stem);
     // The record in force at `moment` (yyyymmddhhmm): records are scanned from the first;
@@ -84,7 +86,7 @@ public:
     std::string_view recordBytes() const { return record_; }
 
 protected:
-    // Roots looked in: the process-wide reader roots, or the ones given.
+    // Roots looked in: none until setRoots(), or the ones given.
     explicit OddsRecord(const OddsFamily& family);
     OddsRecord(const OddsFamily& family, const StoreRoots& roots);
 
@@ -96,12 +98,11 @@ protected:
     int runners() const { return runners_; }
 
 private:
-    const StoreRoots& roots() const;
+    const StoreRoots& roots() const { return roots_; }
     bool loadFile(const std::string& path, const std::string* moment);
     void setRecord(std::string record);
 
     const OddsFamily* family_;
-    bool ownRoots_ = false;
     StoreRoots roots_;
     std::string record_;
     bool file_ = false;

@@ -3,7 +3,7 @@
 #include "records/odds_index.h"
 #include "records/odds_ranking.h"
 #include "records/sort.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

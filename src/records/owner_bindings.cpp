@@ -30,6 +30,9 @@ ReaderClass<vBanusi> vBanusiClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(vBanusi, vBanusiClass())
+void addOwnerReaders(ReaderTable& table)
+{
+    table.add(vBanusiClass());
+}
 
 } // namespace hoofline

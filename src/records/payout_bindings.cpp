@@ -86,6 +86,9 @@ ReaderClass<vPay> payoutReaderClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(vPay, payoutReaderClass())
+void addPayoutReaders(ReaderTable& table)
+{
+    table.add(payoutReaderClass());
+}
 
 } // namespace hoofline

@@ -13,7 +13,7 @@ ReaderClass<R> raceReaderClass(const char* name)
     addOpen(c, "Jv_Open", &R::Jv_Open);
     addOpen(c, "Jv_Open_Loop", &R::Jv_Open_Loop);
     addOpen(c, "Jv_OLD", &R::Jv_OLD);
-    addOpen(c, "Jv_Open_AUTO", &R::Jv_Open_AUTO);
+    c.open("Jv_Open_AUTO", [](R& r, const OpenArgs& a) { r.Jv_Open_AUTO(a.path, a.roots); });
     addOpen(c, "Jv_Open_INFO", &R::Jv_Open_INFO);
 
     add(c, "File", &R::File);
@@ -128,7 +128,10 @@ ReaderClass<JvDen> jvDenClass()
 } // namespace
 
 // vDen first: it is the default reader of RA files.
-HOOFLINE_REGISTER_READER(vDen, raceReaderClass<vDen>("vDen"))
-HOOFLINE_REGISTER_READER(JvDen, jvDenClass())
+void addRaceReaders(ReaderTable& table)
+{
+    table.add(raceReaderClass<vDen>("vDen"));
+    table.add(jvDenClass());
+}
 
 } // namespace hoofline

@@ -5,7 +5,7 @@
 #include "records/code_tables.h"
 #include "records/field.h"
 #include "records/record_file.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 

@@ -4,8 +4,8 @@
 
 #include "records/race_layout.h"
 #include "records/race_reader.h"
-#include "records/text_ops.h"
-#include "records/weekday_name.h"
+#include "base/text_ops.h"
+#include "base/weekday_name.h"
 
 namespace hoofline {
 

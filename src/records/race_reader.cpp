@@ -2,8 +2,7 @@
 
 #include "records/field.h"
 #include "records/race_layout.h"
-#include "records/reader_store_roots.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -53,7 +52,6 @@ void vDen::Jv_OLD(const std::string& Yomi)
     file_ = codeIsOneOf(bytes({3, 1}), "789AB");
 }
 
-void vDen::Jv_Open_AUTO(const std::string& Yomi) { Jv_Open_AUTO(Yomi, readerStoreRoots()); }
 
 void vDen::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
 {

@@ -12,7 +12,7 @@
 // that are there; the fields beyond them read as absent. Invalid bytes decode to U+FFFD.
 #include <string>
 
-#include "app/store_roots.h"
+#include "base/store_roots.h"
 #include "records/brackets.h"
 #include "records/race_names_record.h"
 #include "records/record_file.h"
@@ -32,7 +32,6 @@ public:
     void Jv_OLD(const std::string& Yomi);
     // Yomi relative to a store root: the first record from the race store root, or else
     // from the flash store root when the race root's record holds no results.
-    void Jv_Open_AUTO(const std::string& Yomi);
     void Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots);
     // Opens the file and keeps it open for Jv_Read (records 1 ... Count) until Jv_Close.
     void Jv_Open_INFO(const std::string& Yomi);

@@ -11,30 +11,17 @@ int argInt(const Args& args, size_t i)
     return std::atoi(args[i].c_str());
 }
 
-std::map<std::string, ReaderClassInfo>& readerRegistry()
+void ReaderTable::add(ReaderClassInfo info)
 {
-    static std::map<std::string, ReaderClassInfo> registry;
-    return registry;
+    if (byName_.find(info.name) == byName_.end())
+        order_.push_back(info.name);
+    byName_[info.name] = std::move(info);
 }
 
-namespace {
-std::vector<std::string>& registrationOrder()
+const ReaderClassInfo* ReaderTable::forRecordId(const std::string& recordId) const
 {
-    static std::vector<std::string> order;
-    return order;
-}
-} // namespace
-
-ReaderRegistration::ReaderRegistration(ReaderClassInfo info)
-{
-    registrationOrder().push_back(info.name);
-    readerRegistry()[info.name] = std::move(info);
-}
-
-const ReaderClassInfo* readerForRecordId(const std::string& recordId)
-{
-    for (const auto& name : registrationOrder()) {
-        const auto& info = readerRegistry().at(name);
+    for (const auto& name : order_) {
+        const auto& info = byName_.at(name);
         for (const auto& id : info.recordIds)
             if (id == recordId)
                 return &info;

@@ -3,9 +3,10 @@
 // a class is found by its name or by the record id of a file, opened by one of its open
 // members, and queried member by member with text arguments.
 //
-// Each reader family registers its classes in a *_bindings.cpp beside it:
+// Each reader family describes its classes in a *_bindings.cpp beside it, in a function that
+// adds them to a table; records/reader_bindings.cpp lists those functions:
 //
-//   HOOFLINE_REGISTER_READER(JvDen, ReaderClass<JvDen>("JvDen", {"RA"})
+//   table.add(ReaderClass<JvDen>("JvDen", {"RA"})
 //       .open("Jv_Open", [](JvDen& r, const OpenArgs& a) { r.Jv_Open(a.path); })
 //       .member("Bamei", &JvDen::Bamei)
 //       .member("Odds", 2, [](const vTan& r, const Args& a) { return r.Odds(argInt(a, 0), argInt(a, 1)); }));
@@ -16,11 +17,14 @@
 #include <string>
 #include <vector>
 
+#include "base/store_roots.h"
+
 namespace hoofline {
 
 struct OpenArgs {
     std::string path;    // full path, or a stem relative to the store roots where the open takes one
     std::string moment;  // yyyymmddhhmm for time-series opens; empty otherwise
+    StoreRoots roots;    // where the opens that take a stem look (race and flash roots)
 };
 using Args = std::vector<std::string>;
 
@@ -53,9 +57,6 @@ struct ReaderClassInfo {
     std::function<std::unique_ptr<BoundReader>()> make;
 };
 
-std::map<std::string, ReaderClassInfo>& readerRegistry();
-// The class that reads files of this record id by default (the first registered), or nullptr.
-const ReaderClassInfo* readerForRecordId(const std::string& recordId);
 
 template <class R>
 class ReaderClass {
@@ -142,15 +143,31 @@ private:
     std::shared_ptr<Table> table_;
 };
 
-struct ReaderRegistration {
-    explicit ReaderRegistration(ReaderClassInfo info);
+// The reader classes by name, and in the order they were added (the first class added for a
+// record id is the one that reads its files by default).
+class ReaderTable {
+public:
+    template <class R>
+    void add(const ReaderClass<R>& cls)
+    {
+        add(cls.info());
+    }
+    void add(ReaderClassInfo info);
+    const std::map<std::string, ReaderClassInfo>& byName() const { return byName_; }
+    // The class that reads files of this record id by default, or nullptr.
+    const ReaderClassInfo* forRecordId(const std::string& recordId) const;
+
+private:
+    std::map<std::string, ReaderClassInfo> byName_;
+    std::vector<std::string> order_;
 };
 
-} // namespace hoofline
+// Every reader class (records/reader_bindings.cpp), built once; the table never changes.
+const ReaderTable& readerTable();
+inline const std::map<std::string, ReaderClassInfo>& readerRegistry() { return readerTable().byName(); }
+inline const ReaderClassInfo* readerForRecordId(const std::string& recordId)
+{
+    return readerTable().forRecordId(recordId);
+}
 
-#define HOOFLINE_READER_CONCAT2(a, b) a##b
-#define HOOFLINE_READER_CONCAT(a, b) HOOFLINE_READER_CONCAT2(a, b)
-// Registers a reader class at start-up. Use only in a *_bindings.cpp: those files build into
-// the object library hoofline_reader_bindings, whose objects are always linked.
-#define HOOFLINE_REGISTER_READER(tag, classExpr) \
-    static const ::hoofline::ReaderRegistration HOOFLINE_READER_CONCAT(readerRegistration_, tag){(classExpr).info()};
+} // namespace hoofline

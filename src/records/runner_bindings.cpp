@@ -13,7 +13,7 @@ ReaderClass<R> runnerReaderClass(const char* name)
     addOpen(c, "Jv_Open", &R::Jv_Open);
     addOpen(c, "Jv_OLD", &R::Jv_OLD);
     addOpen(c, "Jv_Open_Loop", &R::Jv_Open_Loop);
-    addOpen(c, "Jv_Open_AUTO", &R::Jv_Open_AUTO);
+    c.open("Jv_Open_AUTO", [](R& r, const OpenArgs& a) { r.Jv_Open_AUTO(a.path, a.roots); });
 
     add(c, "File", &R::File);
     add(c, "DataKubunSei", &R::DataKubunSei);
@@ -115,7 +115,10 @@ ReaderClass<R> runnerReaderClass(const char* name)
 } // namespace
 
 // vSei first: it is the default reader of SE files.
-HOOFLINE_REGISTER_READER(vSei, runnerReaderClass<vSei>("vSei"))
-HOOFLINE_REGISTER_READER(JvSei, runnerReaderClass<JvSei>("JvSei"))
+void addRunnerReaders(ReaderTable& table)
+{
+    table.add(runnerReaderClass<vSei>("vSei"));
+    table.add(runnerReaderClass<JvSei>("JvSei"));
+}
 
 } // namespace hoofline

@@ -2,9 +2,8 @@
 
 #include "records/code_tables.h"
 #include "records/field.h"
-#include "records/reader_store_roots.h"
 #include "records/record_file.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -119,7 +118,6 @@ void vSei::Jv_Open_Loop(const std::string& Yomi)
         record_.clear();
 }
 
-void vSei::Jv_Open_AUTO(const std::string& Yomi) { Jv_Open_AUTO(Yomi, readerStoreRoots()); }
 
 void vSei::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
 {

@@ -13,7 +13,7 @@
 // U+FFFD.
 #include <string>
 
-#include "app/store_roots.h"
+#include "base/store_roots.h"
 #include "records/brackets.h"
 #include "records/race_day_record.h"
 
@@ -31,7 +31,6 @@ public:
     void Jv_Open_Loop(const std::string& Yomi);
     // Yomi relative to a store root: the race store root's file, replaced by the flash store
     // root's file when the race root's record holds no results (or is missing).
-    void Jv_Open_AUTO(const std::string& Yomi);
     void Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots);
 
     // --- fields --------------------------------------------------------------------------

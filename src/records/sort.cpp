@@ -1,6 +1,6 @@
 #include "records/sort.h"
 
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 namespace hoofline {
 

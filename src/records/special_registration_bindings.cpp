@@ -42,6 +42,9 @@ ReaderClass<vTok> vTokClass()
 
 } // namespace
 
-HOOFLINE_REGISTER_READER(vTok, vTokClass())
+void addSpecialRegistrationReaders(ReaderTable& table)
+{
+    table.add(vTokClass());
+}
 
 } // namespace hoofline

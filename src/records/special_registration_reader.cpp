@@ -3,8 +3,8 @@
 #include "records/code_tables.h"
 #include "records/patterned_field.h"
 #include "records/race_layout.h"
-#include "records/text_ops.h"
-#include "records/weekday_name.h"
+#include "base/text_ops.h"
+#include "base/weekday_name.h"
 
 namespace hoofline {
 

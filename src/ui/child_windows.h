@@ -1,14 +1,10 @@
 #pragma once
-// The main window's child windows, found by their window name ("frmDIFF", "frmODDS", "frmFILE",
-// "frmFUKU", "frmDEN", "frmPAY", "frmINFO"; the PAT dialog "frmPAT"). Each window's own file
-// registers how it is made, at static initialisation:
-//
-//   static const bool registered = hoofline::registerChildWindow("frmDIFF",
-//       [](const hoofline::ChildWindowContext& c) { return new frmDIFF(c); });
-//
-// The application links every window file in (whole archive), so a window that exists is
-// found; a name nobody registered opens nothing and its toolbar button stays inert.
+// How the main window makes its child windows ("frmDIFF", "frmODDS", "frmFILE", "frmFUKU",
+// "frmDEN", "frmPAY", "frmINFO"; the PAT dialog "frmPAT"): a table from window name to
+// factory, written out in one place by the application shell and handed to the main window.
+// A name the table does not hold opens nothing, and its toolbar button stays disabled.
 #include <functional>
+#include <map>
 #include <string>
 
 class QWidget;
@@ -18,7 +14,8 @@ namespace hoofline {
 struct AppStart;
 class MainControls;
 
-// What a child window is made with. The references outlive every window.
+// What a child window is made with. The references outlive every window; the store roots in
+// use are the ones of app.settings at the time the window reads them.
 struct ChildWindowContext {
     AppStart& app;              // program folder, settings file, software identifier, settings record
     MainControls& mainControls; // the main window's lock during a download
@@ -29,12 +26,6 @@ struct ChildWindowContext {
 // frmPAT, being a QDialog, is shown modally instead) and shows it; the window saves its
 // settings in its close event.
 using ChildWindowFactory = std::function<QWidget*(const ChildWindowContext&)>;
-
-// Returns true so that it can initialise a static; a second registration of a name replaces the first.
-bool registerChildWindow(const std::string& name, ChildWindowFactory factory);
-// The factory registered for `name`, or an empty function.
-ChildWindowFactory findChildWindow(const std::string& name);
-// Removes a registration (tests).
-void unregisterChildWindow(const std::string& name);
+using ChildWindowTable = std::map<std::string, ChildWindowFactory>;
 
 } // namespace hoofline

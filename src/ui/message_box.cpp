@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "app/app_paths.h"
+#include "base/app_paths.h"
 
 namespace hoofline {
 namespace {

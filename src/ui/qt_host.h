@@ -3,7 +3,7 @@
 // its status-bar panels and progress bars, Qt's event loop for processEvents.
 #include <array>
 
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 class QLabel;
 class QProgressBar;

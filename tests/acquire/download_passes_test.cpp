@@ -1,8 +1,8 @@
 // What the download window's flows and the flash window's passes ask for, without windows.
 #include <gtest/gtest.h>
 
-#include "acquire/download_flow.h"
-#include "acquire/odds_requests.h"
+#include "views/download/download_flow.h"
+#include "views/flash/odds_requests.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/download_settings.h"
+#include "base/download_settings.h"
 #include "jvgen/record_builder.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"

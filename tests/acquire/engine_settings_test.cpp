@@ -4,7 +4,7 @@
 
 #include "acquire/jv_diff.h"
 #include "acquire/jv_odds.h"
-#include "app/download_settings.h"
+#include "base/download_settings.h"
 #include "engine_fixture.h"
 
 namespace hoofline::testing {

@@ -9,7 +9,7 @@
 #include "acquire/feed/silks_bitmap.h"
 #include "acquire/feed/silks_design.h"
 #include "app/temp_folder.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline {
 namespace {

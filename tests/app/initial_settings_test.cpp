@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "app/initial_settings.h"
-#include "app/settings_file.h"
-#include "temp_folder.h"
+#include "base/settings_file.h"
+#include "support/temp_folder.h"
 
 using namespace hoofline;
 using hoofline::testing::TempFolder;

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/main_window_layout.h"
-#include "app/twips.h"
+#include "base/twips.h"
 
 using namespace hoofline;
 

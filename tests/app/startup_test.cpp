@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "app/startup.h"
+#include "base/app_start.h"
 #include "app/startup_plan.h"
-#include "temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hoofline {
 namespace {
@@ -32,7 +32,7 @@ TEST(StartApplication, FirstRunOnAnEmptyFolder)
     // flash window first, download window in front.
     EXPECT_FALSE(std::filesystem::exists(home));
     EXPECT_TRUE(NeedsInitialSettings(start.settings));
-    EXPECT_EQ(StartupWindows(start.settings), (std::vector<ChildWindow>{ChildWindow::Flash, ChildWindow::Download}));
+    EXPECT_EQ(StartupWindows(start.settings), (std::vector<StartupWindow>{StartupWindow::Flash, StartupWindow::Download}));
 }
 
 TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExists)

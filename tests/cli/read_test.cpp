@@ -18,7 +18,7 @@
 #include "app/temp_folder.h"
 #include "jvgen/record_builder.h"
 #include "records/reader_registry.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 extern char** environ;
 

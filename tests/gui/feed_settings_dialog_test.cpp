@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "acquire/feed/feed_jv_link.h"
-#include "ui/feed_settings_dialog.h"
+#include "app/feed_settings_dialog_qt.h"
 
 using namespace hoofline;
 

@@ -14,10 +14,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "acquire/download_flow.h"
-#include "acquire/frmDIFF.h"
+#include "views/download/download_flow.h"
+#include "views/download/frmDIFF.h"
 #include "app/frmHFL.h"
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 #include "ui/message_box.h"
 #include "window_test_support.h"
 

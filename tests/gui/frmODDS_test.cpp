@@ -15,9 +15,9 @@
 
 #include <fstream>
 
-#include "acquire/frmODDS.h"
+#include "views/flash/frmODDS.h"
 #include "app/frmHFL.h"
-#include "app/settings_file.h"
+#include "base/settings_file.h"
 #include "jvgen/record_builder.h"
 #include "ui/message_box.h"
 #include "window_test_support.h"

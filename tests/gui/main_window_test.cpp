@@ -10,7 +10,7 @@
 
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
-#include "app/startup.h"
+#include "base/app_start.h"
 #include "gui/shell_test_support.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
@@ -33,7 +33,7 @@ struct Loaded {
         link = l.get();
         if (setUp)
             setUp(*l);
-        window = std::make_unique<frmHFL>(app, std::move(l));
+        window = std::make_unique<frmHFL>(app, std::move(l), standIns({"frmDIFF", "frmODDS"}));
     }
     QString panel(int i) const { return window->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
     QPushButton* button(int i) const { return window->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
@@ -50,8 +50,6 @@ private slots:
         message_script::enable();
         message_script::clearShown();
         desktop_script::record();
-        unregisterChildWindow("frmFILE");
-        registerStandIns({"frmDIFF", "frmODDS"});
     }
 
     void toolbarAndMenusAsTheTablesSay()

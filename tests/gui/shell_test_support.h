@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "app/settings_file.h"
-#include "app/startup.h"
+#include "base/settings_file.h"
+#include "base/app_start.h"
 #include "support/scripted_jv_link.h"
 #include "ui/child_windows.h"
 
@@ -75,13 +75,16 @@ inline std::vector<std::string>& openedWindows()
     return opened;
 }
 
-inline void registerStandIns(const std::vector<std::string>& names)
+// A window table of stand-ins that note their opening in openedWindows().
+inline ChildWindowTable standIns(const std::vector<std::string>& names)
 {
+    ChildWindowTable table;
     for (const std::string& name : names)
-        registerChildWindow(name, [name](const ChildWindowContext& c) -> QWidget* {
+        table[name] = [name](const ChildWindowContext& c) -> QWidget* {
             openedWindows().push_back(name);
             return new StandInWindow(name, c.app.settingsFile);
-        });
+        };
+    return table;
 }
 
 // Runs `act` on the first modal dialog that comes up (polling, since the dialog is entered

@@ -6,7 +6,7 @@
 #include <QtTest>
 
 #include "app/frmHFL.h"
-#include "app/settings.h"
+#include "base/settings.h"
 #include "app/startup_qt.h"
 #include "gui/shell_test_support.h"
 #include "ui/message_box.h"
@@ -22,7 +22,8 @@ DesktopOptions optionsFor(const ShellFolders& f)
                 auto link = std::make_unique<PanelJvLink>();
                 link->folder = "/"; // an existing save folder: no component dialog
                 return link;
-            }};
+            },
+            standIns({"frmDIFF", "frmODDS", "frmFILE", "frmDEN", "frmPAY"})};
 }
 
 QStringList subWindowNames(frmHFL* main)
@@ -50,7 +51,6 @@ private slots:
         message_script::enable();
         message_script::clearShown();
         openedWindows().clear();
-        registerStandIns({"frmDIFF", "frmODDS", "frmFILE", "frmDEN"});
     }
 
     void firstRunWritesTheSkeletonOpensTheWindowsThenTheModalDialog()
@@ -151,7 +151,6 @@ private slots:
     {
         ShellFolders f;
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
-        registerStandIns({"frmPAY"});
         DesktopStart start;
         QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();

@@ -17,10 +17,11 @@
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/feed_settings.h"
 #include "acquire/jv_link.h"
+#include "app/child_window_table_qt.h"
 #include "app/frmHFL.h"
-#include "app/main_controls.h"
-#include "app/settings_file.h"
-#include "app/startup.h"
+#include "base/main_controls.h"
+#include "base/settings_file.h"
+#include "base/app_start.h"
 #include "jvgen/season_feed.h"
 #include "ui/child_windows.h"
 #include "ui/fonts.h"
@@ -165,7 +166,7 @@ struct MainWindowOnFeed {
         installFontSubstitutions();
         home.makeFeed(9);
         home.configureFeed();
-        main = std::make_unique<frmHFL>(*home.app, home.link());
+        main = std::make_unique<frmHFL>(*home.app, home.link(), applicationWindows());
     }
 };
 

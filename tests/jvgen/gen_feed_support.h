@@ -8,30 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "support/temp_folder.h"
+
 namespace hoofline::jvgen::testing {
 
-class TempFolder {
-public:
-    explicit TempFolder(const std::string& tag)
-    {
-        static int counter = 0;
-        path_ = std::filesystem::temp_directory_path() /
-                ("hoofline_gen_" + tag + "_" + std::to_string(::getpid()) + "_" + std::to_string(++counter));
-        std::filesystem::remove_all(path_);
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string str() const { return path_.string(); }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using hoofline::testing::TempFolder;
 
 inline std::string readFile(const std::filesystem::path& p)
 {

@@ -17,7 +17,7 @@
 #include "jvgen/master_context.h"
 #include "jvgen/master_records.h"
 #include "jvgen/season_model.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace fs = std::filesystem;
 using namespace hoofline;

@@ -6,7 +6,7 @@
 
 #include "gen_feed_support.h"
 #include "jvgen/season_feed.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline::jvgen {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "jvgen/record_builder.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 #include "records/field.h"
 
 namespace hoofline {

@@ -17,7 +17,7 @@
 #include "records/market_reader.h"
 #include "records/name_origin_reader.h"
 #include "records/race_day_stats_reader.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {

@@ -9,7 +9,7 @@
 #include "records/horse_weight_reader.h"
 #include "records/notice_readers.h"
 #include "records/special_registration_reader.h"
-#include "records/text_ops.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {

@@ -6,7 +6,6 @@
 #include "reader_test_files.h"
 #include "records/odds_readers.h"
 #include "records/reader_registry.h"
-#include "records/reader_store_roots.h"
 
 namespace hoofline {
 namespace {
@@ -187,18 +186,19 @@ TEST_F(OddsFiles, ShortEmptyAndBrokenFilesNeverCrash)
     EXPECT_FALSE(tan3.File());
 }
 
-TEST_F(OddsFiles, OpensWithoutRootsUseTheReaderStoreRoots)
+TEST_F(OddsFiles, ReadersMadeWithoutRootsTakeThemLater)
 {
-    const StoreRoots before = readerStoreRoots();
-    setReaderStoreRoots(roots);
     write("ODDS", ".odz", series("O5", 12293, {"1000", "1030"}));
     vFuk fuk;
+    fuk.Jv_Open_Time(stem, "202405261015");
+    EXPECT_FALSE(fuk.File());
+    fuk.setRoots(roots);
     fuk.Jv_Open_Time(stem, "202405261015");
     EXPECT_EQ(fuk.OddsTime(), "10:00");
 
     // The same through the read command's registry, members by name and arity.
     auto bound = readerRegistry().at("vFuk").make();
-    ASSERT_TRUE(bound->open("Jv_Open_Time", {stem, "202405261045"}));
+    ASSERT_TRUE(bound->open("Jv_Open_Time", {stem, "202405261045", roots}));
     EXPECT_EQ(bound->call("OddsTime", {}), "10:30");
     EXPECT_EQ(bound->call("File", {}), "True");
     EXPECT_EQ(bound->call("RenStr3", {"7", "3", "12"}), "030712");
@@ -207,7 +207,6 @@ TEST_F(OddsFiles, OpensWithoutRootsUseTheReaderStoreRoots)
     EXPECT_EQ(bound->call("Rank", {"1", "2"}), "2");
     EXPECT_EQ(bound->call("Rank", {"1", "19"}), "0");
     EXPECT_EQ(readerForRecordId("O6")->name, "vTan3");
-    setReaderStoreRoots(before);
 }
 
 } // namespace

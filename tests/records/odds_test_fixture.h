@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store_roots.h"
+#include "base/store_roots.h"
 #include "jvgen/record_builder.h"
 #include "reader_test_files.h"
 

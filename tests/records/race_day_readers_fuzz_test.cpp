@@ -10,7 +10,6 @@
 #include "jvgen/record_builder.h"
 #include "reader_test_support.h"
 #include "records/reader_registry.h"
-#include "records/reader_store_roots.h"
 
 namespace hoofline {
 namespace {
@@ -51,8 +50,7 @@ TEST(RaceDayReadersFuzz, DamagedRecordsNeverBreakAMember)
     };
     const std::vector<std::string> indexes = {"1", "0", "-1", "3", "8", "25", "99", "-2147483648", "2147483647"};
     testing::TempFolder race, flash;
-    const StoreRoots saved = readerStoreRoots();
-    setReaderStoreRoots(testing::raceAndFlashRoots(race, flash));
+    const StoreRoots roots = testing::raceAndFlashRoots(race, flash);
 
     std::mt19937 rng(20240113);
     const std::string stem = "2024/20240113/record.txt";
@@ -64,7 +62,7 @@ TEST(RaceDayReadersFuzz, DamagedRecordsNeverBreakAMember)
                 auto reader = readerRegistry().at(name).make();
                 for (const std::string& method : reader->openMethods()) {
                     const bool relative = method == "Jv_Open_AUTO";
-                    ASSERT_TRUE(reader->open(method, {relative ? stem : path, ""}));
+                    ASSERT_TRUE(reader->open(method, {relative ? stem : path, "", roots}));
                     for (const auto& member : reader->members()) {
                         for (const std::string& index : indexes) {
                             const Args args(static_cast<size_t>(member.arity), index);
@@ -80,7 +78,6 @@ TEST(RaceDayReadersFuzz, DamagedRecordsNeverBreakAMember)
             }
         }
     }
-    setReaderStoreRoots(saved);
 }
 
 } // namespace

@@ -9,8 +9,7 @@
 #include "records/brackets.h"
 #include "records/race_reader.h"
 #include "records/reader_registry.h"
-#include "records/reader_store_roots.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline {
 namespace {
@@ -539,16 +538,16 @@ TEST_F(RaceAutoOpen, LoadsTheFirstRecordAndAcceptsTheStemWithoutExtension)
     EXPECT_EQ(den.Count(), 2);
 }
 
-TEST_F(RaceAutoOpen, OneArgumentFormUsesTheProcessRoots)
+TEST_F(RaceAutoOpen, BoundOpenTakesTheCallersRoots)
 {
     race.write(stem, raceOfKind("7", "成績").bytes());
-    const StoreRoots saved = readerStoreRoots();
-    setReaderStoreRoots(roots);
-    vDen den;
-    den.Jv_Open_AUTO(stem);
-    setReaderStoreRoots(saved);
-    EXPECT_TRUE(den.File());
-    EXPECT_EQ(den.Hondai(), "成績");
+    auto bound = readerRegistry().at("vDen").make();
+    ASSERT_TRUE(bound->open("Jv_Open_AUTO", {stem, "", roots}));
+    EXPECT_EQ(bound->call("File", {}), "True");
+    EXPECT_EQ(bound->call("Hondai", {}), "成績");
+    // Without roots the stem names no stored file.
+    ASSERT_TRUE(bound->open("Jv_Open_AUTO", {stem, ""}));
+    EXPECT_EQ(bound->call("File", {}), "False");
 }
 
 TEST(RaceOpen, InfoOpenReadsRecordsByNumberUntilClosed)

@@ -7,43 +7,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/temp_folder.h"
+
 namespace hoofline::testing {
-
-class TempFolder {
-public:
-    TempFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hoofline-readers-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempFolder()
-    {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // A path inside the folder, as text.
-    std::string operator/(const std::string& relative) const { return (path_ / relative).string(); }
-    // The folder as a store root text (ends with "/").
-    std::string root() const { return path_.string() + "/"; }
-
-    // Writes the bytes to a path inside the folder, creating its folders.
-    std::string write(const std::string& relative, const std::string& bytes) const
-    {
-        const std::filesystem::path path = path_ / relative;
-        std::filesystem::create_directories(path.parent_path());
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        return path.string();
-    }
-
-private:
-    std::filesystem::path path_;
-};
 
 // A reader of class R opened (Jv_Open) on the bytes, written as the named file in the folder.
 template <class R>

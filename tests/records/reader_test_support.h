@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/store_roots.h"
+#include "base/store_roots.h"
 #include "reader_test_files.h"
 #include "records/reader_registry.h"
 

@@ -8,7 +8,7 @@
 #include "reader_test_support.h"
 #include "records/reader_registry.h"
 #include "records/runner_reader.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ui_host.h"
+#include "base/ui_host.h"
 
 namespace hoofline::testing {
 

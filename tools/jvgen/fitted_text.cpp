@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline::jvgen {
 

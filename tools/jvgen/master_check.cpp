@@ -15,7 +15,7 @@
 #include "jvgen/master_layouts.h"
 #include "jvgen/master_tally.h"
 #include "jvgen/served_order.h"
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline::jvgen {
 

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline::jvgen {
 

@@ -6,7 +6,7 @@
 #include "acquire/feed/feed_data_specs.h"
 #include "acquire/feed/feed_file.h"
 #include "acquire/feed/silks_bitmap.h"
-#include "app/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace hoofline {
 namespace fs = std::filesystem;

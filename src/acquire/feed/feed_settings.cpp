@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "app/ini_file.h"
+#include "base/ini_file.h"
 
 namespace hoofline {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 
-#include "app/atomic_file.h"
+#include "base/atomic_file.h"
 
 namespace hoofline {
 namespace {

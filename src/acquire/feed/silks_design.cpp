@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "records/sjis.h"
+#include "base/sjis.h"
 
 namespace hoofline {
 namespace {

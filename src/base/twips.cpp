@@ -1,0 +1,21 @@
+#include "base/twips.h"
+
+#include <cmath>
+
+namespace hoofline {
+
+int TwipsToPixels(int twips, double dpi)
+{
+    if (dpi <= 0)
+        dpi = 96.0;
+    return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+int PixelsToTwips(int pixels, double dpi)
+{
+    if (dpi <= 0)
+        dpi = 96.0;
+    return static_cast<int>(std::lround(pixels * kTwipsPerInch / dpi));
+}
+
+} // namespace hoofline

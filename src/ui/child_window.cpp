@@ -1,0 +1,104 @@
+#include "ui/child_window.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "acquire/feed/jv_link_factory.h"
+#include "acquire/jv_link.h"
+#include "ui/window_parts.h"
+#include "base/app_start.h"
+#include "ui/message_box.h"
+
+namespace hoofline {
+
+ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLink> link, const QString& name,
+                             const QString& title, std::string placement)
+    : QWidget(nullptr), app_(context.app), mainControls_(context.mainControls), link_(std::move(link)), host_(this),
+      placement_(std::move(placement))
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(title);
+}
+
+JvLink& ChildWindow::link()
+{
+    if (!link_)
+        link_ = makeJvLink(app_.programFolder.string());
+    return *link_;
+}
+
+void ChildWindow::addProgressAndStatus(QGridLayout* grid, int row, int columns, std::array<int, 4> panelWidthsTwips)
+{
+    files_ = makeProgressBar(QStringLiteral("ProgressBar1"));
+    records_ = makeProgressBar(QStringLiteral("ProgressBar2"));
+    auto* bars = new QHBoxLayout;
+    bars->addWidget(files_);
+    bars->addWidget(records_);
+    grid->addLayout(bars, row, 0, 1, columns);
+    grid->addWidget(makeStatusBar(panels_, panelWidthsTwips), row + 1, 0, 1, columns);
+    host_.bindStatusPanels(panels_);
+    host_.bindProgressBars(files_, records_);
+}
+
+void ChildWindow::finishSetup(int widthTwips, int heightTwips, bool withJvLink)
+{
+    fixWindowSize(this, widthTwips, heightTwips);
+    placeFromSettings(this, placement_, app_.settingsFile);
+    if (!withJvLink)
+        return;
+    const int r = link().JvInit(app_.softwareId);
+    if (r != 0)
+        host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
+}
+
+void ChildWindow::closeIfAsked()
+{
+    if (closeWhenDone_)
+        closeWindow(this);
+}
+
+std::string ChildWindow::panelText(int panel) const { return panels_[panel - 1]->text().toStdString(); }
+
+QCheckBox* ChildWindow::settingCheck(const char* caption, const QString& name, Setting setting)
+{
+    auto* check = new QCheckBox(QString::fromUtf8(caption));
+    check->setObjectName(name);
+    check->setChecked(app_.settings.value(setting) == 1);
+    connect(check, &QCheckBox::toggled, this, [this, setting](bool on) { app_.settings.setValue(setting, on ? 1 : 0); });
+    return check;
+}
+
+void ChildWindow::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!placed_) {
+        placed_ = true;
+        applyPlacement(this);
+    }
+}
+
+void ChildWindow::closeEvent(QCloseEvent* event)
+{
+    if (!closed_) {
+        closed_ = true;
+        savePlacement(this, placement_, app_.settingsFile);
+        saveSettings();
+        stopWork();
+    }
+    // The download is still on the call stack (the engines process window messages while
+    // they read): the window goes once it has stopped after its current record.
+    if (working()) {
+        closeWhenDone_ = true;
+        hideWindow(this);
+        event->ignore();
+        return;
+    }
+    event->accept();
+}
+
+} // namespace hoofline

@@ -1,0 +1,70 @@
+#pragma once
+// What every child window of the main window shares: placement from the settings file, the
+// host that shows its messages, status panels and progress bars, its own JV-Link (made when
+// first used), and a close that waits for running work to leave its loop.
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "base/settings.h"
+#include "ui/child_windows.h"
+#include "ui/qt_host.h"
+
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QProgressBar;
+
+namespace hoofline {
+
+struct AppStart;
+class JvLink;
+
+class ChildWindow : public QWidget {
+protected:
+    // link: the window's own JV-Link; null makes the one configured in the program folder
+    // when the window first uses it.
+    // placement: the prefix of its position keys in [Preview Window] ("Diff", "Odds").
+    ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLink> link, const QString& name,
+                  const QString& title, std::string placement);
+
+    // "ProgressBar1" (files) beside "ProgressBar2" (records) at `row` of the window's grid,
+    // the status bar at the next row, both bound to the host.
+    void addProgressAndStatus(QGridLayout* grid, int row, int columns, std::array<int, 4> panelWidthsTwips);
+    // The window's size and position, then (withJvLink) JV-Link initialised (an error is shown).
+    void finishSetup(int widthTwips, int heightTwips, bool withJvLink = true);
+    JvLink& link();
+    // After a download: a close asked for while it ran goes ahead now.
+    void closeIfAsked();
+    std::string panelText(int panel) const;
+    // A check box showing whether `setting` is 1; a click sets it (1 or 0) at once.
+    QCheckBox* settingCheck(const char* caption, const QString& name, Setting setting);
+
+    // On the first close: the window's settings written (its position is written before) and
+    // its work told to stop; the window stays (hidden) while working() is true.
+    virtual void saveSettings() {}
+    virtual void stopWork() {}
+    virtual bool working() const { return false; }
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    AppStart& app_;
+    MainControls& mainControls_;
+    std::unique_ptr<JvLink> link_;
+    QtHost host_;
+    QProgressBar* files_ = nullptr;
+    QProgressBar* records_ = nullptr;
+    std::array<QLabel*, 4> panels_{};
+
+private:
+    std::string placement_;
+    bool closed_ = false;
+    bool closeWhenDone_ = false;
+    bool placed_ = false;
+};
+
+} // namespace hoofline

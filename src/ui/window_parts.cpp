@@ -1,0 +1,197 @@
+#include "ui/window_parts.h"
+
+#include <QBoxLayout>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <cstdlib>
+
+#include "base/twips.h"
+#include "base/window_placement.h"
+#include "base/text_ops.h"
+
+namespace hoofline {
+namespace {
+
+double dpiOf(const QWidget* w)
+{
+    return w->logicalDpiY() > 0 ? w->logicalDpiY() : 96.0;
+}
+
+QWidget* frameOf(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    return sub ? static_cast<QWidget*>(sub) : window;
+}
+
+} // namespace
+
+QPushButton* makeButton(const char* caption, const QString& name)
+{
+    auto* b = new QPushButton(QString::fromUtf8(caption));
+    b->setObjectName(name);
+    return b;
+}
+
+QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> columns, const QString& name,
+                            bool checkable)
+{
+    auto* list = new QTreeWidget;
+    list->setObjectName(name);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    QStringList captions;
+    for (const auto& c : columns)
+        captions << QString::fromUtf8(c.first);
+    list->setHeaderLabels(captions);
+    // The given widths, widened where this platform's font needs more room for the caption
+    // or for four letters (the data spec names).
+    const QFontMetrics metrics(list->font());
+    int i = 0;
+    for (const auto& c : columns) {
+        const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(c.first)),
+                                  metrics.horizontalAdvance(QStringLiteral("WWWW"))) + 16;
+        list->setColumnWidth(i++, std::max(TwipsToPixels(c.second, dpiOf(list)), text));
+    }
+    list->setProperty("checkable", checkable);
+    return list;
+}
+
+QProgressBar* makeProgressBar(const QString& name)
+{
+    auto* bar = new QProgressBar;
+    bar->setObjectName(name);
+    bar->setTextVisible(false);
+    bar->setMaximumHeight(14);
+    return bar;
+}
+
+QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips)
+{
+    auto* bar = new QWidget;
+    bar->setObjectName(QStringLiteral("StatusBar1"));
+    auto* row = new QHBoxLayout(bar);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(2);
+    for (int i = 0; i < 4; ++i) {
+        auto* panel = new QLabel;
+        panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (widthsTwips[i] > 0) {
+            panel->setFixedWidth(TwipsToPixels(widthsTwips[i], dpiOf(panel)));
+            row->addWidget(panel);
+        } else {
+            panel->setMinimumWidth(40);
+            row->addWidget(panel, 1);
+        }
+        panels[i] = panel;
+    }
+    return bar;
+}
+
+void DateFields::addTo(QBoxLayout* layout) const
+{
+    layout->addWidget(year);
+    layout->addWidget(spin);
+    layout->addWidget(month);
+    layout->addWidget(day);
+}
+
+DateFields makeDateFields(const QDate& date, int day, const std::function<void(int)>& spin, const QString& suffix)
+{
+    DateFields f;
+    f.year = new QLineEdit(QString::number(date.year()));
+    f.year->setObjectName(QStringLiteral("TextYear") + suffix);
+    f.year->setMaximumWidth(60);
+    f.month = new QComboBox;
+    f.month->setObjectName(QStringLiteral("ComboMonth") + suffix);
+    f.month->addItem(QStringLiteral("月"));
+    for (int m = 1; m <= 12; ++m)
+        f.month->addItem(QStringLiteral("%1").arg(m, 2, 10, QLatin1Char('0')));
+    f.month->setCurrentIndex(date.month());
+    f.day = new QComboBox;
+    f.day->setObjectName(QStringLiteral("ComboDay") + suffix);
+    f.day->addItem(QStringLiteral("日"));
+    for (int d = 1; d <= 31; ++d)
+        f.day->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    f.day->setCurrentIndex(day);
+    f.spin = new QWidget;
+    f.spin->setObjectName(QStringLiteral("SpinYear") + suffix);
+    auto* arrows = new QVBoxLayout(f.spin);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    auto* up = new QToolButton;
+    up->setObjectName(QStringLiteral("SpinUp") + suffix);
+    up->setArrowType(Qt::UpArrow);
+    up->setFixedSize(16, 11);
+    auto* down = new QToolButton;
+    down->setObjectName(QStringLiteral("SpinDown") + suffix);
+    down->setArrowType(Qt::DownArrow);
+    down->setFixedSize(16, 11);
+    QObject::connect(up, &QToolButton::clicked, f.spin, [spin] { spin(-1); });
+    QObject::connect(down, &QToolButton::clicked, f.spin, [spin] { spin(+1); });
+    arrows->addWidget(up);
+    arrows->addWidget(down);
+    return f;
+}
+
+int yearOf(const QLineEdit* year)
+{
+    return std::atoi(ToNarrow(year->text().toStdString()).c_str());
+}
+
+void stepYear(QLineEdit* year, int step) { year->setText(QString::number(yearOf(year) + step)); }
+
+void fixWindowSize(QWidget* window, int widthTwips, int heightTwips)
+{
+    const double dpi = dpiOf(window);
+    const QSize hint = window->sizeHint();
+    window->setFixedSize(std::max(TwipsToPixels(widthTwips, dpi), hint.width()),
+                         std::max(TwipsToPixels(heightTwips, dpi), hint.height()));
+}
+
+void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)
+{
+    const WindowPlacement p = ReadWindowPlacement(prefix, settingsFile);
+    const double dpi = dpiOf(window);
+    window->setProperty("placeLeft", TwipsToPixels(p.left, dpi));
+    window->setProperty("placeTop", TwipsToPixels(p.top, dpi));
+    applyPlacement(window);
+}
+
+void applyPlacement(QWidget* window)
+{
+    // A fixed-size window: no maximise box on its frame.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+        sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    frameOf(window)->move(window->property("placeLeft").toInt(), window->property("placeTop").toInt());
+}
+
+void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)
+{
+    QWidget* frame = frameOf(window);
+    const bool normal = !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+    const double dpi = dpiOf(window);
+    const QPoint pos = frame->pos();
+    SaveWindowPlacement(prefix, {PixelsToTwips(pos.y(), dpi), PixelsToTwips(pos.x(), dpi), 0, 0}, false, normal,
+                        settingsFile);
+}
+
+void closeWindow(QWidget* window) { frameOf(window)->close(); }
+
+void hideWindow(QWidget* window) { frameOf(window)->hide(); }
+
+} // namespace hoofline

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include "base/app_paths.h"
+#include "support/temp_folder.h"
+
+namespace hoofline {
+namespace {
+
+using testing::ScopedEnv;
+using testing::TempFolder;
+using testing::writeBytes;
+
+TEST(ProgramFolder, HooflineHomeThenXdgDataHomeThenHome)
+{
+    TempFolder dir;
+    const std::string home = (dir / "home").string();
+    ScopedEnv h("HOME", home.c_str());
+    {
+        ScopedEnv a("HOOFLINE_HOME", (dir / "app").c_str());
+        ScopedEnv x("XDG_DATA_HOME", (dir / "xdg").c_str());
+        EXPECT_EQ(ProgramFolder(), dir / "app");
+    }
+    {
+        ScopedEnv a("HOOFLINE_HOME", nullptr);
+        ScopedEnv x("XDG_DATA_HOME", (dir / "xdg").c_str());
+        EXPECT_EQ(ProgramFolder(), dir / "xdg" / "Hoofline");
+    }
+    {
+        ScopedEnv a("HOOFLINE_HOME", "");
+        ScopedEnv x("XDG_DATA_HOME", "relative/ignored");
+        EXPECT_EQ(ProgramFolder(), dir / "home" / ".local" / "share" / "Hoofline");
+        EXPECT_EQ(UserHome(), dir / "home");
+    }
+}
+
+TEST(ProgramFolder, IsCreatedAndHoldsTheProgramFiles)
+{
+    TempFolder dir;
+    const auto folder = dir / "a" / "b";
+    EXPECT_TRUE(EnsureProgramFolder(folder));
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(SettingsFilePath(folder), folder / "Hoofline.ini");
+    EXPECT_EQ(LogFilePath(folder), folder / "Hoofline.log");
+    EXPECT_EQ(LogCopyFilePath(folder), folder / "Hoofline.txt");
+    EXPECT_EQ(RaceListFilePath(folder), folder / "Jvinfo.txt");
+    EXPECT_EQ(DefaultPatDir("/opt/h"), "/opt/h/JRA-VAN/PAT/");
+
+    writeBytes(dir / "file", "x");
+    EXPECT_FALSE(EnsureProgramFolder(dir / "file"));
+}
+
+TEST(ApplicationValues, ProductAndVersion)
+{
+    EXPECT_EQ(ProductName(), "Hoofline");
+    EXPECT_EQ(VersionString(), HOOFLINE_VERSION);
+}
+
+TEST(SoftwareId, TakesTheLeadingPartFromTheSettingsFileWhenValid)
+{
+    TempFolder dir;
+    const auto file = dir / "Hoofline.ini";
+    const std::string fallback = "UNKNOWN/Hoofline/Ver.3.0.0";
+    EXPECT_EQ(SoftwareId(file), fallback);
+
+    struct Case {
+        std::string sid;
+        std::string expected;
+    };
+    const std::string longest(64 - 19, 'A'); // 19 bytes of "/Hoofline/Ver.3.0.0"
+    const Case cases[] = {
+        {"AB123456", "AB123456/Hoofline/Ver.3.0.0"},
+        {longest, longest + "/Hoofline/Ver.3.0.0"},
+        {longest + "A", fallback}, // 65 bytes
+        {"", fallback},
+        {"競馬", fallback}, // not ASCII
+    };
+    for (const auto& c : cases) {
+        writeBytes(file, "[hoofline]\r\nsid=" + c.sid + "\r\n");
+        EXPECT_EQ(SoftwareId(file), c.expected) << c.sid;
+    }
+    EXPECT_EQ(SoftwareIdFrom(" X"), fallback); // a leading blank is refused by the service
+}
+
+} // namespace
+} // namespace hoofline
