@@ -1,0 +1,39 @@
+#pragma once
+// The windows' grid: shows a GridModel read-only (texts, alignment, colours, bold, font sizes,
+// pictures, spans, separator rows; sizes from twips by the screen's logical dpi), selects
+// whole rows and reports a double-clicked row.
+#include <QTableWidget>
+
+#include "ui/grid_cell_painter.h"
+#include "views/grid/grid_model.h"
+
+namespace hoofline {
+
+class GridWidget : public QTableWidget {
+    Q_OBJECT
+public:
+    // Item data beside Qt's roles: the picture's alignment in its cell (a Qt::Alignment).
+    static constexpr int PictureAlignmentRole = Qt::UserRole + 1;
+
+    explicit GridWidget(QWidget* parent = nullptr);
+
+    // The pictures that cells name by id; shown from the next setGrid (or at once, when a
+    // grid is shown).
+    void setImages(GridImages images);
+    const GridImages& images() const { return images_; }
+
+    // Replaces what is shown by `grid` (a copy is kept) and scrolls to the top-left cell.
+    void setGrid(const GridModel& grid);
+    const GridModel& grid() const { return grid_; }
+
+signals:
+    void rowDoubleClicked(int row);
+
+private:
+    void render();
+
+    GridModel grid_;
+    GridImages images_;
+};
+
+} // namespace hoofline
