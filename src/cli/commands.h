@@ -34,6 +34,8 @@ CommandInfo weekCommand();
 CommandInfo meetingsCommand();
 CommandInfo rtCommand();
 CommandInfo readCommand();
+CommandInfo noticesCommand();
+CommandInfo silksCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();
