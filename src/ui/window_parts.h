@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +30,8 @@ QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> c
 QProgressBar* makeProgressBar(const QString& name);
 // "StatusBar1" with four panels "Panel1".."Panel4"; a width of 0 (twips) takes the rest.
 QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips);
+// The same with one panel per width (panels.size() == widthsTwips.size()).
+QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwips);
 
 // A year box, month list ("月", "01".."12"), day list ("日", "01".."31") and a spin control
 // (down arrow +1, up arrow -1). Names get `suffix` appended ("TextYear" + suffix, ...).
@@ -52,8 +55,10 @@ void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
 // Moves the window's frame to the position read by placeFromSettings (once it is in the MDI area).
 void applyPlacement(QWidget* window);
-// Writes <prefix>Top/<prefix>Left when the window is in its normal state.
-void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
+// Writes <prefix>Top/<prefix>Left (withSize: also <prefix>Width/<prefix>Height, the window's
+// own size) when the window is in its normal state.
+void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile,
+                   bool withSize = false);
 // Closes the window's MDI frame, or the window itself.
 void closeWindow(QWidget* window);
 // Hides the window's MDI frame, or the window itself.
