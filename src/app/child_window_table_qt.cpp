@@ -2,6 +2,9 @@
 
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
+#include "views/notices/frmINFO.h"
+#include "views/silks/frmFUKU.h"
+#include "views/viewer/frmFILE.h"
 
 namespace hoofline {
 
@@ -10,6 +13,9 @@ ChildWindowTable applicationWindows()
     return {
         {"frmDIFF", [](const ChildWindowContext& c) { return new frmDIFF(c); }},
         {"frmODDS", [](const ChildWindowContext& c) { return new frmODDS(c); }},
+        {"frmINFO", [](const ChildWindowContext& c) { return new frmINFO(c); }},
+        {"frmFILE", [](const ChildWindowContext& c) { return new frmFILE(c); }},
+        {"frmFUKU", [](const ChildWindowContext& c) { return new frmFUKU(c); }},
     };
 }
 
