@@ -66,6 +66,12 @@ void fillList(QTreeWidget* list, const NoticeTab& tab, const std::vector<NoticeR
                 item->setTextAlignment(static_cast<int>(c), Qt::AlignCenter);
         }
     }
+    // The designed widths, widened where this platform's font needs more room for the texts.
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int designed = list->columnWidth(c);
+        list->resizeColumnToContents(c);
+        list->setColumnWidth(c, std::max(designed, list->columnWidth(c)));
+    }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 
 #include "acquire/jv_link.h"
 #include "base/app_start.h"
+#include "base/twips.h"
 #include "ui/desktop.h"
 #include "ui/window_parts.h"
 
@@ -100,17 +101,22 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     text_->setFont(fixed);
     text_->installEventFilter(this);
     text_->viewport()->installEventFilter(this);
-    right->addWidget(folders_, 2);
-    right->addWidget(files_, 2);
-    right->addWidget(text_, 3);
+    // The lists as wide as their columns were designed; the record text across the window, so
+    // that as much of a record as possible is in view.
+    folders_->setMinimumWidth(TwipsToPixels(6300, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    right->addWidget(folders_, 1);
+    right->addWidget(files_, 1);
     top->addLayout(right, 0, 1);
+    text_->setMinimumHeight(TwipsToPixels(2400, logicalDpiY() > 0 ? logicalDpiY() : 96.0));
+    top->addWidget(text_, 1, 0, 1, 2);
     top->setColumnStretch(1, 1);
+    top->setRowStretch(1, 1);
 
     const std::array<int, 5> widths{1600, 1600, 1600, 1600, 1600};
     QWidget* bar = makeStatusBar(std::span<QLabel*>(statusPanels_), std::span<const int>(widths));
     for (QLabel* panel : statusPanels_)
         panel->setAlignment(Qt::AlignCenter);
-    top->addWidget(bar, 1, 0, 1, 2);
+    top->addWidget(bar, 2, 0, 1, 2);
     host_.bindStatusPanels({statusPanels_[0], statusPanels_[1], statusPanels_[2], statusPanels_[3]});
 
     finishSetup(9615, 7215, false);
