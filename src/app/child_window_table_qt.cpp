@@ -2,6 +2,7 @@
 
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
+#include "views/race/frmDEN.h"
 
 namespace hoofline {
 
@@ -10,6 +11,7 @@ ChildWindowTable applicationWindows()
     return {
         {"frmDIFF", [](const ChildWindowContext& c) { return new frmDIFF(c); }},
         {"frmODDS", [](const ChildWindowContext& c) { return new frmODDS(c); }},
+        {"frmDEN", [](const ChildWindowContext& c) { return new frmDEN(c); }},
     };
 }
 

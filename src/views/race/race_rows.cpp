@@ -6,6 +6,7 @@
 #include "base/text_ops.h"
 #include "records/race_reader.h"
 #include "records/runner_reader.h"
+#include "views/race/race_store_paths.h"
 #include "views/race/special_registrations.h"
 #include "views/race/store_listing.h"
 
@@ -24,9 +25,9 @@ RaceRow raceRowOf(const vDen& den)
 // "○" when the owner's silks bitmap is in the master store.
 std::string silksMark(const std::string& masterRoot, const std::string& ownerCode)
 {
-    const std::string code(trimBlanks(ownerCode));
+    const std::string bitmap = silksBitmapPath(masterRoot, trimBlanks(ownerCode));
     std::error_code ec;
-    return isCode(code) && std::filesystem::is_regular_file(masterRoot + "BN/BN" + code + ".bmp", ec) ? "○" : "";
+    return !bitmap.empty() && std::filesystem::is_regular_file(bitmap, ec) ? "○" : "";
 }
 
 RunnerRow runnerRowOf(const vDen& den, const vSei& sei, const std::string& masterRoot)
@@ -122,15 +123,8 @@ ListRow RunnerRow::pedigreeCells() const
 
 std::string raceFilePath(const std::string& raceRoot, const std::string& key)
 {
-    if (key.size() != 12 || !isCode(key))
-        return {};
-    const std::string folder = dateFolder(raceRoot, key.substr(0, 8));
-    return folder.empty() ? std::string() : folder + "RA" + key + ".txt";
-}
-
-std::string newsFolder(const std::string& yyyymmdd)
-{
-    return isDigits(yyyymmdd, 8) ? yyyymmdd.substr(0, 4) + "/" + yyyymmdd + "/" : std::string();
+    const std::string folder = raceFolderOfKey(key);
+    return folder.empty() ? std::string() : raceRoot + folder + "RA" + key + ".txt";
 }
 
 RaceDay LoadRaces(const StoreRoots& roots, const std::string& yyyymmdd, bool withRunners, LoadProgress progress)

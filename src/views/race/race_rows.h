@@ -45,11 +45,8 @@ RaceDay LoadRaces(const StoreRoots& roots, const std::string& yyyymmdd, bool wit
 // does not read.
 std::vector<RunnerRow> LoadRunners(const StoreRoots& roots, const std::string& raFile, LoadProgress progress);
 
-// The race file of a race key (yyyymmdd + course + race): "" unless the key is 12 digits and
-// letters as the store names them.
+// The race file of a race key (yyyymmdd + course + race); "" for a key the store does not name.
 std::string raceFilePath(const std::string& raceRoot, const std::string& key);
-// The newspaper builders' folder of a date: yyyy + "/" + yyyymmdd + "/"; "" for a bad date.
-std::string newsFolder(const std::string& yyyymmdd);
 
 // A number text written with at least two digits ("1" -> "01"); other texts stay as they are.
 std::string twoDigits(const std::string& text);

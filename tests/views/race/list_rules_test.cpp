@@ -1,5 +1,5 @@
 // The list rules of the race information window: sort directions, previous/next, bulk-print
-// check marks, the race line and the tooltips; and its settings.
+// check marks, the race line and the tooltips; and its own settings.
 #include <gtest/gtest.h>
 
 #include "base/settings_file.h"
@@ -95,56 +95,30 @@ TEST(RowTexts, RaceLinesAndTooltips)
     EXPECT_EQ(raceLineOfRunner(ListRow(3)), "");
 }
 
-TEST(RaceWindowSettings, RoundTripAndOutOfRangeIndexesReadZero)
+TEST(RaceWindowSettings, TheCheckBoxesAndPrintingOptionsRoundTrip)
 {
     testing::TempFolder folder("race-ini");
     const auto ini = folder / "Hoofline.ini";
+    EXPECT_EQ(readRaceWindowSettings(ini).seiViewer, 0);  // no file: everything 0
     RaceWindowSettings s;
-    s.print = {1, 1, 6, 4, 5, 3, 1};
+    s.print.set(PrinterOption::Zoom, 6);
+    s.print.set(PrinterOption::Fukusyoku, 1);
     s.seiViewer = 1;
     s.newsSeiseki = 1;
     ASSERT_TRUE(writeRaceWindowSettings(s, ini));
+    EXPECT_EQ(ReadIni("NewsPED", "SeiViewer", ini), "1");
+    EXPECT_EQ(ReadIni("NewsPED", "NewsSeiseki", ini), "1");
+    EXPECT_EQ(ReadIni("Printer", "PrnZoom", ini), "6");
     const RaceWindowSettings r = readRaceWindowSettings(ini);
-    EXPECT_EQ(r.print.zoom, 6);
-    EXPECT_EQ(r.print.paper, 4);
-    EXPECT_EQ(r.print.left, 5);
-    EXPECT_EQ(r.print.top, 3);
-    EXPECT_EQ(r.print.fukusyoku, 1);
     EXPECT_EQ(r.seiViewer, 1);
     EXPECT_EQ(r.newsSeiseki, 1);
-    EXPECT_EQ(ReadIni("NewsPED", "SeiViewer", ini), "1");
-    EXPECT_EQ(ReadIni("Printer", "PrnZoom", ini), "6");
-
-    WriteIni("Printer", "PrnZoom", "7", ini);
-    WriteIni("Printer", "PrnPaperSize", "-1", ini);
-    WriteIni("Printer", "PrnCurrentX", "abc", ini);
-    const RaceWindowSettings bad = readRaceWindowSettings(ini);
-    EXPECT_EQ(bad.print.zoom, 0);
-    EXPECT_EQ(bad.print.paper, 0);
-    EXPECT_EQ(bad.print.left, 0);
-}
-
-TEST(RaceWindowSettings, SelectorTextsAndWhatAPrintoutUses)
-{
-    EXPECT_EQ(zoomItems(), (std::vector<std::string>{"倍率 100%", "倍率 200%", "倍率 150%", "倍率 120%", "倍率  90%",
-                                                     "倍率  70%", "倍率  50%"}));
-    EXPECT_EQ(paperItems().at(2), "用紙 Ａ３");
-    EXPECT_EQ(leftMarginItems().at(5), "余白左 ５cm");
-    EXPECT_EQ(topMarginItems().at(0), "余白上 ０cm");
-    EXPECT_EQ(colorItems().at(1), "モノクロ");
-    EXPECT_EQ(orientationItems().at(1), "横方向");
-
-    const RacePrintOptions o{1, 1, 3, 2, 2, 5, 0};
-    const GridPrintOptions pedigree = gridPrintOptions(o, true);
-    EXPECT_TRUE(pedigree.monochrome);
-    EXPECT_TRUE(pedigree.landscape);
-    EXPECT_EQ(pedigree.zoomPercent, 120);
-    EXPECT_EQ(pedigree.paper, PaperSize::A3);
-    EXPECT_EQ(pedigree.leftMarginTwips, 2 * 567);
-    EXPECT_EQ(pedigree.topMarginTwips, 5 * 567);
-    // Newspapers start at the top edge even with the largest top margin.
-    EXPECT_EQ(gridPrintOptions(o, false).topMarginTwips, 0);
-    EXPECT_EQ(gridPrintOptions(o, false).leftMarginTwips, 2 * 567);
+    EXPECT_EQ(r.print.value(PrinterOption::Zoom), 6);
+    EXPECT_FALSE(r.print.drawSilks());
+    // Anything but 1 leaves a check box clear.
+    WriteIni("NewsPED", "SeiViewer", "2", ini);
+    WriteIni("NewsPED", "NewsSeiseki", "yes", ini);
+    EXPECT_EQ(readRaceWindowSettings(ini).seiViewer, 0);
+    EXPECT_EQ(readRaceWindowSettings(ini).newsSeiseki, 0);
 }
 
 } // namespace

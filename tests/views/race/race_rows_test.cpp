@@ -136,8 +136,6 @@ TEST(LoadRaces, BadDatesAndKeysNameNoFile)
     EXPECT_EQ(raceFilePath("/r/", "202401130611"), "/r/2024/20240113/RA202401130611.txt");
     EXPECT_EQ(raceFilePath("/r/", "2024011306/1"), "");
     EXPECT_EQ(raceFilePath("/r/", "20240113061"), "");
-    EXPECT_EQ(newsFolder("20240113"), "2024/20240113/");
-    EXPECT_EQ(newsFolder("2024011"), "");
     EXPECT_TRUE(LoadRunners(s.roots, "", {host}).empty());
 }
 
