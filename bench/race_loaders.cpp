@@ -52,8 +52,18 @@ const Workload& workload()
         w.roots = jvgen::storeRootsUnder(w.scratch / "store");
         jvgen::generateFiledSeason({.seed = 7, .fromYear = 2024, .days = 1, .today = "20241231"}, w.scratch / "feed",
                                    w.roots);
-        for (const auto& e : fs::directory_iterator(w.roots.race() + "2024"))
-            w.day = e.path().filename().string();
+        // The meeting of three courses (a day of races elsewhere holds one or two).
+        std::size_t most = 0;
+        for (const auto& year : fs::directory_iterator(w.roots.race()))
+            for (const auto& day : fs::directory_iterator(year.path())) {
+                std::size_t races = 0;
+                for (const auto& f : fs::directory_iterator(day.path()))
+                    races += f.path().filename().string().starts_with("RA");
+                if (races > most) {
+                    most = races;
+                    w.day = day.path().filename().string();
+                }
+            }
 
         // One horse's records of the season, copied under 5,000 registration numbers.
         std::string um, hs, se;

@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
@@ -124,13 +125,16 @@ class FrmDenTest : public QObject {
             });
         }
         QTabWidget* tabs() const { return w->findChild<QTabWidget*>("SSTab1"); }
-        // Year 2024, all months: the date lists of the season.
+        // The latest year of the store, all months: the date lists of the season.
         void showSeason()
         {
             auto* month = w->findChild<QComboBox*>("Combo7");
             month->setCurrentIndex(0);
             emit month->activated(0);
-            w->findChild<QLineEdit*>("Text1")->setText("2024");
+            std::string latest;
+            for (const auto& e : fs::directory_iterator(home.app->settings.roots().race()))
+                latest = std::max(latest, e.path().filename().string());
+            w->findChild<QLineEdit*>("Text1")->setText(QString::fromStdString(latest));
         }
         // The latest race date chosen on tab 1.
         void chooseLatestDate()
@@ -402,10 +406,12 @@ private slots:
         win->w = nullptr;  // deleted on close
     }
 
-    // A picture of each tab on the season, for looking at under a real display.
+    // A picture of each tab, for looking at under a real display: of the season of this test,
+    // or of the store under $HOOFLINE_SCREENSHOT_STORE (RACE/, MASTER/, ODDS/) when that is set.
     void screenshotsOfTheSixTabs()
     {
-        Window win(roots_);
+        const QString store = qEnvironmentVariable("HOOFLINE_SCREENSHOT_STORE");
+        Window win(store.isEmpty() ? roots_ : jvgen::storeRootsUnder(store.toStdString()));
         frmDEN* w = win.w;
         w->resize(1500, 900);
         win.chooseLatestDate();

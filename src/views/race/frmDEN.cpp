@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,6 +65,18 @@ QWidget* boxOf(QLayout* layout)
     layout->setContentsMargins(0, 0, 0, 0);
     w->setLayout(layout);
     return w;
+}
+
+// The title above a newspaper grid: two lines of the grid's font, never cut.
+QLabel* titleLabel(const QString& name)
+{
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setMinimumHeight(2 * QFontMetrics(label->font()).lineSpacing() + 4);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return label;
 }
 
 // The grid cut back to its header row.
@@ -405,8 +419,7 @@ QWidget* frmDEN::buildTabNews()
     });
     grid2_ = new GridWidget;
     grid2_->setObjectName(QStringLiteral("MSFlexGrid2"));
-    labels_[2] = new QLabel;
-    labels_[2]->setObjectName(QStringLiteral("Label3"));
+    labels_[2] = titleLabel(QStringLiteral("Label3"));
     check3_ = new QCheckBox(QStringLiteral("過去８走簡易表示"));
     check3_->setObjectName(QStringLiteral("Check3"));
     check3_->setChecked(settings_.newsSeiseki == 1);
@@ -446,8 +459,7 @@ QWidget* frmDEN::buildTabPedNews()
     });
     grid3_ = new GridWidget;
     grid3_->setObjectName(QStringLiteral("MSFlexGrid3"));
-    labels_[3] = new QLabel;
-    labels_[3]->setObjectName(QStringLiteral("Label4"));
+    labels_[3] = titleLabel(QStringLiteral("Label4"));
     auto* left = new QVBoxLayout;
     left->addWidget(view3_, 1);
     auto* buttons = buttonRow("Command3", {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"}, [this](int i) {
@@ -546,6 +558,7 @@ void frmDEN::loadSpecialRegistrations(const std::string& date)
     for (const ListRow& row : regs.rows)
         addListRow(tk2_, row);
     sortList(tk2_, col::tk2Sort, false);
+    fitColumns(tk2_);
     status_->setText(qs(regs.summary));
 }
 
@@ -582,6 +595,8 @@ void frmDEN::loadRaces(const std::string& date)
     }
     sortList(ra2_, col::ra2Key, false);
     sortList(ra3_, col::ra3Sort, false);
+    for (QTreeWidget* list : {ra2_, ra3_, view1_, view2_, view3_})
+        fitColumns(list);
     status_->setText(qs(day.summary));
 }
 
@@ -613,6 +628,8 @@ void frmDEN::loadAllRunners()
     }
     if (!check2_->isChecked())
         sortList(ra3_, col::ra3Sort, false);
+    fitColumns(ra3_);
+    fitColumns(view1_);
     status_->setText(QStringLiteral("開催 %1レース　%2 頭").arg(n).arg(ra3_->topLevelItemCount()));
 }
 
@@ -638,6 +655,7 @@ void frmDEN::loadHorsesOfYear(const std::string& year)
     for (const ListRow& row : horses.rows)
         addListRow(ped2_, row);
     sortList(ped2_, col::ped2Bamei, false);
+    fitColumns(ped2_);
     ped2_->setUpdatesEnabled(true);
     status_->clear();
 }
@@ -659,6 +677,8 @@ void frmDEN::raceDoubleClicked(QTreeWidgetItem* item)
         loadRunnersOf(key, true);
     }
     sortList(ra3_, col::ra3Sort, false);
+    fitColumns(ra3_);
+    fitColumns(view1_);
 }
 
 void frmDEN::horseDoubleClicked(QTreeWidget* list, QTreeWidgetItem* item)

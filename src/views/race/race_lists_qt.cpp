@@ -13,6 +13,8 @@ namespace {
 
 constexpr char kColumnsProperty[] = "raceList";
 constexpr char kPressedState[] = "pressedCheck";
+constexpr char kWidthProperty[] = "designedWidth%1";
+constexpr int kCheckBoxRoom = 24;  // pixels the check box takes from the first column
 
 Qt::Alignment alignmentOf(HAlign a)
 {
@@ -60,7 +62,9 @@ QTreeWidget* makeRaceList(RaceList which, const QString& name, bool isCheckable)
     for (const ListColumn& c : columnsOf(which)) {
         // The designed width, widened where this platform's font needs more for the caption.
         const int caption = metrics.horizontalAdvance(QString::fromUtf8(c.caption)) + 14;
-        list->setColumnWidth(i, std::max(TwipsToPixels(c.widthTwips, dpi), caption));
+        const int width = std::max(TwipsToPixels(c.widthTwips, dpi), caption) + (i == 0 && isCheckable ? kCheckBoxRoom : 0);
+        list->setColumnWidth(i, width);
+        list->setProperty(QByteArray(kWidthProperty).replace("%1", QByteArray::number(i)), width);
         list->headerItem()->setTextAlignment(i, alignmentOf(c.align));
         ++i;
     }
@@ -93,6 +97,15 @@ QTreeWidgetItem* addListRow(QTreeWidget* list, const ListRow& cells)
     }
     list->addTopLevelItem(item);
     return item;
+}
+
+void fitColumns(QTreeWidget* list)
+{
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const int designed = list->property(QByteArray(kWidthProperty).replace("%1", QByteArray::number(c))).toInt();
+        const int needed = static_cast<const QAbstractItemView*>(list)->sizeHintForColumn(c) + 8;
+        list->setColumnWidth(c, std::max(designed, std::min(needed, 3 * designed)));
+    }
 }
 
 void sortList(QTreeWidget* list, int column, bool descending)

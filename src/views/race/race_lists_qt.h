@@ -17,6 +17,8 @@ namespace hoofline {
 QTreeWidget* makeRaceList(RaceList list, const QString& name, bool checkable);
 // Appends a row (cells aligned as their columns), unticked on a checkable list.
 QTreeWidgetItem* addListRow(QTreeWidget* list, const ListRow& cells);
+// Each column as wide as designed, or wider (up to three times) where its texts need more.
+void fitColumns(QTreeWidget* list);
 // Sorts the rows once by the text of a column (the list is not kept sorted).
 void sortList(QTreeWidget* list, int column, bool descending);
 // The cells of a row.
