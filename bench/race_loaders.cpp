@@ -52,8 +52,10 @@ const Workload& workload()
         w.roots = jvgen::storeRootsUnder(w.scratch / "store");
         jvgen::generateFiledSeason({.seed = 7, .fromYear = 2024, .days = 1, .today = "20241231"}, w.scratch / "feed",
                                    w.roots);
-        // The meeting of three courses (a day of races elsewhere holds one or two).
+        // The meeting of three courses of twelve races; the generator puts a race or two held
+        // elsewhere on the same day, which are left out so the day holds exactly 36 races.
         std::size_t most = 0;
+        fs::path meeting;
         for (const auto& year : fs::directory_iterator(w.roots.race()))
             for (const auto& day : fs::directory_iterator(year.path())) {
                 std::size_t races = 0;
@@ -61,10 +63,15 @@ const Workload& workload()
                     races += f.path().filename().string().starts_with("RA");
                 if (races > most) {
                     most = races;
-                    w.day = day.path().filename().string();
+                    meeting = day.path();
                 }
             }
-
+        w.day = meeting.filename().string();
+        for (const auto& f : fs::directory_iterator(meeting)) {
+            const std::string name = f.path().filename().string();  // RA/SE + date + course + ...
+            if ((name.starts_with("RA") || name.starts_with("SE")) && name.substr(10, 2) > "10")
+                fs::remove(f.path());
+        }
         // One horse's records of the season, copied under 5,000 registration numbers.
         std::string um, hs, se;
         for (const auto& e : fs::recursive_directory_iterator(w.roots.master() + "UM")) {
@@ -144,7 +151,7 @@ void BM_LoadRacesWithRunners(benchmark::State& state)
         benchmark::DoNotOptimize(day.runners.data());
     }
     if (races != 36)
-        state.SkipWithError("the day does not hold 36 races");
+        state.SkipWithError(("the day read " + std::to_string(races) + " races").c_str());
     state.counters["races"] = static_cast<double>(races);
     state.counters["runners"] = static_cast<double>(runners);
 }

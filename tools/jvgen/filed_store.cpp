@@ -27,7 +27,7 @@ public:
     void setBusy(bool) override {}
 };
 
-// Files every record of the .jvd files below a folder, files in name order.
+// Files every record of the .jvd files below a folder.
 void fileFolder(const fs::path& folder, RecordStore& store, FilingProfile profile)
 {
     if (!fs::exists(folder))
@@ -36,7 +36,13 @@ void fileFolder(const fs::path& folder, RecordStore& store, FilingProfile profil
     for (const auto& e : fs::recursive_directory_iterator(folder))
         if (e.is_regular_file() && e.path().extension() == ".jvd")
             files.push_back(e.path());
-    std::sort(files.begin(), files.end());
+    // In the order the data service serves them: by the time the file was made (characters 13
+    // to 26 of its name), so a later correction or withdrawal comes after what it corrects.
+    std::sort(files.begin(), files.end(), [](const fs::path& a, const fs::path& b) {
+        const std::string x = a.filename().string(), y = b.filename().string();
+        const std::string tx = x.size() >= 26 ? x.substr(12, 14) : x, ty = y.size() >= 26 ? y.substr(12, 14) : y;
+        return tx != ty ? tx < ty : a < b;
+    });
     bool stop = false;
     for (const fs::path& f : files) {
         std::ifstream in(f, std::ios::binary);
