@@ -13,7 +13,10 @@
 #include "jvgen/names.h"
 #include "jvgen/payouts.h"
 #include "jvgen/race_names.h"
+#include "jvgen/season_calendar.h"
+#include "jvgen/season_horses.h"
 #include "jvgen/season_model.h"
+#include "jvgen/season_people.h"
 
 namespace hoofline::jvgen {
 
@@ -58,17 +61,6 @@ struct RaceSpec {
     int fieldSize = 16;
 };
 
-struct HorseState {
-    int level = 0;
-    long lastRaceDay = -100000;
-    int lastWeight = 0;
-    int baseWeight = 470;
-    bool started = false;
-    bool dirt = false;
-    bool jumper = false;
-    int starts = 0;
-};
-
 class Generator {
 public:
     explicit Generator(const GenOptions& options) : rng_(options.seed * 0x9E3779B97F4A7C15ULL + 0x5EA50Full)
@@ -83,10 +75,10 @@ public:
 
     SeasonModel run()
     {
-        planCalendar();
-        makePeople();
-        makeBreedingStock();
-        makeInitialHorses();
+        dates_ = planCalendar(s_);
+        makePeople(rng_, s_);
+        makeBreedingStock(rng_, s_, stable_.stud);
+        makeInitialHorses(rng_, s_, stable_, static_cast<int>(dates_.size()));
         for (size_t d = 0; d < dates_.size(); ++d)
             raceDay(dates_[d], d);
         addOutsideRaces();
@@ -106,226 +98,6 @@ public:
     }
 
 private:
-    // ---- calendar -------------------------------------------------------------------
-    void planCalendar()
-    {
-        const GenOptions& o = s_.options;
-        long today = dayNumber(s_.today);
-        int wd = weekdayOf(s_.today); // 0 Sunday
-        long weekStart = today - ((wd + 6) % 7);
-        s_.weekStart = dateText(weekStart);
-        s_.weekEnd = dateText(weekStart + 6);
-
-        long first = daysFromCivil(o.fromYear, 1, 5);
-        long end = daysFromCivil(o.fromYear + std::max(o.years, 1), 1, 1);
-        std::vector<std::string> dates;
-        for (long n = first; o.days > 0 ? static_cast<int>(dates.size()) < o.days : n < end; ++n) {
-            std::string t = dateText(n);
-            int w = weekdayOf(t);
-            int m = std::stoi(t.substr(4, 2)), day = std::stoi(t.substr(6, 2));
-            if (m == 12 && day > 28)
-                continue;
-            if (m == 1 && day < 5)
-                continue;
-            bool holidayMonday = w == 1 && ((m == 1 && day >= 8 && day <= 14) || (m == 9 && day >= 15 && day <= 21));
-            if (w == 6 || w == 0 || holidayMonday)
-                dates.push_back(t);
-        }
-        for (const std::string& t : dates)
-            if (dayNumber(t) < weekStart)
-                dates_.push_back(t);
-        for (long n = weekStart + 5; n <= weekStart + 6; ++n)
-            dates_.push_back(dateText(n));
-        if (!dates_.empty()) {
-            s_.firstDate = dates_.front();
-            s_.lastDate = dates_.back();
-        }
-    }
-
-    int weekdayCode(const std::string& date) const
-    {
-        int w = weekdayOf(date);
-        static const std::array<int, 7> codes{2, 4, 5, 6, 7, 8, 1}; // Sunday .. Saturday
-        if (w == 1)
-            return 3; // racing on a Monday: a holiday
-        return codes[static_cast<size_t>(w)];
-    }
-
-    // ---- people --------------------------------------------------------------------
-    // The i-th trainer or jockey: code (codes step by codeStep), names, and east and west
-    // stables in turn.
-    template <class Person>
-    Person licensedPerson(int i, int codeStep)
-    {
-        Person p;
-        PersonName n = personName(rng_);
-        p.code = pad(1000 + i * codeStep, 5);
-        p.name = n.name;
-        p.nameKana = n.kana;
-        p.shortName = n.shortName;
-        p.nameEng = n.roman;
-        p.tozai = i % 2 + 1;
-        return p;
-    }
-
-    void makePeople()
-    {
-        for (int i = 0; i < 110; ++i) {
-            auto t = licensedPerson<Trainer>(i, 7);
-            t.birthDate = dateText(daysFromCivil(1950 + rng_.range(0, 35), rng_.range(1, 12), rng_.range(1, 28)));
-            t.licenceDate = dateText(daysFromCivil(1985 + rng_.range(0, 35), 3, 1));
-            s_.trainers.push_back(t);
-        }
-        for (int i = 0; i < 90; ++i) {
-            auto j = licensedPerson<Jockey>(i, 11);
-            j.apprentice = i >= 78 ? (i % 3) + 1 : 0;
-            int born = j.apprentice ? 2000 + rng_.range(0, 4) : 1975 + rng_.range(0, 25);
-            j.birthDate = dateText(daysFromCivil(born, rng_.range(1, 12), rng_.range(1, 28)));
-            j.licenceDate = dateText(daysFromCivil(born + 18 + rng_.range(0, 2), 3, 1));
-            j.trainer = rng_.range(0, static_cast<int>(s_.trainers.size()) - 1);
-            s_.jockeys.push_back(j);
-        }
-        for (int i = 0; i < 260; ++i) {
-            Owner o;
-            o.code = pad(100000 + i * 13, 6);
-            o.name = ownerName(rng_, o.nameEng);
-            o.silks = silks(rng_);
-            s_.owners.push_back(o);
-        }
-        for (int i = 0; i < 160; ++i) {
-            Breeder b;
-            b.code = pad(300000 + i * 17, 6);
-            b.name = breederName(rng_, b.company, b.nameKana, b.nameEng);
-            b.address = breederAddress(rng_);
-            s_.breeders.push_back(b);
-        }
-    }
-
-    // ---- breeding stock: six generations of stallions and mares ------------------------
-    void makeBreedingStock()
-    {
-        const std::array<int, 6> sires{40, 24, 16, 10, 8, 6};
-        const std::array<int, 6> dams{0, 240, 120, 60, 30, 14}; // generation 1 dams are made per foal
-        const std::array<const char*, 5> countries{"米", "英", "愛", "仏", "豪"};
-        int baseYear = s_.options.fromYear - 8;
-        for (int gen = 5; gen >= 0; --gen) {
-            auto& sireIdx = sireLayers_[static_cast<size_t>(gen)];
-            auto& damIdx = damLayers_[static_cast<size_t>(gen)];
-            for (int sex = 1; sex <= 2; ++sex) {
-                int count = sex == 1 ? sires[static_cast<size_t>(gen)] : dams[static_cast<size_t>(gen)];
-                for (int i = 0; i < count; ++i) {
-                    BreedingHorse b = breedingHorse(sex, baseYear - gen * 6 - rng_.range(0, 8), gen, countries);
-                    (sex == 1 ? sireIdx : damIdx).push_back(static_cast<int>(s_.breedingHorses.size()));
-                    s_.breedingHorses.push_back(std::move(b));
-                }
-            }
-        }
-    }
-
-    BreedingHorse breedingHorse(int sex, int birthYear, int gen, const std::array<const char*, 5>& countries)
-    {
-        BreedingHorse b;
-        b.hansyokuNo = pad(sex == 1 ? 1000000 + nextStallion_++ : 20000000 + nextMare_++, 8);
-        HorseName n = uniqueHorseName();
-        b.name = n.name;
-        b.nameKana = n.name;
-        b.nameEng = n.roman;
-        b.birthYear = birthYear;
-        b.sex = sex;
-        b.coat = rng_.range(1, 7);
-        b.imported = gen >= 2 || rng_.chance(0.3);
-        if (b.imported) {
-            b.origin = countries[static_cast<size_t>(rng_.range(0, 4))];
-            b.importYear = birthYear + 3 + rng_.range(0, 3);
-        } else {
-            b.origin = birthPlace(rng_);
-            b.kettoNo = pad(birthYear, 4) + pad(100000 + nextKetto_++, 6);
-        }
-        if (gen < 5) {
-            const auto& up = sireLayers_[static_cast<size_t>(gen + 1)];
-            const auto& upDams = damLayers_[static_cast<size_t>(gen + 1)];
-            b.sire = up[static_cast<size_t>(rng_.range(0, static_cast<int>(up.size()) - 1))];
-            b.dam = upDams[static_cast<size_t>(rng_.range(0, static_cast<int>(upDams.size()) - 1))];
-        }
-        return b;
-    }
-
-    HorseName uniqueHorseName()
-    {
-        for (;;) {
-            HorseName n = horseName(rng_);
-            if (usedNames_.insert(n.name).second)
-                return n;
-            // Every pair of words taken: make a longer name from three pieces.
-            HorseName extra = horseName(rng_);
-            std::string combined = firstChars(n.name, 5) + firstChars(extra.name, 4);
-            if (charCount(combined) <= 9 && usedNames_.insert(combined).second)
-                return {combined, n.roman + " " + extra.roman, n.meaning + "＋" + extra.meaning};
-        }
-    }
-
-    // ---- horses -----------------------------------------------------------------------
-    int makeHorse(int birthYear, int sex, int level, bool jumper, bool started)
-    {
-        Horse h;
-        HorseName n = uniqueHorseName();
-        h.kettoNo = pad(birthYear, 4) + pad(100000 + nextKetto_++, 6);
-        h.name = n.name;
-        h.nameKana = n.name;
-        h.nameEng = n.roman;
-        h.nameMeaning = n.meaning;
-        h.birthDate = dateText(daysFromCivil(birthYear, rng_.range(2, 5), rng_.range(1, 28)));
-        h.sex = sex;
-        h.coat = rng_.range(1, 7) == 7 ? 7 : rng_.range(1, 6);
-        h.symbol = rng_.chance(0.04) ? 6 : (rng_.chance(0.05) ? 4 : 0);
-        const auto& sires = sireLayers_[0];
-        h.sire = sires[static_cast<size_t>(rng_.range(0, static_cast<int>(sires.size()) - 1))];
-        // Each foal has its own dam (a generation-1 mare), sometimes shared with a sibling.
-        if (!s_.horses.empty() && rng_.chance(0.15)) {
-            h.dam = s_.horses[static_cast<size_t>(rng_.range(0, static_cast<int>(s_.horses.size()) - 1))].dam;
-        } else {
-            const std::array<const char*, 5> countries{"米", "英", "愛", "仏", "豪"};
-            BreedingHorse dam = breedingHorse(2, birthYear - 4 - rng_.range(0, 10), 0, countries);
-            h.dam = static_cast<int>(s_.breedingHorses.size());
-            s_.breedingHorses.push_back(std::move(dam));
-        }
-        h.owner = rng_.range(0, static_cast<int>(s_.owners.size()) - 1);
-        h.breeder = rng_.range(0, static_cast<int>(s_.breeders.size()) - 1);
-        h.trainer = rng_.range(0, static_cast<int>(s_.trainers.size()) - 1);
-        h.tozai = s_.trainers[static_cast<size_t>(h.trainer)].tozai;
-        h.origin = h.symbol == 6 ? "米" : birthPlace(rng_);
-        h.registeredDate = dateText(daysFromCivil(birthYear + 2, rng_.range(3, 9), rng_.range(1, 28)));
-        if (rng_.chance(0.3)) {
-            h.salePrice = 1000000L * rng_.range(3, 120);
-            h.saleDate = dateText(daysFromCivil(birthYear + (rng_.chance(0.5) ? 0 : 1), 7, rng_.range(10, 25)));
-        }
-        h.ability = 40 + level * 8 + rng_.range(0, 20) + rng_.range(0, 20);
-        HorseState st;
-        st.level = level;
-        st.dirt = rng_.chance(0.45);
-        st.jumper = jumper;
-        st.started = started;
-        st.baseWeight = rng_.range(420, 530) - (sex == 2 ? 14 : 0);
-        st.lastWeight = st.baseWeight;
-        s_.horses.push_back(std::move(h));
-        state_.push_back(st);
-        return static_cast<int>(s_.horses.size()) - 1;
-    }
-
-    void makeInitialHorses()
-    {
-        int races = static_cast<int>(dates_.size()) * 36;
-        int pool = std::clamp(races * 2, 300, 9000);
-        int year = s_.options.fromYear;
-        for (int i = 0; i < pool; ++i) {
-            int age = std::array<int, 10>{3, 3, 3, 4, 4, 5, 5, 6, 2, 7}[static_cast<size_t>(i % 10)];
-            int level = age <= 2 ? 0 : age == 3 ? (rng_.chance(0.6) ? 0 : rng_.range(1, 2)) : rng_.range(age >= 5 ? 1 : 0, 4);
-            bool jumper = age >= 4 && rng_.chance(0.07);
-            makeHorse(year - age, rng_.chance(0.45) ? 2 : (rng_.chance(0.1) ? 3 : 1), jumper ? rng_.range(0, 1) : level,
-                      jumper, age >= 3 && rng_.chance(0.9));
-        }
-    }
-
     // ---- races --------------------------------------------------------------------------
     RaceSpec cardSpec(int month, int raceNo, int courseIdx, bool saturday, bool jumpDay) const
     {
@@ -621,7 +393,7 @@ private:
             int age = spec.ageKind == 2 ? 2 : spec.ageKind == 3 ? 3 : rng_.range(spec.ageKind == 33 ? 3 : 4, 6);
             int sex = spec.fillies ? 2 : (rng_.chance(0.4) ? 2 : 1);
             int level = spec.debut ? 0 : spec.level == 4 ? rng_.range(3, 4) : spec.level;
-            int h = makeHorse(year - age, sex, level, spec.jump, !spec.debut);
+            int h = makeHorse(rng_, s_, stable_, year - age, sex, level, spec.jump, !spec.debut);
             chosen.push_back(h);
             taken.insert(h);
         }
@@ -1109,17 +881,15 @@ private:
     SeasonModel s_;
     Rng rng_;
     std::vector<std::string> dates_;
-    std::vector<HorseState> state_;
-    std::set<std::string> usedNames_;
+    Stable stable_;
+    std::vector<HorseState>& state_ = stable_.form;
     std::set<int> busyToday_;
-    std::array<std::vector<int>, 6> sireLayers_, damLayers_;
     struct KaiState {
         int month = 0;
         int kai = 0;
         int nichi = 0;
     };
     std::map<int, KaiState> kaiState_;
-    int nextStallion_ = 0, nextMare_ = 0, nextKetto_ = 0;
 };
 
 } // namespace
