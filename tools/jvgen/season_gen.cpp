@@ -17,18 +17,12 @@
 #include "jvgen/season_horses.h"
 #include "jvgen/season_model.h"
 #include "jvgen/season_people.h"
+#include "jvgen/season_race_terms.h"
+#include "jvgen/season_runners.h"
 
 namespace hoofline::jvgen {
 
 namespace {
-
-std::string pad(long value, int width)
-{
-    std::string digits = std::to_string(value);
-    if (static_cast<int>(digits.size()) < width)
-        digits.insert(0, static_cast<size_t>(width) - digits.size(), '0');
-    return digits;
-}
 
 // Three central courses race each weekend, by month.
 const std::array<std::array<const char*, 3>, 12> kCoursesByMonth{{
@@ -36,30 +30,6 @@ const std::array<std::array<const char*, 3>, 12> kCoursesByMonth{{
     {"05", "08", "04"}, {"05", "09", "02"}, {"03", "07", "02"}, {"04", "10", "01"},
     {"06", "09", "01"}, {"05", "08", "04"}, {"05", "08", "03"}, {"06", "09", "07"},
 }};
-
-bool leftHanded(const std::string& course) { return course == "04" || course == "05" || course == "07"; }
-
-
-// Class codes of the race conditions.
-constexpr int kDebut = 701, kMaiden = 703, kOpen = 999;
-int classCodeOf(int level) // horse class level 0..4 -> condition code
-{
-    static const std::array<int, 5> codes{kMaiden, 5, 10, 16, kOpen};
-    return codes[static_cast<size_t>(std::clamp(level, 0, 4))];
-}
-
-struct RaceSpec {
-    int ageKind = 3;      // 2: 2yo, 3: 3yo, 33: 3yo and up, 44: 4yo and up
-    int level = 0;        // required class level (0 maiden .. 4 open)
-    bool debut = false;
-    bool dirt = false;
-    bool jump = false;
-    bool fillies = false;
-    bool handicap = false;
-    char grade = ' ';
-    bool special = false;
-    int fieldSize = 16;
-};
 
 class Generator {
 public:
@@ -99,63 +69,6 @@ public:
 
 private:
     // ---- races --------------------------------------------------------------------------
-    RaceSpec cardSpec(int month, int raceNo, int courseIdx, bool saturday, bool jumpDay) const
-    {
-        RaceSpec r;
-        bool summer = month >= 6;
-        switch (raceNo) {
-        case 1: r.ageKind = summer && month >= 7 ? 2 : 3; r.level = 0; r.dirt = true; break;
-        case 2: r.ageKind = month >= 10 ? 2 : 3; r.level = 0; r.dirt = false; break;
-        case 3: r.ageKind = 3; r.level = 0; r.dirt = true; break;
-        case 4:
-            if (jumpDay) {
-                r.jump = true;
-                r.ageKind = summer ? 33 : 44;
-                r.level = 0;
-            } else {
-                r.ageKind = 3;
-                r.level = 0;
-            }
-            break;
-        case 5: r.ageKind = summer ? 2 : 3; r.level = 0; r.debut = month <= 3 || summer; r.fieldSize = 14; break;
-        case 6: r.ageKind = summer ? 2 : 3; r.level = 0; r.debut = summer; r.dirt = !summer; break;
-        case 7: r.ageKind = summer ? 33 : 44; r.level = 1; r.dirt = true; break;
-        case 8:
-            if (jumpDay && saturday) {
-                r.jump = true;
-                r.ageKind = summer ? 33 : 44;
-                r.level = 4;
-                r.grade = courseIdx == 0 && month % 3 == 0 ? 'H' : ' ';
-                r.special = true;
-            } else {
-                r.ageKind = summer ? 33 : 44;
-                r.level = 1;
-            }
-            break;
-        case 9: r.ageKind = summer ? 2 : 3; r.level = 1; r.special = true; r.fillies = courseIdx == 1; break;
-        case 10: r.ageKind = summer ? 33 : 44; r.level = 2; r.special = true; r.dirt = courseIdx == 2; break;
-        case 11: r.ageKind = 33; r.level = 4; r.special = true; r.fieldSize = 18; r.handicap = courseIdx == 2; break;
-        default: r.ageKind = summer ? 33 : 44; r.level = courseIdx == 0 ? 3 : 2; r.dirt = true; break;
-        }
-        if (r.ageKind == 33 && !summer)
-            r.ageKind = 44;
-        if (r.ageKind == 2 && !summer)
-            r.ageKind = 3;
-        return r;
-    }
-
-    char gradeOfMain(int month, int sundayOfMonth, int courseIdx, bool saturday) const
-    {
-        bool g1Month = month == 4 || month == 5 || month == 6 || month == 10 || month == 11 || month == 12;
-        if (saturday)
-            return courseIdx == 0 ? (sundayOfMonth % 2 ? 'C' : 'B') : ' ';
-        if (courseIdx == 0)
-            return sundayOfMonth == 3 && g1Month ? 'A' : (sundayOfMonth % 2 ? 'C' : 'B');
-        if (courseIdx == 1)
-            return sundayOfMonth % 2 == 0 ? 'C' : ' ';
-        return ' ';
-    }
-
     void raceDay(const std::string& date, size_t dayIndex)
     {
         int month = std::stoi(date.substr(4, 2));
@@ -184,13 +97,10 @@ private:
             int going = weather >= 3 ? rng_.range(2, 4) : (rng_.chance(0.15) ? 2 : 1);
             bool jumpDay = ci == 0 || (dayIndex % 3 == 1 && ci == 1);
             for (int rn = 1; rn <= 12; ++rn) {
-                RaceSpec spec = cardSpec(month, rn, ci, saturday, jumpDay);
-                if (rn == 11)
-                    spec.grade = gradeOfMain(month, weekOfMonth, ci, saturday);
-                if (rn == 11 && spec.grade == 'A')
-                    spec.fillies = month == 4 || month == 11;
-                Race r = makeRace(m, spec, rn, ci, weather, going);
-                fillRunners(r, spec);
+                CardSlot slot{month, weekOfMonth, rn, ci, saturday, jumpDay};
+                RaceSpec spec = cardSpec(slot);
+                Race r = makeRace(rng_, m, DayConditions{weather, going}, slot, spec);
+                fillRunners(rng_, s_, stable_, busyToday_, r, spec);
                 // The first day of the season and the Saturday of this week show every kind of
                 // change notice: a delayed post, a course change, a jockey change.
                 bool changeDay = dayIndex == 0 || date == addDays(s_.weekStart, 5);
@@ -200,9 +110,7 @@ private:
                     moveToDirt(r);
                 if (changeDay && ci == 0 && rn == 9 && r.runners.front().jockeyBefore < 0) {
                     Runner& first = r.runners.front();
-                    first.jockeyBefore = first.jockey;
-                    first.jockey = (first.jockey + 1) % static_cast<int>(s_.jockeys.size());
-                    first.apprentice = s_.jockeys[static_cast<size_t>(first.jockey)].apprentice;
+                    changeJockey(s_, first, (first.jockey + 1) % static_cast<int>(s_.jockeys.size()));
                 }
                 // One race of the first day is abandoned and another ends in a dead heat,
                 // whatever the length of the season, so every feed shows both.
@@ -227,224 +135,6 @@ private:
         if (x <= 94)
             return 3;
         return 4;
-    }
-
-    Race makeRace(const Meeting& m, const RaceSpec& spec, int rn, int ci, int weather, int going)
-    {
-        Race r;
-        r.date = m.date;
-        r.course = m.course;
-        r.kai = m.kai;
-        r.nichi = m.nichi;
-        r.raceNo = rn;
-        r.weekday = m.weekday;
-        r.dataKind = '7';
-        r.jump = spec.jump;
-        int month = std::stoi(m.date.substr(4, 2));
-        // distance and track
-        static const std::array<int, 7> turf{1200, 1400, 1600, 1800, 2000, 2200, 2400};
-        static const std::array<int, 5> dirt{1000, 1200, 1400, 1600, 1800};
-        static const std::array<int, 6> jump{2750, 2880, 3000, 3200, 3350, 3570};
-        bool left = leftHanded(m.course);
-        if (spec.jump) {
-            r.distance = jump[static_cast<size_t>(rng_.range(0, 5))];
-            r.track = rng_.chance(0.5) ? "54" : std::array<const char*, 4>{"51", "52", "55", "57"}[static_cast<size_t>(rng_.range(0, 3))];
-        } else if (spec.dirt) {
-            r.distance = dirt[static_cast<size_t>(rng_.range(spec.ageKind == 2 ? 0 : 1, 4))];
-            r.track = left ? "23" : "24";
-        } else {
-            r.distance = turf[static_cast<size_t>(rng_.range(0, spec.level >= 3 ? 6 : 5))];
-            r.track = left ? (rng_.chance(0.3) ? "12" : "11") : (rng_.chance(0.3) ? "18" : "17");
-            r.courseDivision = std::string(1, "ABC"[rng_.range(0, 2)]) + " ";
-        }
-        r.weather = weather;
-        r.turfGoing = going;
-        r.dirtGoing = going;
-        // conditions
-        r.raceKind = spec.jump ? (spec.ageKind == 33 ? "18" : "19")
-                               : spec.ageKind == 2 ? "11" : spec.ageKind == 3 ? "12" : spec.ageKind == 33 ? "13" : "14";
-        int code = spec.debut ? kDebut : classCodeOf(spec.level);
-        std::string c = pad(code, 3);
-        r.conditions = {"000", "000", "000", "000", c};
-        if (spec.ageKind == 2)
-            r.conditions[0] = c;
-        else if (spec.ageKind == 3)
-            r.conditions[1] = c;
-        else {
-            if (spec.ageKind == 33)
-                r.conditions[1] = c;
-            r.conditions[2] = c;
-            r.conditions[3] = c;
-        }
-        char mixed = spec.level >= 1 && !spec.jump ? (rng_.chance(0.6) ? 'A' : (spec.level == 4 ? 'N' : 'A')) : '0';
-        char sexLimit = spec.fillies ? '2' : '0';
-        char rider = spec.level <= 1 && !spec.special ? (rng_.chance(0.3) ? '1' : '0') : (spec.special ? '3' : '0');
-        r.symbol = std::string{mixed, sexLimit, rider};
-        r.weightType = spec.handicap ? 1 : spec.grade != ' ' ? (rng_.chance(0.5) ? 2 : 4) : 3;
-        static const std::array<const char*, 5> levelNames{"未勝利", "１勝クラス", "２勝クラス", "３勝クラス", "オープン"};
-        r.conditionName = spec.debut ? "新馬" : levelNames[static_cast<size_t>(spec.level)];
-        // names of special and graded races
-        r.grade = spec.grade != ' ' ? spec.grade : (spec.special ? 'E' : ' ');
-        if (spec.special || spec.grade != ' ')
-            nameRace(r, spec.grade != ' ', spec.jump, spec.level, month, ci);
-        // prize money (hundreds of yen)
-        long first = spec.debut ? 70000 : std::array<long, 5>{55000, 78000, 108000, 150000, 220000}[static_cast<size_t>(spec.level)];
-        if (spec.special)
-            first += 20000;
-        if (r.grade == 'A' || r.grade == 'F')
-            first = 1500000;
-        else if (r.grade == 'B' || r.grade == 'G')
-            first = 650000;
-        else if (r.grade == 'C' || r.grade == 'H')
-            first = 430000;
-        if (spec.jump && r.grade == ' ')
-            first = spec.level == 0 ? 100000 : 200000;
-        const std::array<int, 7> share{100, 40, 25, 15, 10, 0, 0};
-        for (size_t i = 0; i < 7; ++i)
-            r.prize[i] = first * share[i] / 100 / 10 * 10;
-        if (spec.special || r.grade != ' ')
-            for (size_t i = 0; i < 3; ++i)
-                r.added[i] = std::array<long, 3>{1160, 330, 170}[i] * (r.grade == 'A' ? 10 : 1);
-        // post time
-        static const std::array<int, 12> post{950, 1020, 1050, 1120, 1210, 1240, 1310, 1340, 1415, 1450, 1525, 1610};
-        int t = post[static_cast<size_t>(rn - 1)];
-        int minutes = t / 100 * 60 + t % 100 + ci * 10 + (r.grade == 'A' ? 15 : 0);
-        r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
-        // changes announced on the day
-        if (rng_.chance(0.01))
-            delayPost(r);
-        if (!spec.jump && !spec.dirt && weather >= 3 && rng_.chance(0.1))
-            moveToDirt(r);
-        r.edition = r.grade != ' ' && r.grade != 'E' ? std::stoi(m.date.substr(0, 4)) - 1950 + ci : 0;
-        return r;
-    }
-
-    static void delayPost(Race& r)
-    {
-        int minutes = std::stoi(r.postTime.substr(0, 2)) * 60 + std::stoi(r.postTime.substr(2, 2)) + 10;
-        r.postTimeBefore = r.postTime;
-        r.postTime = pad(minutes / 60, 2) + pad(minutes % 60, 2);
-    }
-
-    // A turf race moved to the dirt course on the day.
-    static void moveToDirt(Race& r)
-    {
-        r.trackBefore = r.track;
-        r.distanceBefore = r.distance;
-        r.track = leftHanded(r.course) ? "23" : "24";
-        r.courseDivision.clear();
-    }
-
-
-    // ---- runners ---------------------------------------------------------------------
-    bool eligible(int h, const RaceSpec& spec, int year, long day, int minRest) const
-    {
-        const Horse& horse = s_.horses[static_cast<size_t>(h)];
-        const HorseState& st = state_[static_cast<size_t>(h)];
-        if (horse.retired || day - st.lastRaceDay < minRest)
-            return false;
-        int age = year - std::stoi(horse.birthDate.substr(0, 4));
-        switch (spec.ageKind) {
-        case 2: if (age != 2) return false; break;
-        case 3: if (age != 3) return false; break;
-        case 33: if (age < 3) return false; break;
-        default: if (age < 4) return false; break;
-        }
-        if (st.jumper != spec.jump)
-            return false;
-        if (spec.fillies && horse.sex != 2)
-            return false;
-        if (spec.debut)
-            return !st.started;
-        if (spec.level == 0)
-            return st.level == 0 && (st.started || spec.jump);
-        if (spec.level == 4)
-            return st.level >= 3;
-        return st.level == spec.level || (st.level >= 1 && st.level < spec.level);
-    }
-
-    void fillRunners(Race& r, const RaceSpec& spec)
-    {
-        int year = std::stoi(r.date.substr(0, 4));
-        long day = dayNumber(r.date);
-        int want = spec.fieldSize;
-        if (want == 16)
-            want = rng_.range(10, 18);
-        if (spec.jump)
-            want = rng_.range(8, 14);
-        std::vector<int> chosen;
-        std::set<int> taken;
-        int n = static_cast<int>(s_.horses.size());
-        // Random probes first; a scan when the probes fall short.
-        for (int tries = 0; tries < want * 40 && static_cast<int>(chosen.size()) < want; ++tries) {
-            int h = rng_.range(0, n - 1);
-            if (!taken.count(h) && !busyToday_.count(h) && eligible(h, spec, year, day, 13)) {
-                chosen.push_back(h);
-                taken.insert(h);
-            }
-        }
-        for (int h = 0; h < n && static_cast<int>(chosen.size()) < want; ++h)
-            if (!taken.count(h) && !busyToday_.count(h) && eligible(h, spec, year, day, 13)) {
-                chosen.push_back(h);
-                taken.insert(h);
-            }
-        // Short fields are topped up with new horses of the right kind.
-        while (static_cast<int>(chosen.size()) < std::min(want, std::max(8, want - 2))) {
-            int age = spec.ageKind == 2 ? 2 : spec.ageKind == 3 ? 3 : rng_.range(spec.ageKind == 33 ? 3 : 4, 6);
-            int sex = spec.fillies ? 2 : (rng_.chance(0.4) ? 2 : 1);
-            int level = spec.debut ? 0 : spec.level == 4 ? rng_.range(3, 4) : spec.level;
-            int h = makeHorse(rng_, s_, stable_, year - age, sex, level, spec.jump, !spec.debut);
-            chosen.push_back(h);
-            taken.insert(h);
-        }
-        // the gate draw
-        for (size_t i = chosen.size(); i > 1; --i)
-            std::swap(chosen[i - 1], chosen[static_cast<size_t>(rng_.range(0, static_cast<int>(i) - 1))]);
-        r.registered = static_cast<int>(chosen.size());
-        for (size_t i = 0; i < chosen.size(); ++i) {
-            int h = chosen[i];
-            busyToday_.insert(h);
-            const Horse& horse = s_.horses[static_cast<size_t>(h)];
-            Runner ru;
-            ru.horse = h;
-            ru.umaban = static_cast<int>(i) + 1;
-            ru.wakuban = bracketOfHorse(ru.umaban, r.registered);
-            ru.age = year - std::stoi(horse.birthDate.substr(0, 4));
-            ru.trainer = horse.trainer;
-            ru.owner = horse.owner;
-            ru.jockey = pickJockey(horse.tozai);
-            ru.apprentice = s_.jockeys[static_cast<size_t>(ru.jockey)].apprentice;
-            int base = spec.jump ? 600 : ru.age <= 3 ? (ru.age == 2 ? 550 : 560) : 580;
-            if (horse.sex == 2)
-                base -= 20;
-            if (spec.handicap)
-                base = 520 + std::clamp(horse.ability - 60, 0, 60);
-            if (ru.apprentice && !spec.special)
-                base -= std::array<int, 4>{0, 10, 20, 30}[static_cast<size_t>(ru.apprentice)];
-            ru.futan = base;
-            ru.blinker = rng_.chance(0.12);
-            if (rng_.chance(0.012)) {
-                ru.jockeyBefore = ru.jockey;
-                int other = pickJockey(horse.tozai);
-                if (other == ru.jockey)
-                    other = (other + 1) % static_cast<int>(s_.jockeys.size());
-                ru.jockey = other;
-                ru.apprentice = s_.jockeys[static_cast<size_t>(other)].apprentice;
-            }
-            ru.debut = !state_[static_cast<size_t>(h)].started;
-            r.runners.push_back(ru);
-        }
-    }
-
-    int pickJockey(int tozai)
-    {
-        int n = static_cast<int>(s_.jockeys.size());
-        for (int i = 0; i < 4; ++i) {
-            int j = rng_.range(0, n - 1);
-            if (s_.jockeys[static_cast<size_t>(j)].tozai == tozai)
-                return j;
-        }
-        return rng_.range(0, n - 1);
     }
 
     // ---- the race itself ---------------------------------------------------------------
@@ -779,7 +469,7 @@ private:
             spec.fieldSize = abroad ? 4 : 6;
             spec.grade = r.grade;
             busyToday_.clear();
-            fillRunners(r, spec);
+            fillRunners(rng_, s_, stable_, busyToday_, r, spec);
             // Only the Japanese runners are in the data; the field was larger.
             int field = abroad ? 16 : 14;
             int n = static_cast<int>(r.runners.size());
