@@ -171,10 +171,10 @@ frmDEN::frmDEN(const ChildWindowContext& context, std::unique_ptr<JvLink> jvLink
     loadBirthYears();
 
     finishSetup(kMinWidthTwips, kMinHeightTwips);
-    const std::string saveFolder = link().savePath();
+    const std::string saveFolder = jvLink().savePath();
     std::error_code ec;
     if (!saveFolder.empty() && !std::filesystem::is_directory(saveFolder, ec))
-        link().settingsDialog();
+        jvLink().settingsDialog();
 
     // Resizable: at least the designed size, as large as the settings say.
     const double dpi = dpiOf(this);
@@ -836,7 +836,7 @@ void frmDEN::fetchSilks()
             continue;
         if (asked++ == 0)
             MakeFolderTree(masterRoot + "BN/");
-        link().silksBitmap(description, bitmap);
+        jvLink().silksBitmap(description, bitmap);
         std::error_code ec;
         if (std::filesystem::is_regular_file(bitmap, ec))
             item->setText(7, QStringLiteral("○"));
