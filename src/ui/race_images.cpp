@@ -10,6 +10,9 @@ namespace hoofline {
 namespace {
 
 constexpr double kPictureScale = 3;
+// Silks bitmaps are shown this tall (they are larger): with the lines below them they fit a
+// newspaper row.
+constexpr double kSilksPixels = 36;
 
 void addList(GridImages& images, const char* name, int count, int (*id)(int))
 {
@@ -39,8 +42,11 @@ GridImages raceImages(const PictureFiles& files)
     GridImages images = raceImages();
     for (const auto& [id, file] : files) {
         QPixmap picture(QString::fromStdString(file));
-        if (!picture.isNull())
-            images.insert(id, picture);
+        if (picture.isNull())
+            continue;
+        if (picture.height() > kSilksPixels)
+            picture.setDevicePixelRatio(picture.height() / kSilksPixels);
+        images.insert(id, picture);
     }
     return images;
 }

@@ -72,11 +72,12 @@ QImage sexIcon(const QString& text, QColor colour)
     return pic.done();
 }
 
-// Finishing positions, 18 pixels: a disc with the number; first to third in gold, silver and
-// bronze, the other places in white with a grey ring.
+// Finishing positions, 14 pixels (one line of the grid's text, so that the picture in a
+// cell's top-right corner leaves the second line free): a disc with the number; first to
+// third in gold, silver and bronze, the other places in white with a grey ring.
 QImage positionIcon(int n)
 {
-    Picture pic(18);
+    Picture pic(14);
     QPainter& p = pic.painter;
     QColor fill = Qt::white;
     QColor ring(110, 110, 110);
@@ -87,11 +88,11 @@ QImage positionIcon(int n)
         ring = fill.darker(140);
         ink = Qt::white;
     }
-    p.setPen(QPen(ring, 1.2));
+    p.setPen(QPen(ring, 1));
     p.setBrush(fill);
-    p.drawEllipse(pic.rect().adjusted(0.8, 0.8, -0.8, -0.8));
+    p.drawEllipse(pic.rect().adjusted(0.5, 0.5, -0.5, -0.5));
     p.setPen(ink);
-    p.setFont(font(n >= 10 ? 10 : 12, true));
+    p.setFont(font(n >= 10 ? 8 : 10, true));
     p.drawText(pic.rect(), Qt::AlignCenter, QString::number(n));
     return pic.done();
 }

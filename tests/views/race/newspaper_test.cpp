@@ -166,8 +166,8 @@ TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
     EXPECT_EQ(lastLine(1, 4), "◎");
     EXPECT_EQ(lastLine(2, 4), "◎");
     EXPECT_EQ(lastLine(3, 4), "▲");
-    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 4).text).size(), 6u);
-    EXPECT_EQ(lastLine(4, 4), "");
+    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 4).text).size(), 5u);  // no index, no mark
+    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 5).text).size(), 5u);
     EXPECT_EQ(lastLine(1, 5), "50");
     EXPECT_EQ(lastLine(3, 5), "30");
     EXPECT_EQ(linesOf(g.cell(rowOf(g, 1), 5).text)[4], "1,200");  // the main prize
