@@ -22,9 +22,6 @@ namespace hoofline {
 namespace {
 
 constexpr int kPedigreeNewsRowTwips = 1300;
-// Six lines of the grid's 10.5-point font need more than the row's 1300 twips with the IPA
-// fonts' line spacing; the six-line blocks are written a half point smaller so no line is cut.
-constexpr double kSixLinePoints = 10;
 
 std::string tenThousandYen(long long value) { return thousandsText(value) + "万"; }
 
@@ -99,20 +96,19 @@ void JvPED2::writeRow(GridModel& grid, int j, const Extra& extra)
         return;
     const JvDen& race = entries_.race;
     grid.cell(j, 2).text = pedigreeNewsHorseBlock(r);
-    grid.cell(j, 2).fontPointSize = kSixLinePoints;
 
     GridCell& odds = grid.cell(j, 3);
-    odds.text = joinLines({popularityText(r), r.runningStyleCounts, extra.prizePerStart});
+    odds.text = joinLines({std::string(trimBlanks(popularityText(r))), r.runningStyleCounts, extra.prizePerStart});
+    odds.fontPointSize = kNarrowColumnPoints;
     placeSilks(odds, j, r, silks_ ? roots_.master() : std::string(), pictures_);
 
     grid.cell(j, 4).text = weightBlock(r, jockeyNote(r), extra.earnedPrize, std::string());
     grid.cell(j, 5).text = connectionsBlock(r, LuckyMark(r.luckyNumber, race.LuckeyNumber()), extra.mainPrize,
                                             std::string());
     grid.cell(j, 6).text = extra.statistics;
-    for (int focus = 0; focus < 3; ++focus) {
+    for (int focus = 0; focus < 3; ++focus)
         grid.cell(j, 7 + focus).text = pedigreeBlock(r, focus);
-        grid.cell(j, 7 + focus).fontPointSize = kSixLinePoints;
-    }
+    fitSixLineCells(grid, j);
 }
 
 bool JvPED2::RACE_VIEW(const std::string& folder, const std::string& key, GridModel& grid)

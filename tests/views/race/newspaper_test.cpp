@@ -5,6 +5,7 @@
 #include "race_store_fixture.h"
 #include "views/race/jv_news.h"
 #include "views/race/race_grids.h"
+#include "views/race/runner_cells.h"
 
 namespace hoofline {
 namespace {
@@ -138,6 +139,10 @@ TEST_F(Newspaper, PastRaceTextCarriesTheRaceAndTheRun)
     EXPECT_NE(lines[4].find("先 ⑩-⑪-⑫"), std::string::npos) << lines[4];
     EXPECT_NE(lines[5].find("ライバルホ １２"), std::string::npos) << lines[5];
     EXPECT_EQ(g.cell(rowOf(g, 1), 9).pictureId, positionPicture(12));
+    // Six lines are written small enough to fit the row; the interval keeps its 9 points.
+    EXPECT_EQ(g.cell(rowOf(g, 1), 9).fontPointSize, kSixLinePoints);
+    EXPECT_EQ(g.cell(rowOf(g, 1), 8).fontPointSize, 9.0);
+    EXPECT_FALSE(g.cell(rowOf(g, 1), 4).fontPointSize);  // five lines: the grid's size
 }
 
 TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
