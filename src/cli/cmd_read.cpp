@@ -20,10 +20,10 @@
 
 #include <nlohmann/json.hpp>
 
-#include "base/app_paths.h"
-#include "base/settings.h"
+#include "base/store_roots.h"
 #include "cli/commands.h"
 #include "cli/option_checks.h"
+#include "cli/program_settings.h"
 #include "records/member_call.h"
 #include "records/reader_registry.h"
 
@@ -41,19 +41,6 @@ struct ReadArgs {
     std::string path;
     std::vector<std::string> members;
 };
-
-// The store roots of the program folder's settings, read without creating anything: a
-// missing settings file means the default roots.
-StoreRoots programStoreRoots()
-{
-    const std::filesystem::path file = SettingsFilePath(ProgramFolder());
-    Settings settings(file);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec))
-        settings.load();
-    settings.completeRoots(UserHome());
-    return settings.roots();
-}
 
 // The first two bytes of the file that PATH names: PATH itself, or, for a relative stem, the
 // stored file it stands for under the store roots (as the stem-taking opens look for it).

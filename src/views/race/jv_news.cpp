@@ -130,6 +130,7 @@ void JvNews::writeRow(GridModel& grid, int j, bool compact)
         grid.cell(j, 11).text = pedigreePersonalLines(r);
         grid.cell(j, 13).text = pedigreeAncestorLines(r);
     }
+    fitSixLineCells(grid, j);
 }
 
 bool JvNews::RACE_VIEW(const std::string& folder, const std::string& key, bool compact, GridModel& grid)

@@ -98,7 +98,8 @@ void JvPED2::writeRow(GridModel& grid, int j, const Extra& extra)
     grid.cell(j, 2).text = pedigreeNewsHorseBlock(r);
 
     GridCell& odds = grid.cell(j, 3);
-    odds.text = joinLines({popularityText(r), r.runningStyleCounts, extra.prizePerStart});
+    odds.text = joinLines({std::string(trimBlanks(popularityText(r))), r.runningStyleCounts, extra.prizePerStart});
+    odds.fontPointSize = kNarrowColumnPoints;
     placeSilks(odds, j, r, silks_ ? roots_.master() : std::string(), pictures_);
 
     grid.cell(j, 4).text = weightBlock(r, jockeyNote(r), extra.earnedPrize, std::string());
@@ -107,6 +108,7 @@ void JvPED2::writeRow(GridModel& grid, int j, const Extra& extra)
     grid.cell(j, 6).text = extra.statistics;
     for (int focus = 0; focus < 3; ++focus)
         grid.cell(j, 7 + focus).text = pedigreeBlock(r, focus);
+    fitSixLineCells(grid, j);
 }
 
 bool JvPED2::RACE_VIEW(const std::string& folder, const std::string& key, GridModel& grid)

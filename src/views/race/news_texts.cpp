@@ -96,8 +96,9 @@ std::string weightBlock(const NewsRunner& r, const std::string& note, const std:
                         const std::string& mark)
 {
     const std::string age = trimBlanks(r.age).empty() ? std::string() : ToWide(r.age);
-    return lines({r.apprentice + r.weight + note, r.jockey, "  " + r.sex + FitRight(age, 4), r.coat, earnedPrize,
-                  mark});
+    std::string block =
+        lines({r.apprentice + r.weight + note, r.jockey, "  " + r.sex + FitRight(age, 4), r.coat, earnedPrize});
+    return mark.empty() ? block : block + "\n" + mark;
 }
 
 std::string shortBirthDate(const std::string& birthDay)
@@ -110,7 +111,8 @@ std::string shortBirthDate(const std::string& birthDay)
 std::string connectionsBlock(const NewsRunner& r, const std::string& luckyMark, const std::string& mainPrize,
                              const std::string& index)
 {
-    return lines({r.trainer, r.affiliation, shortBirthDate(r.birthDate), luckyMark, mainPrize, index});
+    const std::string block = lines({r.trainer, r.affiliation, shortBirthDate(r.birthDate), luckyMark, mainPrize});
+    return index.empty() ? block : block + "\n" + index;
 }
 
 std::string pastRaceText(const PastRace& p)
@@ -130,7 +132,7 @@ std::string pastRaceText(const PastRace& p)
         note = FitLeft(winner, 12) + " " + p.abnormalShort;
     else
         note = FitLeft(winner, 10) + " " + ToWide(p.arrival) + p.abnormalShort;
-    return lines({p.course + " " + yymmdd + p.raceShortName,
+    return lines({p.course + " " + yymmdd + " " + p.raceShortName,
                   second,
                   FitLeft(p.surfaceDistance, 6) + " " + FitLeft(p.jockey, 8) + FitLeft(p.apprentice, 2) + p.odds,
                   FitLeft(p.time, 6) + " " + p.weight + p.weightType + " " + p.bodyWeight,

@@ -23,10 +23,12 @@ std::string jockeyNote(const NewsRunner& r);
 // Column 2: six lines (sire line and popularity; sire; name; dam and blinkers; dam's sire and
 // running style; owner and running-style counts).
 std::string horseBlock(const NewsRunner& r);
-// Column 4: weight carried and jockey note; jockey; sex and age; coat; earned prize; mark.
+// Column 4: weight carried and jockey note; jockey; sex and age; coat; earned prize; the mark
+// (no line without one).
 std::string weightBlock(const NewsRunner& r, const std::string& jockeyNote, const std::string& earnedPrize,
                         const std::string& mark);
-// Column 5: trainer; affiliation; birth date "yy,mm,dd"; lucky mark; main prize; index.
+// Column 5: trainer; affiliation; birth date "yy,mm,dd"; lucky mark; main prize; the index
+// (no line without one).
 std::string connectionsBlock(const NewsRunner& r, const std::string& luckyMark, const std::string& mainPrize,
                              const std::string& index);
 // "yy,mm,dd" of "yyyy/mm/dd" ("" when the date is not there).

@@ -1,5 +1,6 @@
 #include "views/race/runner_cells.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "base/text_ops.h"
@@ -49,10 +50,20 @@ void placeSilks(GridCell& cell, int horseNumber, const NewsRunner& r, const std:
     pictures[cell.pictureId] = file;
 }
 
+void fitSixLineCells(GridModel& grid, int row)
+{
+    for (int c = 0; c < grid.columnCount(); ++c) {
+        GridCell& cell = grid.cell(row, c);
+        if (!cell.fontPointSize && std::count(cell.text.begin(), cell.text.end(), '\n') >= 5)
+            cell.fontPointSize = kSixLinePoints;
+    }
+}
+
 void writeBreederAndSilks(GridCell& cell, int horseNumber, const NewsRunner& r, const std::string& masterRoot,
                           PictureFiles& pictures)
 {
     cell.text = std::string(trimBlanks(ByteMid(r.breeder, 1, 10))) + "\n" + ByteMid(r.origin, 1, 10);
+    cell.fontPointSize = kNarrowColumnPoints;
     placeSilks(cell, horseNumber, r, masterRoot, pictures);
 }
 

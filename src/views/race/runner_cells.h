@@ -21,6 +21,18 @@ void writeBracketAndNumber(GridModel& grid, int row, const NewsRunner& r, const 
 void placeSilks(GridCell& cell, int horseNumber, const NewsRunner& r, const std::string& masterRoot,
                 PictureFiles& pictures);
 
+// Six lines of the grids' 10.5-point font are taller than a newspaper row (1330 or 1300
+// twips) with the IPA fonts' line spacing; cells of six lines or more are written in this
+// size so that no line is cut.
+inline constexpr double kSixLinePoints = 9.5;
+// Sets that size on every cell of the row that holds six lines or more and has no size of
+// its own.
+void fitSixLineCells(GridModel& grid, int row);
+
+// The narrow columns 3 of the newspapers (1000 and 1100 twips) hold lines of ten to twelve
+// bytes: written this size they fit between the cell's margins.
+inline constexpr double kNarrowColumnPoints = 8.5;
+
 // Newspaper column 3: breeder (first 10 bytes) and origin (10 bytes), with the silks.
 void writeBreederAndSilks(GridCell& cell, int horseNumber, const NewsRunner& r, const std::string& masterRoot,
                           PictureFiles& pictures);

@@ -5,6 +5,7 @@
 #include "race_store_fixture.h"
 #include "views/race/jv_news.h"
 #include "views/race/race_grids.h"
+#include "views/race/runner_cells.h"
 
 namespace hoofline {
 namespace {
@@ -138,6 +139,10 @@ TEST_F(Newspaper, PastRaceTextCarriesTheRaceAndTheRun)
     EXPECT_NE(lines[4].find("先 ⑩-⑪-⑫"), std::string::npos) << lines[4];
     EXPECT_NE(lines[5].find("ライバルホ １２"), std::string::npos) << lines[5];
     EXPECT_EQ(g.cell(rowOf(g, 1), 9).pictureId, positionPicture(12));
+    // Six lines are written small enough to fit the row; the interval keeps its 9 points.
+    EXPECT_EQ(g.cell(rowOf(g, 1), 9).fontPointSize, kSixLinePoints);
+    EXPECT_EQ(g.cell(rowOf(g, 1), 8).fontPointSize, 9.0);
+    EXPECT_FALSE(g.cell(rowOf(g, 1), 4).fontPointSize);  // five lines: the grid's size
 }
 
 TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
@@ -166,8 +171,8 @@ TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
     EXPECT_EQ(lastLine(1, 4), "◎");
     EXPECT_EQ(lastLine(2, 4), "◎");
     EXPECT_EQ(lastLine(3, 4), "▲");
-    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 4).text).size(), 6u);
-    EXPECT_EQ(lastLine(4, 4), "");
+    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 4).text).size(), 5u);  // no index, no mark
+    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 5).text).size(), 5u);
     EXPECT_EQ(lastLine(1, 5), "50");
     EXPECT_EQ(lastLine(3, 5), "30");
     EXPECT_EQ(linesOf(g.cell(rowOf(g, 1), 5).text)[4], "1,200");  // the main prize
