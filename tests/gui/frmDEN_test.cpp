@@ -453,6 +453,8 @@ private slots:
         QVERIFY(clickRow(list(w, "ListViewRA2"), 10, true));
         QTRY_VERIFY(list(w, "ListViewRA3")->topLevelItemCount() > 0);
         QTRY_VERIFY(!w->busy());
+        press(w, "CommandRA1_3");  // the owners' silks of the race, for its newspaper
+        QTRY_VERIFY(!w->busy());
         win.tabs()->setCurrentIndex(1);
         saveScreenshot(*w, "frmDEN-1-meeting");
         QVERIFY(clickRow(list(w, "ListViewPED1"), 0));
