@@ -73,7 +73,13 @@ protected:
     // A new store object with the current settings (a new request).
     void reopen() { store = std::make_unique<RecordStore>(config(), host, &link); }
 
-    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return store->FileRecord(b.bytes(), profile, stop); }
+    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return note(store->FileRecord(b.bytes(), profile)); }
+    // Remembers whether any filing failed (refused or not written).
+    FilingResult note(FilingResult result)
+    {
+        anyFailed = anyFailed || result.failed();
+        return result;
+    }
 
     // Contents of a file below base ("" when missing).
     std::string contents(const std::string& relative) const
@@ -103,7 +109,7 @@ protected:
     ScriptedHost host;
     ScriptedJvLink link;
     std::unique_ptr<RecordStore> store;
-    bool stop = false;
+    bool anyFailed = false;
     int masterUM = 0;
     int masterRC = 0;
     int odzSave = 0;
