@@ -1,5 +1,8 @@
 #include "acquire/file_record.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "acquire/jv_link.h"
 #include "acquire/record_check.h"
 #include "acquire/store_target.h"
@@ -65,9 +68,15 @@ bool isBlankText(std::string_view sjis)
 RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink)
     : config_(std::move(config)), host_(host), jvLink_(jvLink), targets_(std::make_unique<Target[]>(3))
 {
-    for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot})
+    std::vector<std::string> roots;
+    for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot}) {
         if (!root->ends_with('/'))
             *root += '/';
+        if (std::find(roots.begin(), roots.end(), *root) == roots.end())
+            roots.push_back(*root);
+    }
+    // A run that was killed while writing may have left files in the making: they go first.
+    files_.useRoots(roots);
 }
 
 RecordStore::~RecordStore() = default;

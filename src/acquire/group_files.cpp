@@ -133,6 +133,9 @@ FilingResult RecordStore::fileOddsSeries(std::string_view record)
         if (exists) {
             const std::string_view newOrder = orderOf(record);
             std::string_view rest = stored_;
+            // A last line without its line end was cut short: it is no snapshot to keep.
+            if (!rest.ends_with('\n'))
+                rest = rest.substr(0, rest.rfind('\n') == std::string_view::npos ? 0 : rest.rfind('\n') + 1);
             std::size_t retained = 0;
             while (!rest.empty() && retained < kMaxRetainedLines) {
                 const std::size_t brk = rest.find('\n');

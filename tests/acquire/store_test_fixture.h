@@ -95,12 +95,12 @@ protected:
         fs::create_directories((base / relative).parent_path());
         std::ofstream(base / relative, std::ios::binary) << bytes;
     }
-    // Every regular file below base, relative to it.
+    // Every regular file below base, relative to it (but the markers of the runs writing now).
     std::set<std::string> allFiles() const
     {
         std::set<std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(base))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && !e.path().filename().string().starts_with(kRunMarkerPrefix))
                 files.insert(fs::relative(e.path(), base).string());
         return files;
     }
