@@ -20,13 +20,19 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
             std::cout << spec << ": cancelled\n";
             continue;
         }
+        if (!accumulatedSpecWanted(spec, option, context.settings.raceKinds))
+            std::cout << spec << ": every record kind of this data spec is off in the settings; its files are read "
+                         "and skipped, nothing is filed\n";
         JvDIFF engine(*context.link, host, context.settings, logFile);
         engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
-        const bool specFailed = engine.failed() || host.status(1).find("エラー") != std::string::npos;
-        failed = failed || specFailed;
-        std::cout << spec << ": from " << start.fromTime << ", " << engine.readCount() << " files to read, "
-                  << engine.recordsFiled() << " records filed, " << engine.filesSkipped() << " files skipped"
-                  << (specFailed ? ", failed" : "") << "\n";
+        const DownloadRequest& request = engine.request();
+        const RequestCounts& counts = request.counts();
+        failed = failed || request.failed();
+        std::cout << spec << ": from " << start.fromTime << ", " << counts.readCount << " files to read, "
+                  << counts.recordsFiled << " records filed, " << counts.filesSkipped << " files skipped";
+        if (counts.recordsRefused > 0)
+            std::cout << ", " << counts.recordsRefused << " records refused";
+        std::cout << (request.failed() ? ", failed" : "") << "\n";
     }
     if (!copyCompletedLogEntries(logFile, LogCopyFilePath(context.programFolder))) {
         std::cerr << "cannot write " << LogCopyFilePath(context.programFolder).string() << "\n";

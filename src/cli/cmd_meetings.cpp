@@ -24,9 +24,9 @@ CommandInfo meetingsCommand()
             const std::filesystem::path list = RaceListFilePath(context.programFolder);
             JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
             engine.JvOpen();
-            std::cout << engine.races() << " races in " << list.string() << (engine.failed() ? ", failed" : "")
-                      << "\n";
-            return engine.failed() ? 1 : 0;
+            const bool failed = engine.request().failed();
+            std::cout << engine.races() << " races in " << list.string() << (failed ? ", failed" : "") << "\n";
+            return failed ? 1 : 0;
         });
     }};
 }

@@ -31,11 +31,10 @@ CommandInfo rtCommand()
         return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
             JvOdds engine(*context.link, host, context.settings);
             engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
-            // An error of the open stays in panel 1 (nothing to read leaves it empty).
-            const bool failed = engine.failed() || host.errors() > 0;
-            std::cout << args->spec << " " << args->key << ": " << engine.recordsFiled() << " records filed"
-                      << (failed ? ", failed" : "") << "\n";
-            return failed ? 1 : 0;
+            const DownloadRequest& request = engine.request();
+            std::cout << args->spec << " " << args->key << ": " << request.counts().recordsFiled << " records filed"
+                      << (request.failed() ? ", failed" : "") << "\n";
+            return request.failed() ? 1 : 0;
         });
     }};
 }

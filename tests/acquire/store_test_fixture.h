@@ -73,7 +73,13 @@ protected:
     // A new store object with the current settings (a new request).
     void reopen() { store = std::make_unique<RecordStore>(config(), host, &link); }
 
-    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return store->FileRecord(b.bytes(), profile, stop); }
+    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return note(store->FileRecord(b.bytes(), profile)); }
+    // Remembers whether any filing failed (refused or not written).
+    FilingResult note(FilingResult result)
+    {
+        anyFailed = anyFailed || result.failed();
+        return result;
+    }
 
     // Contents of a file below base ("" when missing).
     std::string contents(const std::string& relative) const
@@ -89,12 +95,12 @@ protected:
         fs::create_directories((base / relative).parent_path());
         std::ofstream(base / relative, std::ios::binary) << bytes;
     }
-    // Every regular file below base, relative to it.
+    // Every regular file below base, relative to it (but the markers of the runs writing now).
     std::set<std::string> allFiles() const
     {
         std::set<std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(base))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && !e.path().filename().string().starts_with(kRunMarkerPrefix))
                 files.insert(fs::relative(e.path(), base).string());
         return files;
     }
@@ -103,7 +109,7 @@ protected:
     ScriptedHost host;
     ScriptedJvLink link;
     std::unique_ptr<RecordStore> store;
-    bool stop = false;
+    bool anyFailed = false;
     int masterUM = 0;
     int masterRC = 0;
     int odzSave = 0;

@@ -199,7 +199,7 @@ TEST(DownloadCommands, ImportFilesTheRecordsOfAFileAndReportsAMissingOne)
 
     run = cli(home + "import --profile flash " + (base / "missing.jvd").string(), base / "err.txt");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(readAll(base / "err.txt").find("cannot read"), std::string::npos);
+    EXPECT_NE(readAll(base / "err.txt").find("missing.jvd: no such file"), std::string::npos);
     fs::remove_all(base);
 }
 
