@@ -22,9 +22,11 @@
 
 #include "base/app_paths.h"
 #include "base/settings.h"
+#include "base/store_roots.h"
 #include "cli/commands.h"
 #include "cli/input_file.h"
 #include "cli/option_checks.h"
+#include "cli/program_settings.h"
 #include "records/member_call.h"
 #include "records/reader_registry.h"
 
@@ -45,7 +47,7 @@ struct ReadArgs {
 
 // The store roots of the program folder's settings, read without creating anything: a
 // missing settings file means the default roots; one that cannot be read is reported.
-std::optional<StoreRoots> programStoreRoots()
+std::optional<StoreRoots> readableStoreRoots()
 {
     const std::filesystem::path file = SettingsFilePath(ProgramFolder());
     Settings settings(file);
@@ -147,7 +149,7 @@ int runRead(const ReadArgs& a)
         calls.push_back(std::move(*call));
     }
 
-    const std::optional<StoreRoots> found = programStoreRoots();
+    const std::optional<StoreRoots> found = readableStoreRoots();
     if (!found)
         return kFileProblem;
     const StoreRoots& roots = *found;

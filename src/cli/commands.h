@@ -34,6 +34,9 @@ CommandInfo weekCommand();
 CommandInfo meetingsCommand();
 CommandInfo rtCommand();
 CommandInfo readCommand();
+CommandInfo newspaperCommand();
+CommandInfo pedigreeCommand();
+CommandInfo pedigreeNewsCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

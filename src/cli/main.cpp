@@ -9,7 +9,8 @@ namespace hoofline::cli {
 std::vector<CommandInfo> allCommands()
 {
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
-            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand()};
+            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
+            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand()};
 }
 
 } // namespace hoofline::cli
