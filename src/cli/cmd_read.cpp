@@ -24,6 +24,7 @@
 #include "base/settings.h"
 #include "cli/commands.h"
 #include "cli/option_checks.h"
+#include "cli/program_roots.h"
 #include "records/member_call.h"
 #include "records/reader_registry.h"
 
@@ -41,19 +42,6 @@ struct ReadArgs {
     std::string path;
     std::vector<std::string> members;
 };
-
-// The store roots of the program folder's settings, read without creating anything: a
-// missing settings file means the default roots.
-StoreRoots programStoreRoots()
-{
-    const std::filesystem::path file = SettingsFilePath(ProgramFolder());
-    Settings settings(file);
-    std::error_code ec;
-    if (std::filesystem::is_regular_file(file, ec))
-        settings.load();
-    settings.completeRoots(UserHome());
-    return settings.roots();
-}
 
 // The first two bytes of the file that PATH names: PATH itself, or, for a relative stem, the
 // stored file it stands for under the store roots (as the stem-taking opens look for it).
