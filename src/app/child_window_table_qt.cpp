@@ -4,6 +4,7 @@
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
 #include "views/race/frmDEN.h"
+#include "views/payout/frmPAY.h"
 
 namespace hoofline {
 
@@ -13,6 +14,7 @@ ChildWindowTable applicationWindows()
         {"frmDIFF", [](const ChildWindowContext& c) { return new frmDIFF(c); }},
         {"frmODDS", [](const ChildWindowContext& c) { return new frmODDS(c); }},
         {"frmDEN", [](const ChildWindowContext& c) { return new frmDEN(c); }},
+        {"frmPAY", [](const ChildWindowContext& c) { return new frmPAY(c); }},
     };
 }
 

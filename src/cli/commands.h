@@ -37,6 +37,7 @@ CommandInfo readCommand();
 CommandInfo newspaperCommand();
 CommandInfo pedigreeCommand();
 CommandInfo pedigreeNewsCommand();
+CommandInfo simulateCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

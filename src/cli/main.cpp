@@ -10,7 +10,7 @@ std::vector<CommandInfo> allCommands()
 {
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
             weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
-            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand()};
+            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand()};
 }
 
 } // namespace hoofline::cli
