@@ -38,6 +38,8 @@ CommandInfo newspaperCommand();
 CommandInfo pedigreeCommand();
 CommandInfo pedigreeNewsCommand();
 CommandInfo simulateCommand();
+CommandInfo noticesCommand();
+CommandInfo silksCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

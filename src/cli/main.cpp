@@ -10,7 +10,8 @@ std::vector<CommandInfo> allCommands()
 {
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
             weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
-            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand()};
+            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand(),
+            noticesCommand(), silksCommand()};
 }
 
 } // namespace hoofline::cli
