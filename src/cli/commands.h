@@ -34,6 +34,7 @@ CommandInfo weekCommand();
 CommandInfo meetingsCommand();
 CommandInfo rtCommand();
 CommandInfo readCommand();
+CommandInfo patCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

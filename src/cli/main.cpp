@@ -9,7 +9,7 @@ namespace hoofline::cli {
 std::vector<CommandInfo> allCommands()
 {
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
-            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand()};
+            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(), patCommand()};
 }
 
 } // namespace hoofline::cli
