@@ -102,24 +102,7 @@ protected:
         return keys;
     }
 
-    // Races of the day with announced weights, with results (and payouts), and the courses.
-    static size_t weighedRaces()
-    {
-        size_t n = 0;
-        for (const std::string& key : raceKeys())
-            n += fs::exists(roots().flash() + "2024/" + kDay + "/WH" + key + ".txt");
-        return n;
-    }
-    static size_t resultRaces()
-    {
-        size_t n = 0;
-        for (const std::string& key : raceKeys()) {
-            vDen race;
-            race.Jv_Open(roots().race() + "2024/" + kDay + "/RA" + key + ".txt");
-            n += race.DataKubunSei() && fs::exists(roots().race() + "2024/" + kDay + "/HR" + key + ".txt");
-        }
-        return n;
-    }
+    // The courses of the day.
     static size_t courses()
     {
         std::set<std::string> codes;
@@ -138,8 +121,7 @@ const char* kLayouts[] = {"PAT95", "PAT98", "PAT50", "PAT60"};
 
 TEST_F(PatCommandTest, EveryLayoutOfTheDayIsWrittenAndPrinted)
 {
-    const size_t races = raceKeys().size();
-    ASSERT_GE(races, 12u);
+    ASSERT_GE(raceKeys().size(), 12u);
     for (int layout = 0; layout < 4; ++layout) {
         const fs::path out = base->path() / "out" / kLayouts[layout];
         ASSERT_EQ(pat(std::string("--date ") + kDay + " --layout " + kLayouts[layout] + " --meeting-files --out " +
@@ -152,19 +134,12 @@ TEST_F(PatCommandTest, EveryLayoutOfTheDayIsWrittenAndPrinted)
             inFolder.insert(e.path().filename().string());
         EXPECT_EQ(std::set<std::string>(printed.begin(), printed.end()), inFolder);
         EXPECT_EQ(printed.size(), inFolder.size());
-        std::map<std::string, size_t> byPrefix;
-        for (const std::string& name : printed)
-            ++byPrefix[name.substr(0, 3)];
         // Every race has its race and odds files; weights and results where the store has them.
-        EXPECT_EQ(byPrefix["DE-"], races);
-        EXPECT_EQ(byPrefix["ZO-"], races);
-        EXPECT_EQ(byPrefix["UO-"], races);
-        EXPECT_EQ(byPrefix["SO-"], layout >= 2 ? races : 0);
-        EXPECT_EQ(byPrefix["YO-"], layout >= 2 ? races : 0);
-        EXPECT_EQ(byPrefix["QO-"], layout == 3 ? races : 0);
-        EXPECT_EQ(byPrefix["UT-"], weighedRaces());
-        EXPECT_EQ(byPrefix["KS-"], resultRaces());
-        EXPECT_EQ(byPrefix["UY-"], courses());
+        EXPECT_EQ(patFilesByKind(out), patExpectedFiles(roots(), kDay, layout));
+        size_t meetings = 0;
+        for (const std::string& name : printed)
+            meetings += name.starts_with("UY-");
+        EXPECT_EQ(meetings, courses());
         for (const std::string& problem : patFolderProblems(out, layout, roots(), kDay))
             ADD_FAILURE() << kLayouts[layout] << " " << problem;
     }
@@ -174,9 +149,9 @@ TEST_F(PatCommandTest, DefaultsAreTheLatestOddsOfEveryRaceInPAT60IntoTheDialogsF
 {
     ASSERT_EQ(pat(std::string("--date ") + kDay), 0) << complaint;
     const fs::path folder = base->path() / "PATDIR";
-    EXPECT_EQ(printed.size(), raceKeys().size() * 6 + weighedRaces() + resultRaces());  // no meeting files
-    EXPECT_EQ(std::count_if(printed.begin(), printed.end(), [](const std::string& n) { return n.starts_with("QO-"); }),
-              static_cast<long>(raceKeys().size()));
+    EXPECT_EQ(patFilesByKind(folder), patExpectedFiles(roots(), kDay, 3));
+    for (const std::string& name : printed)
+        EXPECT_FALSE(name.starts_with("UY-")) << name;  // no meeting files unless asked
     EXPECT_TRUE(patFolderProblems(folder, 3, roots(), kDay).empty());
     for (const std::string& name : printed)
         EXPECT_TRUE(fs::exists(folder / name)) << name;

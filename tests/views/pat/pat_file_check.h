@@ -3,6 +3,7 @@
 // ending in CR LF, of the length its layout gives; and that length per file kind and layout,
 // counted here from the layout tables of the PAT files (not taken from the writers).
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,47 @@ inline std::vector<std::string> patFolderProblems(const std::filesystem::path& f
     if (files == 0)
         problems.push_back(folder.string() + ": no files");
     return problems;
+}
+
+// How many files of each kind ("DE", "ZO", ...) a run over every race of `day` writes in
+// `layout`, from what the store holds: race and odds files for every race, weight files
+// where weights were announced, results files where the race has results and payouts.
+inline std::map<std::string, int> patExpectedFiles(const StoreRoots& roots, const std::string& day, int layout)
+{
+    const std::string date = day.substr(0, 4) + "/" + day + "/";
+    int races = 0, weighed = 0, results = 0;
+    for (const auto& f : std::filesystem::directory_iterator(roots.race() + date)) {
+        const std::string name = f.path().filename().string();
+        if (!name.starts_with("RA"))
+            continue;
+        const std::string key = name.substr(2, 12);
+        vDen race;
+        race.Jv_Open(f.path().string());
+        ++races;
+        weighed += std::filesystem::exists(roots.flash() + date + "WH" + key + ".txt");
+        results += race.DataKubunSei() && std::filesystem::exists(roots.race() + date + "HR" + key + ".txt");
+    }
+    return {{"DE", races},
+            {"ZO", races},
+            {"UO", races},
+            {"SO", layout >= 2 ? races : 0},
+            {"YO", layout >= 2 ? races : 0},
+            {"QO", layout == 3 ? races : 0},
+            {"UT", weighed},
+            {"KS", results}};
+}
+
+// The files of the folder counted by kind, meeting files left out.
+inline std::map<std::string, int> patFilesByKind(const std::filesystem::path& folder)
+{
+    std::map<std::string, int> kinds{{"DE", 0}, {"ZO", 0}, {"UO", 0}, {"SO", 0},
+                                     {"YO", 0}, {"QO", 0}, {"UT", 0}, {"KS", 0}};
+    for (const auto& e : std::filesystem::directory_iterator(folder)) {
+        const std::string prefix = e.path().filename().string().substr(0, 2);
+        if (prefix != "UY")
+            ++kinds[prefix];
+    }
+    return kinds;
 }
 
 } // namespace hoofline::testing
