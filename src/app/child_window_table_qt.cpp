@@ -3,6 +3,7 @@
 #include "acquire/jv_link.h"
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
+#include "views/pat/frmPAT.h"
 
 namespace hoofline {
 
@@ -11,6 +12,7 @@ ChildWindowTable applicationWindows()
     return {
         {"frmDIFF", [](const ChildWindowContext& c) { return new frmDIFF(c); }},
         {"frmODDS", [](const ChildWindowContext& c) { return new frmODDS(c); }},
+        {"frmPAT", [](const ChildWindowContext& c) { return new frmPAT(c); }},
     };
 }
 
