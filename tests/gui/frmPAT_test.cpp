@@ -161,6 +161,8 @@ private slots:
         QCOMPARE(d.days()->topLevelItemCount(), 0);
         d.find<QToolButton>("UpDown1Up")->click();
         QCOMPARE(d.days()->topLevelItemCount(), 2);
+        year->setText("２０２４");  // typed in full-width digits
+        QCOMPARE(d.days()->topLevelItemCount(), 2);
 
         d.pickDay(kDay);
         QCOMPARE(panel(d.w, 2), QString("  ") + kDay);

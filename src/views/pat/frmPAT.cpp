@@ -17,6 +17,7 @@
 #include <chrono>
 
 #include "base/app_start.h"
+#include "base/text_ops.h"
 #include "ui/browse_folder.h"
 #include "ui/window_parts.h"
 #include "views/pat/pat_settings.h"
@@ -200,7 +201,7 @@ void frmPAT::loadDays()
     days_->clear();
     races_->clear();
     rows_.clear();
-    const std::string year = year_->text().toStdString();
+    const std::string year = ToNarrow(trimBlanks(year_->text().toStdString()));  // full-width digits too
     for (const std::string& day : patMeetingDays(app_.settings.roots().race(), year, &host_)) {
         auto* item = new QTreeWidgetItem(days_);
         item->setText(0, q(day));
