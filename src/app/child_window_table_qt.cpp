@@ -5,6 +5,7 @@
 #include "views/flash/frmODDS.h"
 #include "views/race/frmDEN.h"
 #include "views/payout/frmPAY.h"
+#include "views/pat/frmPAT.h"
 
 namespace hoofline {
 
@@ -15,6 +16,7 @@ ChildWindowTable applicationWindows()
         {"frmODDS", [](const ChildWindowContext& c) { return new frmODDS(c); }},
         {"frmDEN", [](const ChildWindowContext& c) { return new frmDEN(c); }},
         {"frmPAY", [](const ChildWindowContext& c) { return new frmPAY(c); }},
+        {"frmPAT", [](const ChildWindowContext& c) { return new frmPAT(c); }},
     };
 }
 

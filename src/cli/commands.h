@@ -40,6 +40,7 @@ CommandInfo pedigreeNewsCommand();
 CommandInfo simulateCommand();
 CommandInfo noticesCommand();
 CommandInfo silksCommand();
+CommandInfo patCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();
