@@ -16,6 +16,7 @@
 #include "jvgen/record_builder.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 
@@ -45,9 +46,8 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("store");
+        base = tempFolder->path();
         reopen();
     }
     void TearDown() override
@@ -106,6 +106,7 @@ protected:
     }
 
     fs::path base;
+    std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
     ScriptedHost host;
     ScriptedJvLink link;
     std::unique_ptr<RecordStore> store;

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -19,6 +20,7 @@
 
 #include "acquire/download_log.h"
 #include "feed_store_checker.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -81,9 +83,8 @@ class DownloadCommandsTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("cli");
+        base = tempFolder->path();
         home = base / "home";
         feed = base / "feed";
         fs::create_directories(home);
@@ -108,6 +109,7 @@ protected:
     std::string errors() const { return readAll(base / "stderr.txt"); }
 
     fs::path base, home, feed;
+    std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
     std::string raceRoot, masterRoot;
 };
 
