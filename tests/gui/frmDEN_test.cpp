@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -119,10 +120,7 @@ class FrmDenTest : public QObject {
         {
             for (StoreRoot r : kStoreRoots)
                 home.app->settings.setRoot(r, roots[r]);
-            open([this](const GridModel& grid, const GridImages& images, const GridPrintOptions& options) {
-                return printGridToPdf(QString::fromStdString((pdfs / (std::to_string(++printed) + ".pdf")).string()),
-                                      grid, images, options);
-            });
+            open([this] { return QString::fromStdString((pdfs / (std::to_string(++printed) + ".pdf")).string()); });
         }
         QTabWidget* tabs() const { return w->findChild<QTabWidget*>("SSTab1"); }
         // The latest year of the store, all months: the date lists of the season.
@@ -245,6 +243,38 @@ private slots:
         // A header row and a row per runner (bracket bars between them).
         QVERIFY(grid->grid().rowCount() > races->topLevelItem(0)->text(4).toInt());
         QVERIFY(w->findChild<QLabel*>("Label3")->text().contains(races->topLevelItem(0)->text(9)));
+    }
+
+    // Loading every runner of a day lets the window handle its events all along, with the
+    // progress in the status bar.
+    void loadingADayKeepsTheWindowAlive()
+    {
+        Window win(roots_);
+        frmDEN* w = win.w;
+        w->findChild<QCheckBox*>("Check2")->setChecked(true);
+        win.tabs()->setCurrentIndex(1);
+        win.showSeason();
+        QTRY_VERIFY(list(w, "ListViewRA1")->topLevelItemCount() > 0);
+        QStringList seen;
+        bool usableWhileBusy = false;
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] {
+            if (w->busy()) {
+                seen << panel(w, 1);
+                usableWhileBusy |= win.tabs()->isEnabled();
+            }
+        });
+        tick.start(0);
+        QVERIFY(clickRow(list(w, "ListViewRA1"), 0));
+        QTRY_VERIFY(!w->busy());
+        tick.stop();
+        seen.removeDuplicates();
+        QVERIFY2(seen.size() >= 10, qPrintable(seen.join(" | ")));
+        for (const QString& text : seen)
+            QVERIFY2(text.startsWith(QStringLiteral("出走馬データ　")), qPrintable(text));
+        // While it loaded the tabs could not be used; afterwards they can.
+        QVERIFY(!usableWhileBusy);
+        QVERIFY(win.tabs()->isEnabled());
     }
 
     void clickingAHeaderTwiceReversesTheOrder()

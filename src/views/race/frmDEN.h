@@ -10,7 +10,6 @@
 
 #include "acquire/jv_link.h"
 #include "ui/child_window.h"
-#include "ui/grid_printer.h"
 #include "views/race/list_rules.h"
 #include "views/race/race_view.h"
 #include "views/race/race_window_settings.h"
@@ -33,17 +32,19 @@ struct LoadProgress;
 class frmDEN : public ChildWindow {
     Q_OBJECT
 public:
-    // Where a printout goes: the printer chosen with "プリンタ設定", unless a sink is given (a
-    // PDF file per printout, say).
-    using PrintSink = std::function<PrintOutcome(const GridModel&, const GridImages&, const GridPrintOptions&)>;
+    // Printouts go to the printer chosen with "プリンタ設定"; with a PDF target, each printout
+    // goes to the PDF file it names instead.
+    using PdfTarget = std::function<QString()>;
 
-    explicit frmDEN(const ChildWindowContext& context, std::unique_ptr<JvLink> jvLink = {}, PrintSink sink = {});
+    explicit frmDEN(const ChildWindowContext& context, std::unique_ptr<JvLink> link = {}, PdfTarget pdfTarget = {});
     ~frmDEN() override;
 
     // True while a loader, a builder or a bulk print runs.
     bool busy() const { return busy_ > 0; }
 
 private:
+    // What Label1 and Label2 show until a pedigree is shown.
+    static constexpr char kLegend[] = "短：～１６００ｍ\n中：～２２００ｍ\n長：２２００ｍ超～";
     enum Tab { TabTK = 0, TabRA = 1, TabPED = 2, TabPedigree = 3, TabNews = 4, TabPedNews = 5 };
     class Busy;
 
@@ -75,6 +76,7 @@ private:
     void loadHorsesOfYear(const std::string& year);
     void clearRaceLists();
     LoadProgress progress();
+    double dpi() const;  // the screen's logical dots per inch
 
     // Double-clicks and the views.
     void raceDoubleClicked(QTreeWidgetItem* item);
@@ -95,11 +97,11 @@ private:
     void previousNext(QTreeWidget* list, int& current, int step);
     void fetchSilks();
     bool printPedigree();
-    bool printNewspaper(const GridWidget* grid, const QLabel* title);
-    bool print(const GridWidget& shown, const GridModel& grid, const GridPrintOptions& options);
+    bool printNewspaper(const GridWidget* grid);
+    bool print(const GridWidget& shown, PrintoutKind kind);
     void printerSetup();
 
-    PrintSink sink_;
+    PdfTarget pdfTarget_;
     std::unique_ptr<QPrinter> printer_;
     RaceWindowSettings settings_;
 
