@@ -1,5 +1,6 @@
 #include "app/child_window_table_qt.h"
 
+#include "acquire/jv_link.h"
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
 

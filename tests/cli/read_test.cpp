@@ -15,7 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
 #include "jvgen/record_builder.h"
 #include "records/reader_registry.h"
 #include "base/sjis.h"

@@ -113,7 +113,7 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     fetchTimer_->setObjectName(QStringLiteral("TimerFetch"));
     fetchTimer_->setInterval(1000);
 
-    requests_ = std::make_unique<OddsRequests>(link(), host_, [this] { return currentSettings(); });
+    requests_ = std::make_unique<OddsRequests>(this->link(), host_, [this] { return currentSettings(); });
     schedule_ = std::make_unique<OddsSchedule>(static_cast<ScheduleActions&>(*this), clock_);
     // A tick that falls due while a download of this window runs is dropped; the timer
     // brings the next one a second later.
