@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/download_settings.h"
 
@@ -36,6 +37,10 @@ std::string displayKey(std::string_view id, std::string_view record);
 
 // Race kind flag (0..17) that makes an accumulated record wanted; -1: always (TK); -2: never.
 int accumulatedKindOf(std::string_view normalizedId);
+
+// The race kind flags (0..17) whose records a data spec brings; while all of them are off
+// nothing of the spec is filed. Empty for a spec that is not one of accumulated data.
+std::vector<int> specRaceKinds(std::string_view dataSpec);
 
 class JvDIFF {
 public:

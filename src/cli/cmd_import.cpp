@@ -71,11 +71,14 @@ CommandInfo importCommand()
             const FilingProfile profile = kProfiles.at(args->profile);
             Tally tally;
             bool ok = true;
-            for (const std::string& file : args->files)
+            for (const std::string& file : args->files) {
+                host.endLine();
                 if (!importFile(file, store, profile, tally)) {
                     ok = false;
                     break;
                 }
+            }
+            host.endLine();
             static const std::map<FilingOutcome, const char*> kNames{
                 {FilingOutcome::Created, "created"},   {FilingOutcome::Replaced, "replaced"},
                 {FilingOutcome::Kept, "kept"},         {FilingOutcome::Appended, "appended"},

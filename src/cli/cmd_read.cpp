@@ -55,9 +55,9 @@ StoreRoots programStoreRoots()
     return settings.roots();
 }
 
-// The first two bytes of the file that PATH names: PATH itself, or, for a relative stem, the
-// stored file it stands for under the store roots (as the stem-taking opens look for it).
-std::optional<std::string> recordIdOf(const std::string& path, const StoreRoots& roots)
+// The file that PATH names: PATH itself, or, for a relative stem, the stored file it stands
+// for under the store roots (as the stem-taking opens look for it). Nothing when none exists.
+std::optional<std::string> fileOf(const std::string& path, const StoreRoots& roots)
 {
     std::vector<std::string> candidates{path};
     if (!path.empty() && path.front() != '/')
@@ -65,13 +65,19 @@ std::optional<std::string> recordIdOf(const std::string& path, const StoreRoots&
                                              roots.flash() + path + ".jra", roots.master() + path + ".txt"});
     for (const auto& candidate : candidates) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(candidate, ec))
-            continue;
-        std::ifstream in(candidate, std::ios::binary);
-        char id[2];
-        if (in.read(id, 2))
-            return std::string(id, 2);
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
     }
+    return std::nullopt;
+}
+
+// The record id: the first two bytes of the file.
+std::optional<std::string> recordIdOf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    char id[2];
+    if (in.read(id, 2))
+        return std::string(id, 2);
     return std::nullopt;
 }
 
@@ -135,9 +141,17 @@ int runRead(const ReadArgs& a)
         }
         info = &it->second;
     } else {
-        const auto id = recordIdOf(a.path, roots);
+        const auto file = fileOf(a.path, roots);
+        if (!file) {
+            std::cerr << "read: " << a.path << ": no such file"
+                      << (a.path.empty() || a.path.front() == '/' ? "" : " (nor a stored file of that name under the store roots)")
+                      << "\n";
+            return kFileProblem;
+        }
+        const auto id = recordIdOf(*file);
         if (!id) {
-            std::cerr << "read: cannot read the record id of " << a.path << "; name the class with --class\n";
+            std::cerr << "read: cannot read the record id of " << *file
+                      << " (it holds less than two bytes); name the class with --class\n";
             return kFileProblem;
         }
         info = readerForRecordId(*id);

@@ -33,6 +33,7 @@ CommandInfo rtCommand()
             engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
             // An error of the open stays in panel 1 (nothing to read leaves it empty).
             const bool failed = engine.failed() || host.errors() > 0;
+            host.endLine();
             std::cout << args->spec << " " << args->key << ": " << engine.recordsFiled() << " records filed"
                       << (failed ? ", failed" : "") << "\n";
             return failed ? 1 : 0;

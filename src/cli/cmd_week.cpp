@@ -32,6 +32,7 @@ CommandInfo weekCommand()
             const std::string from = args->from.empty() ? yearStartTime(todayText()) : args->from;
             JvTOKU engine(*context.link, context.settings, RaceListFilePath(context.programFolder));
             engine.JvOpen(from, args->spec, 2, host);
+            host.endLine();
             std::cout << args->spec << ": " << engine.recordsFiled() << " records filed"
                       << (engine.failed() ? ", failed" : "") << "\n";
             return engine.failed() ? 1 : 0;
