@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -178,6 +179,23 @@ void applyPlacement(QWidget* window)
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     frameOf(window)->move(window->property("placeLeft").toInt(), window->property("placeTop").toInt());
+    keepInsideMdiArea(window);
+}
+
+void keepInsideMdiArea(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (!sub)
+        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    if (area.isEmpty())
+        return;  // not laid out yet: nothing to keep it inside of
+    // The window keeps its size; a window larger than the area shows its top left corner.
+    const PixelRect kept = KeepInside({sub->x(), sub->y(), sub->width(), sub->height()},
+                                      {0, 0, area.width(), area.height()}, sub->width(), sub->height());
+    sub->move(kept.left, kept.top);
 }
 
 void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)

@@ -46,12 +46,16 @@ void stepYear(QLineEdit* year, int step);
 // The year box's number (full-width digits read as half-width).
 int yearOf(const QLineEdit* year);
 
-// A fixed size of at least the given twips, larger when the fonts need more room.
+// A fixed size of the given twips; larger only when the layout cannot fit in it at all.
 void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
 // Position from [Preview Window] <prefix>Top/<prefix>Left (the window's MDI frame when it has one).
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
-// Moves the window's frame to the position read by placeFromSettings (once it is in the MDI area).
+// Moves the window's frame to the position read by placeFromSettings (once it is in the MDI
+// area), kept inside the MDI area.
 void applyPlacement(QWidget* window);
+// Moves a window's MDI frame (the window may be the frame itself) back inside the visible part
+// of its MDI area when it lies partly or wholly outside; a window without one stays.
+void keepInsideMdiArea(QWidget* window);
 // Writes <prefix>Top/<prefix>Left when the window is in its normal state.
 void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
 // Closes the window's MDI frame, or the window itself.
