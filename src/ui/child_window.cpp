@@ -25,6 +25,9 @@ ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLi
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
+    // The windows' font, as the main window's toolbar (laid out to their fixed sizes with it).
+    installFontSubstitutions();
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
 
 JvLink& ChildWindow::link()

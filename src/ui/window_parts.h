@@ -12,6 +12,7 @@
 #include <utility>
 
 class QBoxLayout;
+class QLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -23,12 +24,17 @@ class QWidget;
 namespace hoofline {
 
 QPushButton* makeButton(const char* caption, const QString& name);
+// The narrow margins and spacing of a frame's (group box's) layout in the fixed-size windows.
+void compactFrame(QLayout* layout);
 // A report-style list: columns of (caption, width in twips); check boxes on its rows when asked.
 QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> columns, const QString& name,
                             bool checkable);
 QProgressBar* makeProgressBar(const QString& name);
 // "StatusBar1" with four panels "Panel1".."Panel4"; a width of 0 (twips) takes the rest.
 QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips);
+
+// Widens a status panel (its width in twips is then a minimum) so that `sample` shows whole.
+void widenPanelFor(QLabel* panel, const QString& sample);
 
 // A year box, month list ("月", "01".."12"), day list ("日", "01".."31") and a spin control
 // (down arrow +1, up arrow -1). Names get `suffix` appended ("TextYear" + suffix, ...).
