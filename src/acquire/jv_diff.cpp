@@ -295,4 +295,14 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
         host.setStatus(1, refusedRecordsText(counts.recordsRefused));
 }
 
+std::vector<int> specRaceKinds(std::string_view dataSpec)
+{
+    std::vector<int> kinds;
+    for (const SpecFlags& f : kSpecFlags)
+        if (f.spec == dataSpec)
+            for (int i = f.first; i < f.first + f.count; ++i)
+                kinds.push_back(i);
+    return kinds;
+}
+
 } // namespace hoofline

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "acquire/download_request.h"
 #include "base/download_settings.h"
@@ -43,6 +44,9 @@ int accumulatedKindOf(std::string_view normalizedId);
 // "HOSN" and "HOYU" always are): a spec that is not wanted is read, but every file is left
 // after its first record and nothing is filed.
 bool accumulatedSpecWanted(std::string_view dataSpec, int option, const std::array<bool, 18>& raceKinds);
+// The race kind flags (0..17) whose records a data spec brings; while all of them are off
+// nothing of the spec is filed. Empty for a spec that is not one of accumulated data.
+std::vector<int> specRaceKinds(std::string_view dataSpec);
 
 class JvDIFF {
 public:

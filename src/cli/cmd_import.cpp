@@ -87,10 +87,12 @@ CommandInfo importCommand()
             Tally tally;
             bool ok = true;
             for (const std::string& file : args->files) {
+                host.endLine();
                 if (request.stopped())
                     break;
                 ok = importFile(file, store, profile, request, tally) && ok;
             }
+            host.endLine();
             static const std::map<FilingOutcome, const char*> kNames{
                 {FilingOutcome::Created, "created"},   {FilingOutcome::Replaced, "replaced"},
                 {FilingOutcome::Kept, "kept"},         {FilingOutcome::Appended, "appended"},

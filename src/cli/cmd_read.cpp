@@ -87,19 +87,25 @@ std::string pathProblem(const std::string& path, const StoreRoots& roots)
     return "no such file, nor a stored record of that stem";
 }
 
-// The first two bytes of the file that PATH names: PATH itself, or, for a relative stem, the
-// stored file it stands for under the store roots (as the stem-taking opens look for it).
-std::optional<std::string> recordIdOf(const std::string& path, const StoreRoots& roots)
+// The file that PATH names: PATH itself, or, for a relative stem, the stored file it stands
+// for under the store roots (as the stem-taking opens look for it). Nothing when none exists.
+std::optional<std::string> fileOf(const std::string& path, const StoreRoots& roots)
 {
     for (const auto& candidate : candidatePaths(path, roots)) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(candidate, ec))
-            continue;
-        std::ifstream in(candidate, std::ios::binary);
-        char id[2];
-        if (in.read(id, 2))
-            return std::string(id, 2);
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
     }
+    return std::nullopt;
+}
+
+// The record id: the first two bytes of the file.
+std::optional<std::string> recordIdOf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    char id[2];
+    if (in.read(id, 2))
+        return std::string(id, 2);
     return std::nullopt;
 }
 
@@ -170,9 +176,17 @@ int runRead(const ReadArgs& a)
         }
         info = &it->second;
     } else {
-        const auto id = recordIdOf(a.path, roots);
+        const auto file = fileOf(a.path, roots);
+        if (!file) {
+            std::cerr << "read: " << a.path << ": no such file"
+                      << (a.path.empty() || a.path.front() == '/' ? "" : " (nor a stored file of that name under the store roots)")
+                      << "\n";
+            return kFileProblem;
+        }
+        const auto id = recordIdOf(*file);
         if (!id) {
-            std::cerr << "read: cannot read the record id of " << a.path << "; name the class with --class\n";
+            std::cerr << "read: cannot read the record id of " << *file
+                      << " (it holds less than two bytes); name the class with --class\n";
             return kFileProblem;
         }
         info = readerForRecordId(*id);

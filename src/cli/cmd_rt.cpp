@@ -31,10 +31,13 @@ CommandInfo rtCommand()
         return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
             JvOdds engine(*context.link, host, context.settings);
             engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
+            // An error of the open stays in panel 1 (nothing to read leaves it empty).
             const DownloadRequest& request = engine.request();
+            const bool failed = request.failed() || host.errors() > 0;
+            host.endLine();
             std::cout << args->spec << " " << args->key << ": " << request.counts().recordsFiled << " records filed"
-                      << (request.failed() ? ", failed" : "") << "\n";
-            return request.failed() ? 1 : 0;
+                      << (failed ? ", failed" : "") << "\n";
+            return failed ? 1 : 0;
         });
     }};
 }

@@ -33,6 +33,7 @@ CommandInfo weekCommand()
             JvTOKU engine(*context.link, context.settings, RaceListFilePath(context.programFolder));
             engine.JvOpen(from, args->spec, 2, host);
             const DownloadRequest& request = engine.request();
+            host.endLine();
             std::cout << args->spec << ": " << request.counts().recordsFiled << " records filed"
                       << (request.failed() ? ", failed" : "") << "\n";
             return request.failed() ? 1 : 0;

@@ -45,6 +45,7 @@ int main(int argc, char** argv)
     for (auto& [sub, run] : runners)
         if (sub->parsed())
             return run();
-    std::cout << app.help();
-    return 0;
+    // No command: a usage error.
+    std::cerr << app.help();
+    return 2;
 }
