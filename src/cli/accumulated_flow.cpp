@@ -39,17 +39,14 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
     for (const std::string& spec : specs) {
         // An item named on the command line (option 3) whose kinds are all off is not run: it
         // would file nothing, yet move its download log on. The specs of a whole setup or
-        // update run as the download window runs them, with the note.
-        if (const std::string note = kindsOffNote(spec, context.settings, SettingsFilePath(context.programFolder));
-            !note.empty()) {
+        // update run as the download window runs them, with one line saying so.
+        const std::string note = kindsOffNote(spec, context.settings, SettingsFilePath(context.programFolder));
+        if (!note.empty() && option == 3) {
             host.endLine();
-            if (option == 3) {
-                std::cerr << spec << ": not run: " << note << "\n";
-                std::cout << spec << ": not run (record kinds off)\n";
-                failed = true;
-                continue;
-            }
-            std::cerr << spec << ": nothing is filed: " << note << "\n";
+            std::cerr << spec << ": not run: " << note << "\n";
+            std::cout << spec << ": not run (record kinds off)\n";
+            failed = true;
+            continue;
         }
         const DownloadStart start = StartTimes(log.entry(spec), userDate, host);
         if (start.cancelled) {
@@ -57,9 +54,12 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
             std::cout << spec << ": cancelled\n";
             continue;
         }
-        if (!accumulatedSpecWanted(spec, option, context.settings.raceKinds))
+        if (!accumulatedSpecWanted(spec, option, context.settings.raceKinds)) {
+            host.endLine();
             std::cout << spec << ": every record kind of this data spec is off in the settings; its files are read "
-                         "and skipped, nothing is filed\n";
+                         "and skipped, nothing is filed"
+                      << (note.empty() ? "" : " (" + note + ")") << "\n";
+        }
         JvDIFF engine(*context.link, host, context.settings, logFile);
         engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
         const DownloadRequest& request = engine.request();
