@@ -42,7 +42,6 @@ void fileMeetingDay(const TestHome& home)
     const StoreRoots& roots = home.app->settings.roots();
     ScriptedHost host;
     RecordStore store(FilingConfig{roots.race(), roots.master(), roots.flash(), 0, 0, 0, 1}, host);
-    bool stop = false;
     std::vector<std::pair<fs::path, FilingProfile>> files;
     for (const auto& e : fs::recursive_directory_iterator(home.feed)) {
         const std::string path = e.path().string();
@@ -57,7 +56,7 @@ void fileMeetingDay(const TestHome& home)
     for (const auto& [file, profile] : files) {
         const std::string bytes = readBytes(file);
         for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
-            QVERIFY(!store.FileRecord(std::string_view(bytes).substr(at, end - at), profile, stop).failed());
+            QVERIFY(!store.FileRecord(std::string_view(bytes).substr(at, end - at), profile).failed());
     }
 }
 

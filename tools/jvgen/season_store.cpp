@@ -44,9 +44,9 @@ FiledSeason fileSeasonRaces(const GenOptions& options, const std::filesystem::pa
     link.JvInit("UNKNOWN/Hoofline/Ver.3.0.0");
     JvDIFF engine(link, host, settings, workFolder / "Hoofline.log");
     engine.JvOpen("", "19860101000000", "19860101000000", "RACE", 4);
-    if (engine.failed())
+    if (engine.request().failed())
         throw std::runtime_error("filing the season failed");
-    out.recordsFiled = engine.recordsFiled();
+    out.recordsFiled = engine.request().counts().recordsFiled;
     return out;
 }
 
