@@ -84,7 +84,9 @@ std::string pathProblem(const std::string& path, const StoreRoots& roots)
     for (const auto& candidate : candidatePaths(path, roots))
         if (std::filesystem::is_regular_file(candidate, ec))
             return {};
-    return "no such file, nor a stored record of that stem";
+    if (path.empty() || path.front() == '/')
+        return "no such file";
+    return "no such file (nor a stored file of that name under the store roots)";
 }
 
 // The file that PATH names: PATH itself, or, for a relative stem, the stored file it stands

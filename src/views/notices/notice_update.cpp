@@ -227,6 +227,7 @@ void NoticeUpdate::readNotices()
             // A weather file that cannot be written ends the request (the message is shown).
             const FilingResult result = store.fileWeatherGroup(record);
             if (result.failed()) {
+                host_.message(result.message, MessageIcon::Error);
                 failed_ = true;
                 return;
             }
@@ -234,6 +235,8 @@ void NoticeUpdate::readNotices()
         } else if (isSingleNotice(id)) {
             // A notice that cannot be written is lost (the message is shown); reading goes on.
             const FilingResult result = store.FileRecord(record, FilingProfile::Flash);
+            if (result.failed())
+                host_.message(result.message, MessageIcon::Error);
             failed_ = failed_ || result.failed();
             filed_ += wroteSomething(result);
         }

@@ -180,6 +180,8 @@ void SilksFetch::readOwners(bool fileOwners, int readCount)
             // A store file that cannot be written ends the loop before its next read; a malformed
             // record is left out and reading goes on.
             const FilingResult filed = store.FileRecord(record, FilingProfile::Owner);
+            if (filed.failed())
+                host_.message(filed.message, MessageIcon::Error);
             if (filed.writeFailed())
                 stop_ = true;
             if (filed.failed())
