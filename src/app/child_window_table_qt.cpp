@@ -4,6 +4,8 @@
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
 #include "views/race/frmDEN.h"
+#include "views/payout/frmPAY.h"
+#include "views/pat/frmPAT.h"
 
 namespace hoofline {
 
@@ -13,6 +15,8 @@ ChildWindowTable applicationWindows()
         {"frmDIFF", [](const ChildWindowContext& c) { return new frmDIFF(c); }},
         {"frmODDS", [](const ChildWindowContext& c) { return new frmODDS(c); }},
         {"frmDEN", [](const ChildWindowContext& c) { return new frmDEN(c); }},
+        {"frmPAY", [](const ChildWindowContext& c) { return new frmPAY(c); }},
+        {"frmPAT", [](const ChildWindowContext& c) { return new frmPAT(c); }},
     };
 }
 

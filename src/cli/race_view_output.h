@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "cli/commands.h"
+
 #include "views/race/printer_options.h"
 #include "views/race/race_view.h"
 
@@ -24,6 +26,11 @@ void writeGridText(const GridModel& grid, const std::vector<std::string>& traile
 // 0, or 1 when the view was not built (`missing` says what is missing) or the PDF failed.
 int finishRaceView(const std::string& command, const RaceView& view, const std::vector<std::string>& trailer,
                    const std::string& pdf, PrintoutKind kind, const std::string& missing);
+
+// The subcommand of a race's view: KEY, --compact when the view has a compact form, --pdf FILE.
+// A malformed key exits 2; else the view `build` makes is written by finishRaceView.
+using RaceViewBuilder = RaceView (*)(const NewsRequest&);
+CommandSetup raceViewSetup(const std::string& command, RaceViewBuilder build, bool withCompact);
 
 // Prints the grid into a PDF file with the printing options of the program folder's settings
 // file (the pictures and the named silks bitmaps drawn); false, with a message on stderr, when

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <set>
 #include <string>
@@ -14,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "feed_store_checker.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -43,9 +45,8 @@ class RaceViewsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-race-views-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("race-views");
+        base = tempFolder->path();
         fs::create_directories(base / "home");
         std::ofstream ini(base / "home/Hoofline.ini", std::ios::binary);
         ini << "[Dir Directory]\r\nDenDir=" << (base / "RACE").string() << "/\r\nUmaDir=" << (base / "MASTER").string()
@@ -115,6 +116,7 @@ protected:
     }
 
     static fs::path base;
+    static inline std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
 };
 fs::path RaceViewsTest::base;
 

@@ -43,13 +43,12 @@ void fileFolder(const fs::path& folder, RecordStore& store, FilingProfile profil
         const std::string tx = x.size() >= 26 ? x.substr(12, 14) : x, ty = y.size() >= 26 ? y.substr(12, 14) : y;
         return tx != ty ? tx < ty : a < b;
     });
-    bool stop = false;
     for (const fs::path& f : files) {
         std::ifstream in(f, std::ios::binary);
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         for (std::size_t at = 0; at < bytes.size();) {
             const std::size_t end = std::min(bytes.find("\r\n", at), bytes.size());
-            store.FileRecord(std::string_view(bytes).substr(at, end - at), profile, stop);
+            store.FileRecord(std::string_view(bytes).substr(at, end - at), profile);
             at = end + 2;
         }
     }
