@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -182,6 +183,18 @@ private slots:
         const QStringList years = column(list(w, "ListViewPED1"), 0);
         QCOMPARE(years, sorted(years, true));
         QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("短：～１６００ｍ\n中：～２２００ｍ\n長：２２００ｍ超～"));
+
+        // The arrows: up one year less, down one more; letters give way to the current year.
+        auto* year = w->findChild<QLineEdit*>("Text1");
+        year->setText("2024");
+        w->findChild<QToolButton*>("UpDown1Up")->click();
+        QCOMPARE(year->text(), QStringLiteral("2023"));
+        w->findChild<QToolButton*>("UpDown1Down")->click();
+        w->findChild<QToolButton*>("UpDown1Down")->click();
+        QCOMPARE(year->text(), QStringLiteral("2025"));
+        year->setText("20x4");
+        w->findChild<QToolButton*>("UpDown1Up")->click();
+        QCOMPARE(year->text(), QString::number(QDate::currentDate().year()));
     }
 
     void dateThenRacesThenRunners()
