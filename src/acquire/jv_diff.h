@@ -45,7 +45,7 @@ int accumulatedKindOf(std::string_view normalizedId);
 // after its first record and nothing is filed.
 bool accumulatedSpecWanted(std::string_view dataSpec, int option, const std::array<bool, 18>& raceKinds);
 // The race kind flags (0..17) whose records a data spec brings; while all of them are off
-// nothing of the spec is filed. Empty for a spec that is not one of accumulated data.
+// nothing of that data spec is filed. Empty for a data spec that is not one of accumulated data.
 std::vector<int> specRaceKinds(std::string_view dataSpec);
 
 class JvDIFF {

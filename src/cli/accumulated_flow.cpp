@@ -11,7 +11,7 @@ namespace hoofline::cli {
 namespace {
 
 // While every record kind of a spec is off, its download files nothing: what the user sets to
-// have it. Empty when a kind is on (or the spec has no kind flags).
+// have it. Empty when a kind is on (or the data spec has no kind flags).
 std::string kindsOffNote(const std::string& spec, const DownloadSettings& settings, const std::filesystem::path& ini)
 {
     const std::vector<int> kinds = specRaceKinds(spec);
