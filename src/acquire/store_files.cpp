@@ -121,7 +121,7 @@ struct SweepWalk {
             return;
         const off_t keep = wholeLinesLength(io, fd, st.st_size);
         io.close(fd);
-        if (keep < 0 || keep == st.st_size)
+        if (keep < 0 || (keep == st.st_size && keep > 0))
             return;
         if (keep == 0 ? io.unlink(path.c_str()) == 0 : io.truncate(path.c_str(), keep) == 0)
             ++swept;

@@ -6,6 +6,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
 #include <memory>
@@ -87,8 +88,8 @@ TEST_F(StoreInterruption, AFullDiskLeavesSingleFilesAsTheyWereAndTheRunAfterComp
         // Every file is whole: the stored one or a new record, nothing cut short, no temporary file.
         for (const std::string& file : allFiles()) {
             const std::string bytes = contents(file);
-            EXPECT_TRUE(bytes == old || (bytes.size() == 1272 && bytes.ends_with("\r\n") && bytes.substr(3, 8) == "20240115"))
-                << free << " " << file;
+            const bool whole = std::any_of(records.begin(), records.end(), [&](const RecordBuilder& r) { return r.bytes() == bytes; });
+            EXPECT_TRUE(bytes == old || whole) << free << " " << file;
         }
     }
 
@@ -164,7 +165,7 @@ TEST_F(StoreInterruption, TheNextRunSweepsWhatAKilledRunLeft)
     put("RACE/.filing-AAAAAA", "");
     age(base / "RACE/.filing-AAAAAA", 10);
     put("RACE/2024/20240113/RA202401130611.txt", "");                   // created, nothing written
-    put("RACE/2024/20240113/RA202401130612.txt", ra.substr(0, 700));     // cut in the middle
+    put("RACE/2024/20240113/RA202401130612.txt", ra.substr(0, 70));      // cut in the middle
     put("RACE/2024/20240113/.RA202401130610.txt.4242.tmp", ra);          // a replacement not renamed yet
     put("ODDS/.filing-BBBBBB", "");
     age(base / "ODDS/.filing-BBBBBB", 10);
