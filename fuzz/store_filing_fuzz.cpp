@@ -149,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (const auto& e : fs::recursive_directory_iterator(box.base())) {
         const fs::path& path = e.path();
         const std::string text = path.string();
+        if (path == box.store())
+            continue;
         if (text.rfind(box.store().string() + "/", 0) != 0)
             fail("written outside the store: " + text);
         const std::string relative = text.substr(box.store().string().size() + 1);
