@@ -33,21 +33,42 @@ bool BetOdds::open(int bet, const vPay& race, bool withCandidates)
     default: break;
     }
     ComboOdds* combo = nullptr;
-    int entries = 0;
+    const ComboLayout* layout = nullptr;
     switch (bet) {
-    case kQuinella: combo = &uma_, entries = kQuinellaLayout.entryCount; break;
-    case kExacta: combo = &tan_, entries = kExactaLayout.entryCount; break;
-    case kWide: combo = &wide_, entries = kQuinellaPlaceLayout.entryCount; break;
-    case kTrio: combo = &fuk_, entries = kTrioLayout.entryCount; break;
-    case kTrifecta: combo = &tan3_, entries = kTrifectaLayout.entryCount; break;
+    case kQuinella: combo = &uma_, layout = &kQuinellaLayout; break;
+    case kExacta: combo = &tan_, layout = &kExactaLayout; break;
+    case kWide: combo = &wide_, layout = &kQuinellaPlaceLayout; break;
+    case kTrio: combo = &fuk_, layout = &kTrioLayout; break;
+    case kTrifecta: combo = &tan3_, layout = &kTrifectaLayout; break;
     default: return false;
     }
     combo->Jv_Open(stem);
     if (!combo->File() || combo->UmaFlag() != kOnSale)
         return false;
-    for (int k = 1; withCandidates && k <= entries; ++k)
-        popularity_.push_back(popularityOf(combo->zNinki(k)));
+    if (withCandidates)
+        readPopularity(combo->recordBytes(), *layout);
     return true;
+}
+
+// Every entry's popularity (what zNinki(k) gives, as a number) read straight from the record:
+// a trifecta record has 4896 of them, and a year's run reads some thousand records.
+void BetOdds::readPopularity(std::string_view record, const ComboLayout& layout)
+{
+    const int offset = layout.horses * 2 + layout.oddsFields * layout.oddsWidth;
+    popularity_.resize(static_cast<size_t>(layout.entryCount));
+    for (int k = 1; k <= layout.entryCount; ++k) {
+        const size_t at = static_cast<size_t>(layout.entryPos(k) + offset - 1);
+        const std::string_view field = at < record.size() ? record.substr(at, static_cast<size_t>(layout.ninkiWidth)) : "";
+        int value = 0;
+        bool plain = true;  // digits and blanks only
+        for (char ch : field) {
+            if (ch >= '0' && ch <= '9')
+                value = value * 10 + (ch - '0');
+            else if (ch != ' ')
+                plain = false;
+        }
+        popularity_[static_cast<size_t>(k - 1)] = plain ? value : static_cast<int>(integerValue(field));
+    }
 }
 
 std::string BetOdds::candidateOdds(int c) const
