@@ -14,8 +14,8 @@ namespace hoofline {
 
 bool recordFileExists(const std::string& path)
 {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 long recordCountFor(std::uintmax_t size, int recordLength)

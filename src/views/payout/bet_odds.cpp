@@ -50,24 +50,45 @@ bool BetOdds::open(int bet, const vPay& race, bool withCandidates)
     return true;
 }
 
+namespace {
+
+// The number of a popularity field of W bytes: digits, blanks ignored (anything else is read
+// the general way).
+template <int W>
+int popularityField(const char* p)
+{
+    int value = 0;
+    bool plain = true;
+    for (int i = 0; i < W; ++i) {
+        const unsigned digit = static_cast<unsigned char>(p[i]) - unsigned('0');
+        if (digit <= 9)
+            value = value * 10 + static_cast<int>(digit);
+        else if (p[i] != ' ')
+            plain = false;
+    }
+    return plain ? value : static_cast<int>(integerValue(std::string_view(p, W)));
+}
+
+} // namespace
+
 // Every entry's popularity (what zNinki(k) gives, as a number) read straight from the record:
 // a trifecta record has 4896 of them, and a year's run reads some thousand records.
 void BetOdds::readPopularity(std::string_view record, const ComboLayout& layout)
 {
-    const int offset = layout.horses * 2 + layout.oddsFields * layout.oddsWidth;
+    const int width = layout.ninkiWidth;
+    const size_t first = static_cast<size_t>(layout.entryPos(1) + layout.horses * 2 + layout.oddsFields * layout.oddsWidth - 1);
+    const size_t step = static_cast<size_t>(layout.entryLength());
     popularity_.resize(static_cast<size_t>(layout.entryCount));
-    for (int k = 1; k <= layout.entryCount; ++k) {
-        const size_t at = static_cast<size_t>(layout.entryPos(k) + offset - 1);
-        const std::string_view field = at < record.size() ? record.substr(at, static_cast<size_t>(layout.ninkiWidth)) : "";
-        int value = 0;
-        bool plain = true;  // digits and blanks only
-        for (char ch : field) {
-            if (ch >= '0' && ch <= '9')
-                value = value * 10 + (ch - '0');
-            else if (ch != ' ')
-                plain = false;
-        }
-        popularity_[static_cast<size_t>(k - 1)] = plain ? value : static_cast<int>(integerValue(field));
+    for (size_t k = 0; k < popularity_.size(); ++k) {
+        const size_t at = first + k * step;
+        if (at + static_cast<size_t>(width) > record.size())  // a short record: the rest reads blank
+            popularity_[k] = at < record.size() ? static_cast<int>(integerValue(record.substr(at))) : 0;
+        else if (width == 4)
+            popularity_[k] = popularityField<4>(record.data() + at);
+        else if (width == 3)
+            popularity_[k] = popularityField<3>(record.data() + at);
+        else
+            popularity_[k] = static_cast<int>(integerValue(record.substr(at, static_cast<size_t>(width))));
     }
 }
 
