@@ -6,6 +6,7 @@
 // Place rows take the place odds at their lowest (vWak.FukL): a place ticket pays at least
 // that, so a doubling stake is only risked where even the worst payout at least doubles it.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/store_roots.h"
@@ -35,6 +36,8 @@ public:
     std::string comboOdds(int a, int b, int c) const;
 
 private:
+    void readPopularity(std::string_view record, const ComboLayout& layout);
+
     int bet_ = 0;
     std::vector<int> popularity_;
     vWak wak_;
