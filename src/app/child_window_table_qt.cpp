@@ -6,6 +6,9 @@
 #include "views/race/frmDEN.h"
 #include "views/payout/frmPAY.h"
 #include "views/pat/frmPAT.h"
+#include "views/notices/frmINFO.h"
+#include "views/silks/frmFUKU.h"
+#include "views/viewer/frmFILE.h"
 
 namespace hoofline {
 
@@ -17,6 +20,9 @@ ChildWindowTable applicationWindows()
         {"frmDEN", [](const ChildWindowContext& c) { return new frmDEN(c); }},
         {"frmPAY", [](const ChildWindowContext& c) { return new frmPAY(c); }},
         {"frmPAT", [](const ChildWindowContext& c) { return new frmPAT(c); }},
+        {"frmINFO", [](const ChildWindowContext& c) { return new frmINFO(c); }},
+        {"frmFILE", [](const ChildWindowContext& c) { return new frmFILE(c); }},
+        {"frmFUKU", [](const ChildWindowContext& c) { return new frmFUKU(c); }},
     };
 }
 

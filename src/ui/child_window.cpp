@@ -93,7 +93,7 @@ void ChildWindow::closeEvent(QCloseEvent* event)
 {
     if (!closed_) {
         closed_ = true;
-        savePlacement(this, placement_, app_.settingsFile);
+        savePlacement(this, placement_, app_.settingsFile, placementWithSize_);
         saveSettings();
         stopWork();
     }

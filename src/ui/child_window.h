@@ -52,6 +52,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
+    // Set by resizable windows: their size is kept with their position (<prefix>Width/Height).
+    bool placementWithSize_ = false;
     AppStart& app_;
     MainControls& mainControls_;
     std::unique_ptr<JvLink> link_;

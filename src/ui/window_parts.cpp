@@ -87,12 +87,17 @@ QProgressBar* makeProgressBar(const QString& name)
 
 QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips)
 {
+    return makeStatusBar(std::span<QLabel*>(panels), std::span<const int>(widthsTwips));
+}
+
+QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwips)
+{
     auto* bar = new QWidget;
     bar->setObjectName(QStringLiteral("StatusBar1"));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(2);
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < panels.size(); ++i) {
         auto* panel = new QLabel;
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -219,14 +224,16 @@ void keepInsideMdiArea(QWidget* window)
     sub->move(kept.left, kept.top);
 }
 
-void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)
+void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile, bool withSize)
 {
     QWidget* frame = frameOf(window);
     const bool normal = !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     const double dpi = dpiOf(window);
     const QPoint pos = frame->pos();
-    SaveWindowPlacement(prefix, {PixelsToTwips(pos.y(), dpi), PixelsToTwips(pos.x(), dpi), 0, 0}, false, normal,
-                        settingsFile);
+    SaveWindowPlacement(prefix,
+                        {PixelsToTwips(pos.y(), dpi), PixelsToTwips(pos.x(), dpi), PixelsToTwips(window->width(), dpi),
+                         PixelsToTwips(window->height(), dpi)},
+                        withSize, normal, settingsFile);
 }
 
 void closeWindow(QWidget* window) { frameOf(window)->close(); }

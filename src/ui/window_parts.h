@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
+#include <span>
 #include <string_view>
 #include <utility>
 
@@ -32,6 +33,8 @@ QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> c
 QProgressBar* makeProgressBar(const QString& name);
 // "StatusBar1" with four panels "Panel1".."Panel4"; a width of 0 (twips) takes the rest.
 QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips);
+// The same with one panel per width (panels.size() == widthsTwips.size()).
+QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwips);
 
 // Widens a status panel (its width in twips is then a minimum) so that `sample` shows whole.
 void widenPanelFor(QLabel* panel, const QString& sample);
@@ -62,8 +65,10 @@ void applyPlacement(QWidget* window);
 // Moves a window's MDI frame (the window may be the frame itself) back inside the visible part
 // of its MDI area when it lies partly or wholly outside; a window without one stays.
 void keepInsideMdiArea(QWidget* window);
-// Writes <prefix>Top/<prefix>Left when the window is in its normal state.
-void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
+// Writes <prefix>Top/<prefix>Left (withSize: also <prefix>Width/<prefix>Height, the window's
+// own size) when the window is in its normal state.
+void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile,
+                   bool withSize = false);
 // Closes the window's MDI frame, or the window itself.
 void closeWindow(QWidget* window);
 // Hides the window's MDI frame, or the window itself.

@@ -1,0 +1,169 @@
+#include "views/silks/frmFUKU.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <filesystem>
+
+#include "acquire/jv_link.h"
+#include "acquire/jv_race.h"
+#include "base/app_start.h"
+#include "base/download_settings.h"
+#include "base/main_controls.h"
+#include "base/twips.h"
+#include "base/window_placement.h"
+#include "ui/grid_widget.h"
+#include "ui/window_parts.h"
+#include "views/silks/silks_fetch.h"
+
+namespace hoofline {
+namespace {
+
+constexpr int kMinWidthTwips = 10860;
+constexpr int kMinHeightTwips = 6740;
+
+struct ButtonText {
+    const char* caption;
+    const char* tip;
+};
+constexpr ButtonText kButtons[] = {
+    {"勝負服ダウンロードすべて", "リストすべての勝負服をダウンロード"},
+    {"勝負服ダウンロード未取得", "リスト未取得の勝負服をダウンロード"},
+    {"馬主＋勝負服データ開催分", "開催の馬主＋勝負服ダウンロード"},
+    {"勝負服ダウンロード開催分", "開催の勝負服をダウンロード"},
+    {"馬主データビュア", "馬主データビュア"},
+};
+
+} // namespace
+
+frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link, std::function<std::string()> today)
+    : ChildWindow(context, std::move(link), QStringLiteral("frmFUKU"), QStringLiteral("馬主別勝負服"), "Fuku"),
+      today_(today ? std::move(today) : std::function<std::string()>(&todayText))
+{
+    placementWithSize_ = true;
+    auto* top = new QGridLayout(this);
+    auto* row = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        auto* b = makeButton(kButtons[i].caption, QStringLiteral("Command%1").arg(i + 1));
+        b->setToolTip(QString::fromUtf8(kButtons[i].tip));
+        row->addWidget(b);
+        buttons_.push_back(b);
+    }
+    row->addStretch(1);
+    connect(buttons_[0], &QPushButton::clicked, this, [this] { drawSilks(false); });
+    connect(buttons_[1], &QPushButton::clicked, this, [this] { drawSilks(true); });
+    connect(buttons_[2], &QPushButton::clicked, this, [this] { meetingOwners(true); });
+    connect(buttons_[3], &QPushButton::clicked, this, [this] { meetingOwners(false); });
+    connect(buttons_[4], &QPushButton::clicked, this, [this] { listOwners(); });
+    top->addLayout(row, 0, 0);
+
+    grid_ = new GridWidget;
+    grid_->setObjectName(QStringLiteral("Grid1"));
+    connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
+    top->addWidget(grid_, 1, 0);
+    top->setRowStretch(1, 1);
+
+    std::array<QLabel*, 2> panels{};
+    const std::array<int, 2> widths{2000, 0};
+    top->addWidget(makeStatusBar(std::span<QLabel*>(panels), std::span<const int>(widths)), 2, 0);
+    host_.bindStatusPanels({panels[0], panels[1], nullptr, nullptr});
+    host_.setStatus(1, "データ：");
+    host_.setStatus(2, "保存先：" + masterRoot());
+    showRows();
+
+    std::error_code ec;
+    std::filesystem::create_directories(masterRoot() + "BN", ec);
+    const WindowPlacement stored = ReadWindowPlacement("Fuku", app_.settingsFile);
+    finishSetup(kMinWidthTwips, kMinHeightTwips);
+    // Resizable, never below its minimum; the grid fills what the buttons and status leave.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    const QSize minimum = size();
+    setMinimumSize(minimum);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(std::max(TwipsToPixels(stored.width, dpi), minimum.width()),
+           std::max(TwipsToPixels(stored.height, dpi), minimum.height()));
+}
+
+frmFUKU::~frmFUKU() = default;
+
+std::string frmFUKU::masterRoot() const { return app_.settings.roots().master(); }
+
+void frmFUKU::showRows()
+{
+    GridImages images;
+    for (const OwnerRow& row : rows_)
+        if (row.hasBitmap)
+            images.insert(row.number, QPixmap(QString::fromStdString(row.bitmapPath)));
+    grid_->setImages(images);
+    grid_->setGrid(ownerGrid(rows_));
+}
+
+void frmFUKU::listOwners()
+{
+    rows_ = buildOwnerList(masterRoot(), host_);
+    showRows();
+}
+
+void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain)
+{
+    if (busy_)
+        return;
+    busy_ = true;
+    for (QPushButton* b : buttons_)
+        b->setEnabled(false);
+    if (lockMain)
+        mainControls_.SetMainControlsEnabled(false);
+    {
+        SilksFetch work(jvLink(), host_, masterRoot(), today_(), downloadSettingsFrom(app_.settings).NoWait);
+        running_ = &work;
+        body(work);
+        running_ = nullptr;
+    }
+    if (lockMain)
+        mainControls_.SetMainControlsEnabled(true);
+    for (QPushButton* b : buttons_)
+        b->setEnabled(true);
+    busy_ = false;
+    listOwners();
+    closeIfAsked();
+}
+
+void frmFUKU::drawSilks(bool onlyUnmarked)
+{
+    if (rows_.empty())
+        listOwners();
+    const std::vector<OwnerRow> rows = rows_;
+    fetch([&](SilksFetch& work) { work.drawSilks(rows, onlyUnmarked); }, false);
+}
+
+void frmFUKU::meetingOwners(bool fileOwners)
+{
+    fetch([fileOwners](SilksFetch& work) { work.meetingOwners(fileOwners); }, true);
+}
+
+void frmFUKU::cellClicked(int row, int column)
+{
+    if (busy_)
+        return;
+    if (row == 0) {
+        sortOwnerRows(rows_, column);
+        grid_->setGrid(ownerGrid(rows_));
+        return;
+    }
+    if (column != kOwnerMarkColumn || row > static_cast<int>(rows_.size()))
+        return;
+    OwnerRow& owner = rows_[static_cast<std::size_t>(row - 1)];
+    toggleMark(owner);
+    if (QTableWidgetItem* item = grid_->item(row, column))
+        item->setText(QString::fromStdString(owner.cells[kOwnerMarkColumn]));
+}
+
+void frmFUKU::stopWork()
+{
+    if (running_)
+        running_->stop();
+}
+
+} // namespace hoofline

@@ -1,0 +1,357 @@
+#include "views/viewer/frmFILE.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFont>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+#include "acquire/jv_link.h"
+#include "base/app_start.h"
+#include "ui/desktop.h"
+#include "ui/window_parts.h"
+
+namespace hoofline {
+namespace {
+
+QString qs(const std::string& s) { return QString::fromStdString(s); }
+
+void fillRows(QTreeWidget* list, const std::vector<StoreViewer::Row>& rows)
+{
+    list->clear();
+    for (const StoreViewer::Row& row : rows)
+        new QTreeWidgetItem(list, QStringList{qs(row.name), qs(row.folder)});
+}
+
+bool isCaretKey(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Home:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Characters before a document position, each line end counted as CR LF (as the text holds it).
+long long withLineEnds(const QTextDocument* document, int position)
+{
+    return position + document->findBlock(position).blockNumber();
+}
+
+} // namespace
+
+FileShell desktopFileShell()
+{
+    return {[](const std::string& path) { return QFile::moveToTrash(qs(path)); },
+            [](const std::string& path) { return openWithDesktop(qs(path)); }};
+}
+
+frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
+    : ChildWindow(context, nullptr, QStringLiteral("frmFILE"), QStringLiteral("JRA-VANデータファイルビュア"), "File"),
+      shell_(std::move(shell)), viewer_(context.app.settings.roots())
+{
+    auto* top = new QGridLayout(this);
+    auto* left = new QVBoxLayout;
+    left->addWidget(buildYear());
+    left->addWidget(buildKinds());
+    left->addWidget(buildCourses());
+    auto* sorts = new QHBoxLayout;
+    sorts->addWidget(buildSortButtons("Sub Folder Sort", QStringLiteral("Folder"), true));
+    sorts->addWidget(buildSortButtons("ファイル並替", QStringLiteral("File"), false));
+    left->addLayout(sorts);
+    left->addWidget(buildButtons());
+    left->addStretch(1);
+    top->addLayout(left, 0, 0);
+
+    auto* right = new QVBoxLayout;
+    folders_ = makeReportList({{"Sub Folder", 1300}, {"Directory", 5000}}, QStringLiteral("ListViewFolder"), false);
+    files_ = makeReportList({{"ファイル", 3500}, {"フォルダ", 5000}}, QStringLiteral("ListViewFile"), false);
+    connect(folders_, &QTreeWidget::itemClicked, this, [this] { chooseFolder(); });
+    connect(files_, &QTreeWidget::itemClicked, this, [this] { chooseFile(); });
+    text_ = new QPlainTextEdit;
+    text_->setObjectName(QStringLiteral("TextFile"));
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    QFont fixed(QStringLiteral("ＭＳ ゴシック"));
+    fixed.setPointSizeF(11.25);
+    fixed.setStyleHint(QFont::Monospace);
+    text_->setFont(fixed);
+    text_->installEventFilter(this);
+    text_->viewport()->installEventFilter(this);
+    right->addWidget(folders_, 2);
+    right->addWidget(files_, 2);
+    right->addWidget(text_, 3);
+    top->addLayout(right, 0, 1);
+    top->setColumnStretch(1, 1);
+
+    const std::array<int, 5> widths{1600, 1600, 1600, 1600, 1600};
+    QWidget* bar = makeStatusBar(std::span<QLabel*>(statusPanels_), std::span<const int>(widths));
+    for (QLabel* panel : statusPanels_)
+        panel->setAlignment(Qt::AlignCenter);
+    top->addWidget(bar, 1, 0, 1, 2);
+    host_.bindStatusPanels({statusPanels_[0], statusPanels_[1], statusPanels_[2], statusPanels_[3]});
+
+    finishSetup(9615, 7215, false);
+}
+
+frmFILE::~frmFILE() = default;
+
+QWidget* frmFILE::buildYear()
+{
+    auto* frame = new QGroupBox(QStringLiteral("年度または生年"));
+    frame->setObjectName(QStringLiteral("FrameYear"));
+    auto* row = new QHBoxLayout(frame);
+    year_ = new QLineEdit(QString::number(QDate::currentDate().year()));
+    year_->setObjectName(QStringLiteral("TextYear"));
+    year_->setMaximumWidth(60);
+    row->addWidget(year_);
+    auto* spin = new QWidget;
+    spin->setObjectName(QStringLiteral("UpDownYear"));
+    auto* arrows = new QVBoxLayout(spin);
+    arrows->setContentsMargins(0, 0, 0, 0);
+    arrows->setSpacing(0);
+    // The down arrow adds one year, the up arrow takes one away.
+    for (auto [name, arrow, step] : {std::tuple{"UpDownYearUp", Qt::UpArrow, -1}, {"UpDownYearDown", Qt::DownArrow, 1}}) {
+        auto* b = new QToolButton;
+        b->setObjectName(QString::fromUtf8(name));
+        b->setArrowType(arrow);
+        b->setFixedSize(16, 11);
+        connect(b, &QToolButton::clicked, this, [this, step] { stepYear(year_, step); });
+        arrows->addWidget(b);
+    }
+    row->addWidget(spin);
+    auto* read = makeButton("読込", QStringLiteral("CommandRead"));
+    connect(read, &QPushButton::clicked, this, [this] { listKind(); });
+    row->addWidget(read);
+    return frame;
+}
+
+QWidget* frmFILE::buildKinds()
+{
+    auto* frame = new QGroupBox(QStringLiteral("データファイル種別"));
+    frame->setObjectName(QStringLiteral("FrameKind"));
+    auto* grid = new QGridLayout(frame);
+    grid->setVerticalSpacing(0);
+    for (int i = 0; i < kViewerKindCount; ++i) {
+        auto* option = new QRadioButton(QString::fromUtf8(viewerKinds()[static_cast<std::size_t>(i)].caption));
+        option->setObjectName(QStringLiteral("OptionKind%1").arg(i));
+        connect(option, &QRadioButton::toggled, this, [this, i](bool on) {
+            if (!on)
+                return;
+            viewer_.setKind(i);
+            listKind();
+        });
+        kinds_[static_cast<std::size_t>(i)] = option;
+        grid->addWidget(option, i % 8, i / 8);
+    }
+    {
+        const QSignalBlocker quiet(kinds_[0]);
+        kinds_[0]->setChecked(true);
+    }
+    return frame;
+}
+
+QWidget* frmFILE::buildCourses()
+{
+    auto* frame = new QGroupBox(QStringLiteral("レコードコース"));
+    frame->setObjectName(QStringLiteral("FrameCourse"));
+    auto* row = new QHBoxLayout(frame);
+    courses_ = new QListWidget;
+    courses_->setObjectName(QStringLiteral("ListCourse"));
+    courses_->setFlow(QListView::LeftToRight);
+    courses_->setWrapping(true);
+    courses_->setMaximumHeight(48);
+    for (const char* course : viewerCourses())
+        courses_->addItem(QString::fromUtf8(course));
+    courses_->setCurrentRow(0);
+    // Choosing "馬場" (no course) does not list again.
+    connect(courses_, &QListWidget::currentRowChanged, this, [this](int row) {
+        viewer_.setCourse(std::max(row, 0));
+        if (row > 0)
+            listKind();
+    });
+    row->addWidget(courses_);
+    return frame;
+}
+
+QWidget* frmFILE::buildSortButtons(const char* caption, const QString& name, bool folders)
+{
+    auto* frame = new QGroupBox(QString::fromUtf8(caption));
+    frame->setObjectName(QStringLiteral("FrameSort") + name);
+    auto* row = new QHBoxLayout(frame);
+    for (bool ascending : {true, false}) {
+        auto* b = makeButton(ascending ? "A-Z" : "Z-A", QStringLiteral("Command") + name + (ascending ? "AZ" : "ZA"));
+        connect(b, &QPushButton::clicked, this, [this, folders, ascending] {
+            if (folders) {
+                viewer_.sortFolders(ascending);
+                showFolders();
+            } else {
+                viewer_.sortFiles(ascending);
+                showFiles();
+            }
+        });
+        row->addWidget(b);
+    }
+    return frame;
+}
+
+QWidget* frmFILE::buildButtons()
+{
+    auto* box = new QWidget;
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* remove = makeButton("削除", QStringLiteral("CommandDelete"));
+    auto* open = makeButton("開く", QStringLiteral("CommandOpen"));
+    auto* close = makeButton("閉じる", QStringLiteral("CommandClose"));
+    connect(remove, &QPushButton::clicked, this, [this] { deleteFile(); });
+    connect(open, &QPushButton::clicked, this, [this] { openFile(); });
+    connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
+    row->addWidget(remove);
+    row->addWidget(open);
+    row->addWidget(close);
+    return box;
+}
+
+void frmFILE::showFolders() { fillRows(folders_, viewer_.folders()); }
+void frmFILE::showFiles() { fillRows(files_, viewer_.files()); }
+
+void frmFILE::showPanels()
+{
+    for (std::size_t i = 0; i < statusPanels_.size(); ++i)
+        statusPanels_[i]->setText(qs(viewer_.panels()[i]));
+}
+
+void frmFILE::showError() { host_.message(viewer_.error(), MessageIcon::Error); }
+
+int frmFILE::selectedRow(QTreeWidget* list) const
+{
+    QTreeWidgetItem* item = list->currentItem();
+    return item ? list->indexOfTopLevelItem(item) : -1;
+}
+
+void frmFILE::listKind()
+{
+    viewer_.setYear(yearOf(year_));
+    const bool ok = viewer_.listKind();
+    showFolders();
+    showFiles();
+    text_->clear();
+    showPanels();
+    if (!ok)
+        showError();
+}
+
+void frmFILE::chooseFolder()
+{
+    const bool ok = viewer_.chooseFolder(selectedRow(folders_));
+    showFiles();
+    showPanels();
+    if (!ok)
+        showError();
+}
+
+void frmFILE::chooseFile()
+{
+    const int row = selectedRow(files_);
+    if (row < 0)
+        return;
+    const StoreViewer::Row& file = viewer_.files()[static_cast<std::size_t>(row)];
+    std::error_code ec;
+    if (!std::filesystem::exists(file.path(), ec))
+        return;
+    std::vector<std::string> lines;
+    std::string error;
+    const bool ok = readFileLines(file.path(), lines, error);
+    QString text;
+    for (const std::string& line : lines)
+        text += qs(line) + QLatin1Char('\n');
+    text_->setPlainText(text);
+    viewer_.panels()[4] = file.name;
+    showPanels();
+    if (!ok)
+        host_.message(error, MessageIcon::Error);
+}
+
+void frmFILE::deleteFile()
+{
+    const int row = selectedRow(files_);
+    if (viewer_.files().empty() || row < 0)
+        return;
+    const std::string path = viewer_.files()[static_cast<std::size_t>(row)].path();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return;
+    if (host_.message("「" + viewer_.files()[static_cast<std::size_t>(row)].name + "」をごみ箱に移動しますか？",
+                      MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes)
+        return;
+    if (!shell_.moveToTrash(path))
+        host_.message(path + "\r\nごみ箱に移動できませんでした。", MessageIcon::Error);
+    const bool ok = viewer_.relistAfterDelete(selectedRow(folders_));
+    showFiles();
+    if (viewer_.folders().empty())
+        showFolders();
+    text_->clear();
+    showPanels();
+    if (!ok)
+        showError();
+}
+
+void frmFILE::openFile()
+{
+    const int row = selectedRow(files_);
+    if (row < 0)
+        return;
+    const std::string path = viewer_.files()[static_cast<std::size_t>(row)].path();
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec))
+        return;
+    if (!shell_.open(path))
+        host_.message("拡張子が関連付けされていません", MessageIcon::Information);
+}
+
+void frmFILE::showCaret()
+{
+    const QTextCursor cursor = text_->textCursor();
+    const QTextDocument* document = text_->document();
+    const long long before = withLineEnds(document, cursor.position());
+    const long long selected =
+        withLineEnds(document, cursor.selectionEnd()) - withLineEnds(document, cursor.selectionStart());
+    const std::array<std::string, 2> texts = caretTexts(before, selected);
+    viewer_.panels()[2] = texts[0];
+    viewer_.panels()[3] = texts[1];
+    showPanels();
+}
+
+bool frmFILE::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == text_->viewport() && event->type() == QEvent::MouseButtonRelease)
+        showCaret();
+    else if (watched == text_ && event->type() == QEvent::KeyRelease &&
+             isCaretKey(static_cast<QKeyEvent*>(event)->key()))
+        showCaret();
+    return ChildWindow::eventFilter(watched, event);
+}
+
+} // namespace hoofline

@@ -1,0 +1,302 @@
+// The data file viewer driven through its widgets on a generated season filed into the
+// store: kinds, folders, files, a file's text with the caret panels, sorting, deleting to a
+// trash folder of the test's own after the confirmation, opening, the year arrows and the
+// settings written on close.
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextBlock>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "base/settings_file.h"
+#include "ui/message_box.h"
+#include "views/viewer/frmFILE.h"
+#include "season_store_support.h"
+#include "window_test_support.h"
+
+using namespace hoofline;
+using namespace hoofline::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+QStringList column(QTreeWidget* list, int c)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(c);
+    return texts;
+}
+
+void clickRow(QTreeWidget* list, int row)
+{
+    QTreeWidgetItem* item = list->topLevelItem(row);
+    list->scrollToItem(item);
+    // Near the row's left end: a wide row reaches beyond the narrow list's visible part.
+    const QRect rect = list->visualItemRect(item);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
+}
+
+} // namespace
+
+class FrmFileTest : public QObject {
+    Q_OBJECT
+
+    // One season for every test: set up once, the store copied for each window.
+    TestHome season_;
+
+    struct Window {
+        TestHome home;
+        RecordingMainControls controls;
+        QTemporaryDir trash;
+        QStringList trashed, opened;
+        bool openSucceeds = false;
+        frmFILE* w = nullptr;
+
+        explicit Window(const TestHome& season)
+        {
+            const fs::path from = season.dir.path().toStdString() + "/Keiba";
+            fs::copy(from, home.dir.path().toStdString() + "/Keiba", fs::copy_options::recursive);
+            FileShell shell{[this](const std::string& path) {
+                                trashed << QString::fromStdString(path);
+                                std::error_code ec;
+                                fs::rename(path, fs::path(trash.path().toStdString()) / fs::path(path).filename(), ec);
+                                return !ec;
+                            },
+                            [this](const std::string& path) {
+                                opened << QString::fromStdString(path);
+                                return openSucceeds;
+                            }};
+            w = new frmFILE(home.context(controls), shell);
+            w->show();
+        }
+        ~Window() { delete w; }
+        QTreeWidget* folders() const { return w->findChild<QTreeWidget*>("ListViewFolder"); }
+        QTreeWidget* files() const { return w->findChild<QTreeWidget*>("ListViewFile"); }
+        QPlainTextEdit* text() const { return w->findChild<QPlainTextEdit*>("TextFile"); }
+        void kind(int k) const { w->findChild<QRadioButton*>(QStringLiteral("OptionKind%1").arg(k))->click(); }
+        void year(int y) const
+        {
+            w->findChild<QLineEdit*>("TextYear")->setText(QString::number(y));
+            button(w, "CommandRead")->click();
+        }
+        std::string master() const { return home.app->settings.roots().master(); }
+    };
+
+    static QString statusPanel(QWidget* w, int i)
+    {
+        return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        season_.makeFeed(9);
+        wantEveryRaceKind(season_);
+        setUpSpecs(season_, {"RACE", "DIFN", "SLOP"});
+    }
+    void init()
+    {
+        message_script::enable();
+        message_script::clearShown();
+    }
+    void cleanup() { message_script::disable(); }
+
+    void raceKindListsDatesThenFilesThenTheText()
+    {
+        Window t(season_);
+        QCOMPARE(t.w->windowTitle(), QString("JRA-VANデータファイルビュア"));
+        QVERIFY(t.w->findChild<QRadioButton*>("OptionKind0")->isChecked());
+        QCOMPARE(t.w->findChild<QListWidget*>("ListCourse")->currentRow(), 0);
+        t.year(2024);
+        const int dates = t.folders()->topLevelItemCount();
+        QVERIFY(dates > 1);
+        const QString firstDate = t.folders()->topLevelItem(0)->text(0);
+        QVERIFY(firstDate.startsWith("2024"));
+        QCOMPARE(t.folders()->topLevelItem(0)->text(1), QString::fromStdString(t.home.app->settings.roots().race()) + "2024/");
+        QCOMPARE(statusPanel(t.w, 1), QString("フォルダ数：%1").arg(dates));
+        button(t.w, "CommandFolderZA")->click();
+        QVERIFY(column(t.folders(), 0).first() > column(t.folders(), 0).last());
+        button(t.w, "CommandFolderAZ")->click();
+        QCOMPARE(t.folders()->topLevelItem(0)->text(0), firstDate);
+
+        // The latest date: a whole meeting's races.
+        const QString lastDate = column(t.folders(), 0).last();
+        clickRow(t.folders(), dates - 1);
+        QTRY_VERIFY(t.files()->topLevelItemCount() > 1);
+        const QStringList names = column(t.files(), 0);
+        // The race files, then the special registrations of the date (when any).
+        int races = 0;
+        while (races < names.size() && names[races].startsWith("RA" + lastDate))
+            ++races;
+        QVERIFY(races > 1);
+        for (int i = races; i < names.size(); ++i)
+            QVERIFY(names[i].startsWith("TK" + lastDate));
+        QCOMPARE(statusPanel(t.w, 2), QString("ファイル数：%1").arg(names.size()));
+        button(t.w, "CommandFileZA")->click();
+        QVERIFY(column(t.files(), 0).first() > column(t.files(), 0).last());
+
+        clickRow(t.files(), 0);
+        QTRY_VERIFY(!t.text()->toPlainText().isEmpty());
+        QVERIFY(t.text()->toPlainText().startsWith("RA") || t.text()->toPlainText().startsWith("TK"));
+        QCOMPARE(statusPanel(t.w, 5), column(t.files(), 0).first());
+    }
+
+    void caretPanelsCountFromOneWithLineEndsAsTwoCharacters()
+    {
+        Window t(season_);
+        t.year(2024);
+        clickRow(t.folders(), 0);
+        clickRow(t.files(), 0);
+        QPlainTextEdit* text = t.text();
+        QTRY_VERIFY(!text->toPlainText().isEmpty());
+        text->setFocus();
+        QTest::mouseClick(text->viewport(), Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(statusPanel(t.w, 3), QString("現在桁 : 1"));
+        QCOMPARE(statusPanel(t.w, 4), QString("計 : 0"));
+        QTest::keyClick(text, Qt::Key_Right);
+        QTest::keyClick(text, Qt::Key_Right);
+        QCOMPARE(statusPanel(t.w, 3), QString("現在桁 : 3"));
+        for (int i = 0; i < 5; ++i)
+            QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);  // a release of an arrow shows it
+        QCOMPARE(statusPanel(t.w, 4), QString("計 : 6"));
+        // The line below the record: after its CR LF.
+        QTest::keyClick(text, Qt::Key_Down);
+        QTest::keyClick(text, Qt::Key_Home);
+        const int length = text->document()->firstBlock().length() - 1;
+        QCOMPARE(statusPanel(t.w, 3), QString::fromStdString(groupedCount(length + 3)).prepend("現在桁 : "));
+        QVERIFY(length > 900);
+    }
+
+    void deleteMovesTheFileToTheTrashAfterTheConfirmation()
+    {
+        Window t(season_);
+        t.kind(6);  // jockeys: files, no folders
+        const int count = t.files()->topLevelItemCount();
+        QVERIFY(count > 1);
+        QCOMPARE(t.folders()->topLevelItemCount(), 0);
+        QCOMPARE(statusPanel(t.w, 2), QString("ファイル数：%1").arg(count));
+        const QString name = t.files()->topLevelItem(0)->text(0);
+        const fs::path stored = fs::path(t.master()) / "KS" / name.toStdString();
+        QVERIFY(fs::exists(stored));
+
+        // "No": the file stays.
+        clickRow(t.files(), 0);
+        message_script::nextAnswer(MessageAnswer::No);
+        button(t.w, "CommandDelete")->click();
+        QCOMPARE(message_script::shown().size(), std::size_t{1});
+        QCOMPARE(message_script::shown()[0].buttons, MessageButtons::YesNo);
+        QVERIFY(QString::fromStdString(message_script::shown()[0].text).contains(name));
+        QVERIFY(fs::exists(stored));
+        QVERIFY(t.trashed.isEmpty());
+
+        // "Yes": into the trash, and the kind is listed again.
+        message_script::nextAnswer(MessageAnswer::Yes);
+        button(t.w, "CommandDelete")->click();
+        QTRY_COMPARE(t.files()->topLevelItemCount(), count - 1);
+        QVERIFY(!fs::exists(stored));
+        QVERIFY(QFile::exists(t.trash.path() + "/" + name));
+        QCOMPARE(t.trashed, QStringList{QString::fromStdString(stored.string())});
+        QVERIFY(!column(t.files(), 0).contains(name));
+
+        // In a kind with folders the chosen folder's files are listed again.
+        t.kind(2);
+        t.year(2024);
+        const int dates = t.folders()->topLevelItemCount();
+        clickRow(t.folders(), 1);
+        const int inFolder = t.files()->topLevelItemCount();
+        clickRow(t.files(), 0);
+        button(t.w, "CommandDelete")->click();
+        QTRY_COMPARE(t.files()->topLevelItemCount(), inFolder - 1);
+        QCOMPARE(t.folders()->topLevelItemCount(), dates);
+        QCOMPARE(statusPanel(t.w, 2), QString("ファイル数：%1").arg(inFolder - 1));
+    }
+
+    void openUsesTheAssociatedProgramOrSaysThereIsNone()
+    {
+        Window t(season_);
+        t.kind(9);  // owners
+        clickRow(t.files(), 0);
+        button(t.w, "CommandOpen")->click();
+        QCOMPARE(t.opened.size(), 1);
+        QCOMPARE(message_script::shown().size(), std::size_t{1});
+        QCOMPARE(message_script::shown()[0].text, std::string("拡張子が関連付けされていません"));
+        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Information);
+        t.openSucceeds = true;
+        button(t.w, "CommandOpen")->click();
+        QCOMPARE(t.opened.size(), 2);
+        QCOMPARE(message_script::shown().size(), std::size_t{1});
+    }
+
+    void horsesRecordsCoursesAndTheYearArrows()
+    {
+        Window t(season_);
+        // The horses' birth years: the year folders under UM.
+        std::vector<std::string> years;
+        for (const auto& e : fs::directory_iterator(fs::path(t.master()) / "UM"))
+            years.push_back(e.path().filename().string());
+        std::sort(years.begin(), years.end());
+        t.kind(5);
+        t.year(std::stoi(years.back()));
+        QVERIFY(t.folders()->topLevelItemCount() > 0);
+        clickRow(t.folders(), 0);
+        for (const QString& name : column(t.files(), 0))
+            QVERIFY(name.startsWith("UM") || name.startsWith("SE"));
+
+        auto* year = t.w->findChild<QLineEdit*>("TextYear");
+        year->setText(QStringLiteral("２０２４"));
+        t.w->findChild<QToolButton*>("UpDownYearDown")->click();
+        QCOMPARE(year->text(), QString("2025"));
+        t.w->findChild<QToolButton*>("UpDownYearUp")->click();
+        t.w->findChild<QToolButton*>("UpDownYearUp")->click();
+        QCOMPARE(year->text(), QString("2023"));
+
+        // Records: "馬場" lists RC/00; a course lists at once; "馬場" again does not.
+        t.kind(10);
+        QCOMPARE(t.folders()->topLevelItemCount(), 0);
+        auto* courses = t.w->findChild<QListWidget*>("ListCourse");
+        int withRecords = 0;
+        for (int c = 1; c <= 10 && withRecords == 0; ++c) {
+            courses->setCurrentRow(c);
+            if (t.folders()->topLevelItemCount() > 0)
+                withRecords = c;
+        }
+        QVERIFY(withRecords > 0);
+        courses->setCurrentRow(0);
+        QVERIFY(t.folders()->topLevelItemCount() > 0);
+        clickRow(t.folders(), 0);
+        for (const QString& name : column(t.files(), 0))
+            QVERIFY(name.startsWith("RC"));
+    }
+
+    void closeWritesItsPosition()
+    {
+        Window t(season_);
+        t.w->move(30, 45);
+        QVERIFY(t.w->close());
+        t.w = nullptr;
+        const fs::path ini = t.home.folder / "Hoofline.ini";
+        QCOMPARE(ReadIni("Preview Window", "FileLeft", ini), std::string("450"));
+        QCOMPARE(ReadIni("Preview Window", "FileTop", ini), std::string("675"));
+    }
+
+    void screenshot()
+    {
+        Window t(season_);
+        t.year(2024);
+        clickRow(t.folders(), 0);
+        clickRow(t.files(), 0);
+        QTRY_VERIFY(!t.text()->toPlainText().isEmpty());
+        QTest::mouseClick(t.text()->viewport(), Qt::LeftButton, {}, QPoint(40, 4));
+        saveScreenshot(*t.w, "frmFILE");
+    }
+};
+
+QTEST_MAIN(FrmFileTest)
+#include "frmFILE_test.moc"

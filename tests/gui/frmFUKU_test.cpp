@@ -1,0 +1,207 @@
+// The owner silks window driven through its widgets on a generated season: the owner list
+// with its pictures, bitmaps of all or of the unmarked owners, marking by a click on "取得",
+// the header sort, the meeting fetches of buttons 3 (owners and silks) and 4 (silks only),
+// and the settings written on close.
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QtTest>
+
+#include "base/settings_file.h"
+#include "ui/grid_widget.h"
+#include "ui/message_box.h"
+#include "views/silks/frmFUKU.h"
+#include "season_store_support.h"
+#include "window_test_support.h"
+
+using namespace hoofline;
+using namespace hoofline::testing;
+namespace fs = std::filesystem;
+
+namespace {
+
+void clickCell(QTableWidget* grid, int row, int column)
+{
+    grid->scrollToItem(grid->item(row, column));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+}
+
+QStringList columnTexts(QTableWidget* grid, int column)
+{
+    QStringList texts;
+    for (int r = 1; r < grid->rowCount(); ++r)
+        texts << grid->item(r, column)->text();
+    return texts;
+}
+
+} // namespace
+
+class FrmFukuTest : public QObject {
+    Q_OBJECT
+
+    struct Window : OpenWindow<frmFUKU> {
+        explicit Window(bool withSeason = true)
+        {
+            if (withSeason) {
+                home.makeFeed(9);
+                wantEveryRaceKind(home);
+                setUpSpecs(home, {"DIFN"});
+            }
+        }
+        void open() { OpenWindow<frmFUKU>::open([] { return std::string("20240113"); }); }
+        GridWidget* grid() const { return w->findChild<GridWidget*>("Grid1"); }
+        fs::path bn() const { return fs::path(home.app->settings.roots().master()) / "BN"; }
+        int row(const std::string& code) const
+        {
+            for (int r = 1; r < grid()->rowCount(); ++r)
+                if (grid()->item(r, 1)->text().toStdString() == code)
+                    return r;
+            return -1;
+        }
+        // This meeting's owners: the season's owner records served as the weekly "RCVN" data.
+        void ownersInTheWeek() const
+        {
+            const fs::path week = home.feed / "week" / "RCVN";
+            fs::create_directories(week);
+            for (const auto& e : fs::directory_iterator(home.feed / "DIFN"))
+                if (e.path().filename().string().starts_with("BN"))
+                    fs::copy_file(e.path(), week / e.path().filename());
+        }
+    };
+
+private slots:
+    void init()
+    {
+        message_script::enable();
+        message_script::clearShown();
+    }
+    void cleanup() { message_script::disable(); }
+
+    void listsOwnersWithPicturesAndFetchesTheMissingSilks()
+    {
+        Window t;
+        const fs::path missing = t.bn() / "BN000003.bmp";
+        t.open();
+        QCOMPARE(t.w->windowTitle(), QString("馬主別勝負服"));
+        QCOMPARE(button(t.w, "Command3")->text(), QString("馬主＋勝負服データ開催分"));
+        QCOMPARE(button(t.w, "Command4")->toolTip(), QString("開催の勝負服をダウンロード"));
+        QCOMPARE(t.grid()->rowCount(), 1);
+        QCOMPARE(panel(t.w, 1), QString("データ："));
+        QVERIFY(panel(t.w, 2).startsWith("保存先："));
+
+        // The setup drew every owner's silks; one is taken away.
+        const int owners = static_cast<int>(std::count_if(fs::directory_iterator(t.bn()), fs::directory_iterator(),
+                                                          [](const auto& e) { return e.path().extension() == ".txt"; }));
+        QVERIFY(owners > 10);
+        std::string code;
+        for (const auto& e : fs::directory_iterator(t.bn()))
+            if (e.path().extension() == ".bmp" && code.empty())
+                code = e.path().stem().string().substr(2);
+        QVERIFY(!code.empty());
+        fs::remove(t.bn() / ("BN" + code + ".bmp"));
+
+        button(t.w, "Command5")->click();
+        QTRY_COMPARE(t.grid()->rowCount(), owners + 1);
+        QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(owners));
+        QCOMPARE(t.grid()->item(0, 11)->text(), QString("取得"));
+        const int r = t.row(code);
+        QVERIFY(r > 0);
+        QCOMPARE(t.grid()->item(r, 11)->text(), QString());
+        QVERIFY(t.grid()->item(r, 3)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+        const int other = r == 1 ? 2 : 1;
+        QCOMPARE(t.grid()->item(other, 11)->text(), QString("○"));
+        QVERIFY(!t.grid()->item(other, 3)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QVERIFY(t.grid()->item(other, 4)->text().endsWith("万"));
+
+        // "未取得": only the unmarked owner's silks are drawn.
+        const auto before = fs::last_write_time(t.bn() / ("BN" + t.grid()->item(other, 1)->text().toStdString() + ".bmp"));
+        button(t.w, "Command2")->click();
+        QTRY_VERIFY(fs::exists(t.bn() / ("BN" + code + ".bmp")));
+        QCOMPARE(t.grid()->item(t.row(code), 11)->text(), QString("○"));
+        QVERIFY(!t.grid()->item(t.row(code), 3)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QCOMPARE(fs::last_write_time(t.bn() / ("BN" + t.grid()->item(other, 1)->text().toStdString() + ".bmp")),
+                 before);
+        QVERIFY(message_script::shown().empty());
+    }
+
+    void markingSortingAndTheMeetingButtons()
+    {
+        Window t;
+        t.ownersInTheWeek();
+        t.open();
+        button(t.w, "Command5")->click();
+        QTRY_VERIFY(t.grid()->rowCount() > 2);
+
+        // A click on "取得" toggles the mark.
+        clickCell(t.grid(), 1, 11);
+        QCOMPARE(t.grid()->item(1, 11)->text(), QString());
+        QCOMPARE(t.w->rows()[0].cells[11], std::string());
+        clickCell(t.grid(), 1, 11);
+        QCOMPARE(t.grid()->item(1, 11)->text(), QString("○"));
+
+        // A click on the header sorts by that column, ascending.
+        clickCell(t.grid(), 0, 1);
+        QStringList codes = columnTexts(t.grid(), 1);
+        QStringList sorted = codes;
+        sorted.sort();
+        QCOMPARE(codes, sorted);
+        clickCell(t.grid(), 0, 4);
+        const QStringList prizes = columnTexts(t.grid(), 4);
+        for (int i = 1; i < prizes.size(); ++i)
+            QVERIFY(prizes[i - 1].chopped(1).toLongLong() <= prizes[i].chopped(1).toLongLong());
+
+        // Button 4: the meeting's silks only; an owner record taken away stays away.
+        const std::string code = t.grid()->item(1, 1)->text().toStdString();
+        fs::remove(t.bn() / ("BN" + code + ".txt"));
+        fs::remove(t.bn() / ("BN" + code + ".bmp"));
+        const int listed = t.grid()->rowCount();
+        button(t.w, "Command4")->click();
+        QTRY_COMPARE(t.link->opens.back(), std::string("RCVN"));
+        QVERIFY(fs::exists(t.bn() / ("BN" + code + ".bmp")));
+        QVERIFY(!fs::exists(t.bn() / ("BN" + code + ".txt")));
+        QCOMPARE(t.grid()->rowCount(), listed - 1);
+        QCOMPARE(t.controls.calls, (std::vector<bool>{false, true}));
+
+        // Button 3: the owner records too.
+        button(t.w, "Command3")->click();
+        QTRY_VERIFY(fs::exists(t.bn() / ("BN" + code + ".txt")));
+        QCOMPARE(t.grid()->rowCount(), listed);
+        QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(listed - 1));
+        QVERIFY(message_script::shown().empty());
+    }
+
+    void withoutOwnersOnlyTheHeaderAndTheSettingsOnClose()
+    {
+        Window t(false);
+        WriteIni("Preview Window", "FukuHeight", "9000", t.home.folder / "Hoofline.ini");
+        t.home.load();
+        t.open();
+        button(t.w, "Command5")->click();
+        QCOMPARE(t.grid()->rowCount(), 1);
+        QCOMPARE(panel(t.w, 2), QString("馬主データがありません。"));
+        QCOMPARE(t.w->height(), 600);
+        // Button 1 with no owner: the list is built, nothing is drawn.
+        button(t.w, "Command1")->click();
+        QCOMPARE(panel(t.w, 2), QString("馬主データがありません。"));
+        t.w->resize(t.w->width() + 40, 620);
+        const int width = t.w->width();
+        QVERIFY(t.w->close());
+        t.w = nullptr;
+        const auto ini = t.home.folder / "Hoofline.ini";
+        QCOMPARE(ReadIni("Preview Window", "FukuWidth", ini), std::to_string(width * 15));
+        QCOMPARE(ReadIni("Preview Window", "FukuHeight", ini), std::string("9300"));
+    }
+
+    void screenshot()
+    {
+        Window t;
+        t.open();
+        t.w->resize(1500, 800);
+        button(t.w, "Command5")->click();
+        QTRY_VERIFY(t.grid()->rowCount() > 2);
+        saveScreenshot(*t.w, "frmFUKU");
+    }
+};
+
+QTEST_MAIN(FrmFukuTest)
+#include "frmFUKU_test.moc"
