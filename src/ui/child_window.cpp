@@ -30,7 +30,7 @@ ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLi
     setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
 
-JvLink& ChildWindow::link()
+JvLink& ChildWindow::jvLink()
 {
     if (!link_)
         link_ = makeJvLink(app_.programFolder.string());
@@ -56,7 +56,7 @@ void ChildWindow::finishSetup(int widthTwips, int heightTwips, bool withJvLink)
     placeFromSettings(this, placement_, app_.settingsFile);
     if (!withJvLink)
         return;
-    const int r = link().JvInit(app_.softwareId);
+    const int r = jvLink().JvInit(app_.softwareId);
     if (r != 0)
         host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
 }

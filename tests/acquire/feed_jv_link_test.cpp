@@ -7,7 +7,7 @@
 
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/jv_link_factory.h"
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
 #include "jvgen/feed_writer.h"
 #include "jvgen/record_builder.h"
 

@@ -4,7 +4,7 @@
 
 #include "acquire/feed/feed_file.h"
 #include "acquire/feed/feed_settings.h"
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
 
 namespace hoofline {
 namespace {

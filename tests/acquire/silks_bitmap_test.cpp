@@ -8,7 +8,7 @@
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/silks_bitmap.h"
 #include "acquire/feed/silks_design.h"
-#include "app/temp_folder.h"
+#include "support/temp_folder.h"
 #include "base/sjis.h"
 
 namespace hoofline {

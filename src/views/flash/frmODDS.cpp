@@ -123,7 +123,7 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     fetchTimer_->setObjectName(QStringLiteral("TimerFetch"));
     fetchTimer_->setInterval(1000);
 
-    requests_ = std::make_unique<OddsRequests>(this->link(), host_, [this] { return currentSettings(); });
+    requests_ = std::make_unique<OddsRequests>(jvLink(), host_, [this] { return currentSettings(); });
     schedule_ = std::make_unique<OddsSchedule>(static_cast<ScheduleActions&>(*this), clock_);
     // A tick that falls due while a download of this window runs is dropped; the timer
     // brings the next one a second later.
@@ -350,7 +350,7 @@ void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
 {
     download([&] {
         for (const std::string& spec : specs) {
-            JvTOKU engine(link(), currentSettings(), RaceListFilePath(app_.programFolder));
+            JvTOKU engine(jvLink(), currentSettings(), RaceListFilePath(app_.programFolder));
             engine.JvOpen(yearStartTime(today()), spec, 2, host_);
         }
         if (listAfter)
@@ -467,7 +467,7 @@ void frmODDS::setTimers(bool waiting, bool fetching)
 void frmODDS::fetchMeetingList()
 {
     const LockMain lock(mainControls_);
-    JvRACE engine(link(), host_, RaceListFilePath(app_.programFolder), today());
+    JvRACE engine(jvLink(), host_, RaceListFilePath(app_.programFolder), today());
     engine.JvOpen();
     raceListFromWeek();
 }
