@@ -11,7 +11,7 @@ namespace hoofline::cli {
 namespace {
 
 // While every record kind of a spec is off, its download files nothing: what the user sets to
-// have it. Empty when a kind is on (or the spec has no kind flags).
+// have it. Empty when a kind is on (or the data spec has no kind flags).
 std::string kindsOffNote(const std::string& spec, const DownloadSettings& settings, const std::filesystem::path& ini)
 {
     const std::vector<int> kinds = specRaceKinds(spec);
@@ -39,17 +39,14 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
     for (const std::string& spec : specs) {
         // An item named on the command line (option 3) whose kinds are all off is not run: it
         // would file nothing, yet move its download log on. The specs of a whole setup or
-        // update run as the download window runs them, with the note.
-        if (const std::string note = kindsOffNote(spec, context.settings, SettingsFilePath(context.programFolder));
-            !note.empty()) {
+        // update run as the download window runs them, with one line saying so.
+        const std::string note = kindsOffNote(spec, context.settings, SettingsFilePath(context.programFolder));
+        if (!note.empty() && option == 3) {
             host.endLine();
-            if (option == 3) {
-                std::cerr << spec << ": not run: " << note << "\n";
-                std::cout << spec << ": not run (record kinds off)\n";
-                failed = true;
-                continue;
-            }
-            std::cerr << spec << ": nothing is filed: " << note << "\n";
+            std::cerr << spec << ": not run: " << note << "\n";
+            std::cout << spec << ": not run (record kinds off)\n";
+            failed = true;
+            continue;
         }
         const DownloadStart start = StartTimes(log.entry(spec), userDate, host);
         if (start.cancelled) {
@@ -57,14 +54,23 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
             std::cout << spec << ": cancelled\n";
             continue;
         }
+        if (!accumulatedSpecWanted(spec, option, context.settings.raceKinds)) {
+            host.endLine();
+            std::cout << spec << ": every record kind of this data spec is off in the settings; its files are read "
+                         "and skipped, nothing is filed"
+                      << (note.empty() ? "" : " (" + note + ")") << "\n";
+        }
         JvDIFF engine(*context.link, host, context.settings, logFile);
         engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
-        const bool specFailed = engine.failed() || host.status(1).find("エラー") != std::string::npos;
-        failed = failed || specFailed;
+        const DownloadRequest& request = engine.request();
+        const RequestCounts& counts = request.counts();
+        failed = failed || request.failed();
         host.endLine();
-        std::cout << spec << ": from " << start.fromTime << ", " << engine.readCount() << " files to read, "
-                  << engine.recordsFiled() << " records filed, " << engine.filesSkipped() << " files skipped"
-                  << (specFailed ? ", failed" : "") << "\n";
+        std::cout << spec << ": from " << start.fromTime << ", " << counts.readCount << " files to read, "
+                  << counts.recordsFiled << " records filed, " << counts.filesSkipped << " files skipped";
+        if (counts.recordsRefused > 0)
+            std::cout << ", " << counts.recordsRefused << " records refused";
+        std::cout << (request.failed() ? ", failed" : "") << "\n";
     }
     if (!copyCompletedLogEntries(logFile, LogCopyFilePath(context.programFolder))) {
         std::cerr << "cannot write " << LogCopyFilePath(context.programFolder).string() << "\n";

@@ -40,10 +40,11 @@ CommandInfo meetingsCommand()
             const std::filesystem::path list = RaceListFilePath(context.programFolder);
             JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
             engine.JvOpen();
+            const bool failed = engine.request().failed();
             host.endLine();
             std::cout << racesInList(list) << " races (" << engine.races() << " race records) in " << list.string()
-                      << (engine.failed() ? ", failed" : "") << "\n";
-            return engine.failed() ? 1 : 0;
+                      << (failed ? ", failed" : "") << "\n";
+            return failed ? 1 : 0;
         });
     }};
 }

@@ -6,6 +6,7 @@
 
 #include "acquire/feed/jv_link_factory.h"
 #include "base/app_paths.h"
+#include "cli/input_file.h"
 #include "base/single_copy_lock.h"
 
 namespace hoofline::cli {
@@ -51,6 +52,15 @@ std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, 
         host.message("cannot create the program folder " + c.programFolder.string(), MessageIcon::Error);
         return std::nullopt;
     }
+    // A settings file that is there but cannot be read would read as all kinds off: nothing
+    // would be filed and the run would look like a success.
+    const std::filesystem::path settingsFile = SettingsFilePath(c.programFolder);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(settingsFile, ec)))
+        if (const std::string problem = inputFileProblem(settingsFile.string()); !problem.empty()) {
+            host.message("cannot read the settings file " + settingsFile.string() + ": " + problem, MessageIcon::Error);
+            return std::nullopt;
+        }
     if (!loadDownloadSettings(c.programFolder, UserHome(), c.settings)) {
         host.message("cannot create the settings file " + SettingsFilePath(c.programFolder).string(), MessageIcon::Error);
         return std::nullopt;

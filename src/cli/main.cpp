@@ -9,7 +9,9 @@ namespace hoofline::cli {
 std::vector<CommandInfo> allCommands()
 {
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
-            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand()};
+            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
+            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand(),
+            noticesCommand(), silksCommand(), patCommand()};
 }
 
 } // namespace hoofline::cli

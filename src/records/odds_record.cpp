@@ -169,10 +169,16 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
     if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
         if (file.open(path, family_->recordLength)) {
+            // The last line of a series file (.odz, .jra) without its line end was cut short
+            // while it was appended: it is no snapshot, the one before it is the latest.
+            long count = file.count();
+            const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
+            if (seriesFile && count > 1 && !file.read(count).ends_with("\r\n"))
+                --count;
             if (!moment) {
-                chosen = file.read(file.count());
+                chosen = file.read(count);
             } else {
-                for (long k = 1; k <= file.count() && scanning; ++k) {
+                for (long k = 1; k <= count && scanning; ++k) {
                     std::string record = file.read(k);
                     scanning = take(record);
                 }

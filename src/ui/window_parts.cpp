@@ -192,10 +192,13 @@ void placeFromSettings(QWidget* window, std::string_view prefix, const std::file
 
 void applyPlacement(QWidget* window)
 {
-    // A fixed-size window: no maximise box on its frame.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    // A fixed-size window: no maximise box on its frame (a resizable one keeps it).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        const bool fixed = window->minimumSize() == window->maximumSize();
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                            (fixed ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
+    }
     frameOf(window)->move(window->property("placeLeft").toInt(), window->property("placeTop").toInt());
     keepInsideMdiArea(window);
 }
