@@ -40,14 +40,17 @@ std::uint64_t fnv1a(const std::string& bytes)
     return hash;
 }
 
+// The same folder for the desktop session and for a command run from cron or a login without
+// the session's environment: the user's runtime folder, which is /run/user/<uid> whether or
+// not $XDG_RUNTIME_DIR says so ($TMPDIR, which differs more often, is not looked at).
 fs::path runtimeFolder()
 {
-    for (const char* name : {"XDG_RUNTIME_DIR", "TMPDIR"}) {
-        const char* value = std::getenv(name);
-        std::error_code ec;
-        if (value && *value && fs::is_directory(value, ec))
-            return value;
-    }
+    std::error_code ec;
+    if (const char* value = std::getenv("XDG_RUNTIME_DIR"); value && *value && fs::is_directory(value, ec))
+        return value;
+    const fs::path user = "/run/user/" + std::to_string(::getuid());
+    if (fs::is_directory(user, ec))
+        return user;
     return "/tmp";
 }
 

@@ -11,8 +11,8 @@
 
 namespace hoofline {
 
-// The lock of a program folder, in the user's runtime folder ($XDG_RUNTIME_DIR, else $TMPDIR,
-// else /tmp) so that the check touches nothing in the program folder:
+// The lock of a program folder, in the user's runtime folder ($XDG_RUNTIME_DIR, else
+// /run/user/<uid>, else /tmp) so that the check touches nothing in the program folder:
 // "Hoofline-" + 16 hexadecimal digits of the folder's absolute path + ".lock".
 std::filesystem::path SingleCopyLockPath(const std::filesystem::path& programFolder);
 
