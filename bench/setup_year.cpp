@@ -82,9 +82,9 @@ void BM_SetupYear(benchmark::State& state)
         for (const std::string_view spec : kLogDataSpecs) {
             JvDIFF engine(link, host, settings, run / "Hoofline.log");
             engine.JvOpen("", "19860101000000", "19860101000000", std::string(spec), 4);
-            if (engine.failed())
+            if (engine.request().failed())
                 state.SkipWithError("a spec failed");
-            filed += engine.recordsFiled();
+            filed += engine.request().counts().recordsFiled;
         }
     }
     state.counters["records"] = static_cast<double>(f.records);

@@ -52,10 +52,9 @@ std::array<std::uint64_t, 9> fileAll(const Workload& w, const fs::path& store)
     RecordStore filer(configFor(store), host, nullptr);
     if (const char* durable = std::getenv("HOOFLINE_BENCH_DURABLE"))
         filer.files().durableReplace = std::atoi(durable) != 0;
-    bool stop = false;
     std::array<std::uint64_t, 9> outcomes{};
     for (const std::string& record : w.records)
-        ++outcomes[static_cast<std::size_t>(filer.FileRecord(record, FilingProfile::Accumulated, stop).outcome)];
+        ++outcomes[static_cast<std::size_t>(filer.FileRecord(record, FilingProfile::Accumulated).outcome)];
     return outcomes;
 }
 

@@ -1,5 +1,7 @@
 #include "acquire/download_log.h"
 
+#include <cerrno>
+
 #include "base/ini_file.h"
 #include "base/settings_file.h"
 
@@ -46,6 +48,14 @@ bool DownloadLog::write(std::string_view dataSpec, std::string_view fileName, st
         doc.set(kReadCode, dataSpec, std::to_string(readCode));
         return true;
     });
+}
+
+StoreError logWriteError(const std::filesystem::path& file, int errnoValue)
+{
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec))
+        return StoreError::fromErrno(EISDIR);
+    return StoreError::fromErrno(errnoValue != 0 ? errnoValue : EIO);
 }
 
 bool copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile)

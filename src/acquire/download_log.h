@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "acquire/store_error.h"
+
 namespace hoofline {
 
 // The accumulated data specs in the order of the download window's log list.
@@ -34,6 +36,10 @@ public:
 private:
     std::filesystem::path file_;
 };
+
+// Why the log could not be written (errnoValue: what the failed write left in errno, or 0):
+// a folder at its path says so, else the system's error (an unknown one as an I/O error).
+StoreError logWriteError(const std::filesystem::path& file, int errnoValue);
 
 // Copies the three values of every spec whose ReadCode reads as 0 (empty included) from the
 // log into the copy file, under the same sections and keys; other keys of the copy stay.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "acquire/download_request.h"
 #include "acquire/file_record.h"
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
@@ -32,8 +33,10 @@ void DownloadProgress::begin(std::string_view dataSpec)
     host_.setStatus(4, std::string(dataSpec));
 }
 
-bool DownloadProgress::awaitFiles(JvLink& link, int readCount, int downloadCount)
+bool DownloadProgress::awaitFiles(DownloadRequest& request)
 {
+    const int readCount = request.counts().readCount;
+    const int downloadCount = request.counts().downloadCount;
     host_.setStatus(1, "JvOpen正常終了:0");
     host_.setStatus(2, "Read: " + std::to_string(readCount) + " , Download: " + std::to_string(downloadCount));
     if (downloadCount <= 0) {
@@ -47,11 +50,12 @@ bool DownloadProgress::awaitFiles(JvLink& link, int readCount, int downloadCount
     const std::string total = std::to_string(downloadCount);
     for (;;) {
         host_.processEvents();
-        const int s = link.JVStatus();
+        const int s = request.link().JVStatus();
         host_.processEvents();
         host_.setStatus(1, "ダウンロード中．．．(" + std::to_string(s) + "/" + total + ")");
         if (s < 0) {
             host_.setStatus(1, "JVStatusエラー:" + std::to_string(s));
+            request.fail("JVStatusエラー:" + std::to_string(s));
             return false;
         }
         host_.setProgress(1, std::min(s, downloadCount), downloadCount);
@@ -67,30 +71,29 @@ void DownloadProgress::end()
     host_.setBusy(false);
 }
 
-bool runWeeklyRequest(JvLink& link, UiHost& host, const std::string& dataSpec, const std::string& fromTime, int option,
-                      int& readCount, int& downloadCount, const std::function<void()>& readLoop)
+void runWeeklyRequest(DownloadRequest& request, const std::string& dataSpec, const std::string& fromTime, int option,
+                      const std::function<void()>& readLoop)
 {
+    UiHost& host = request.host();
+    JvLink& link = request.link();
+    RequestCounts& counts = request.counts();
     DownloadProgress progress(host);
     progress.begin(dataSpec);
-    std::string lastFileTimestamp;
-    bool ok = true;
-    const int r = link.JVOpen(dataSpec, fromTime, option, readCount, downloadCount, lastFileTimestamp);
+    const int r = link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount,
+                              counts.lastFileTimestamp);
     if (r != 0) {
         link.JVClose();
         host.setStatus(1, "JvOpenエラー:" + std::to_string(r));
         host.setStatus(2, ResultText(r));
         host.setStatus(3, "");
         host.message(ResultText(r), MessageIcon::Error);
-        ok = false;
+        request.fail("JvOpenエラー:" + std::to_string(r));
     } else {
-        if (progress.awaitFiles(link, readCount, downloadCount))
+        if (progress.awaitFiles(request))
             readLoop();
-        else
-            ok = false;
         link.JVClose();
     }
     progress.end();
-    return ok;
 }
 
 std::string readingText(int files, int readCount)
@@ -98,9 +101,11 @@ std::string readingText(int files, int readCount)
     return "データ読込み中．．．(" + std::to_string(files) + "/" + std::to_string(readCount) + ")";
 }
 
-ReadStep handleReadResult(int r, JvLink& link, UiHost& host, const std::string& fileName, int& files,
-                          int readCount, const ReadLoopTexts& texts, bool& failed)
+ReadStep handleReadResult(DownloadRequest& request, int r, const std::string& fileName, const ReadLoopTexts& texts)
 {
+    UiHost& host = request.host();
+    const int readCount = request.counts().readCount;
+    int& files = request.counts().filesBegun;
     switch (r) {
     case 0:
         host.setStatus(1, "データ読込み終了．．．(" + std::to_string(files) + "/" + std::to_string(readCount) + ")");
@@ -109,10 +114,13 @@ ReadStep handleReadResult(int r, JvLink& link, UiHost& host, const std::string& 
         return ReadStep::Leave;
     case -402:
     case -403:
-        link.JVFileDelete(fileName);
-        host.message("JvReadエラー:" + std::to_string(r) + " " + fileName + " 異常ファイルを削除", MessageIcon::Error);
-        failed = true;
+    {
+        request.link().JVFileDelete(fileName);
+        const std::string text = "JvReadエラー:" + std::to_string(r) + " " + fileName + " 異常ファイルを削除";
+        host.message(text, MessageIcon::Error);
+        request.fail(text);
         return ReadStep::Leave;
+    }
     case -3:
         Wait(host, 1000);
         return ReadStep::Again;
@@ -122,10 +130,12 @@ ReadStep handleReadResult(int r, JvLink& link, UiHost& host, const std::string& 
         host.setProgress(2, std::min(files, readCount), readCount);
         host.setStatus(1, readingText(files, readCount));
         return ReadStep::Again;
-    default:
-        host.message("JvReadエラー:" + ResultText(r), MessageIcon::Error);
-        failed = true;
+    default: {
+        const std::string text = "JvReadエラー:" + ResultText(r);
+        host.message(text, MessageIcon::Error);
+        request.fail(text);
         return ReadStep::Leave;
+    }
     }
 }
 
@@ -135,27 +145,35 @@ std::string_view recordOf(std::string_view buffer)
     return end == std::string_view::npos ? buffer : buffer.substr(0, end);
 }
 
-void readRecords(JvLink& link, UiHost& host, int readCount, const ReadLoopTexts& texts, const bool& stop,
-                 bool& failed, const std::function<bool(std::string_view record, int files)>& onRecord)
+void readRecords(DownloadRequest& request, const ReadLoopTexts& texts,
+                 const std::function<bool(const ReadRecord& record)>& onRecord)
 {
+    UiHost& host = request.host();
+    const int readCount = request.counts().readCount;
     host.setProgress(2, 0, readCount);
     host.setStatus(1, readingText(0, readCount));
     std::string buffer;
     buffer.reserve(120000);
-    std::string fileName;
-    int files = 0;
+    std::string fileName, currentFile;
+    long long ordinal = 0;
     for (;;) {
         host.processEvents();
-        if (stop)
+        if (request.stopped())
             break;
         int size = 120000;
-        const int r = link.JvRead(buffer, size, fileName);
+        const int r = request.link().JvRead(buffer, size, fileName);
+        if (fileName != currentFile) {
+            currentFile = fileName;
+            ordinal = 0;
+        }
         if (r <= 0) {
-            if (handleReadResult(r, link, host, fileName, files, readCount, texts, failed) == ReadStep::Leave)
+            if (handleReadResult(request, r, fileName, texts) == ReadStep::Leave)
                 break;
             continue;
         }
-        if (!onRecord(recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r))), files))
+        const ReadRecord record{recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r))), currentFile,
+                                ++ordinal};
+        if (!onRecord(record))
             break;
     }
 }

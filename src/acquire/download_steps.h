@@ -9,7 +9,7 @@
 
 namespace hoofline {
 
-class JvLink;
+class DownloadRequest;
 class UiHost;
 struct FilingConfig;
 
@@ -23,8 +23,9 @@ public:
     // Files bar 0, busy pointer, panel 1 "ダウンロード", panels 2 and 3 empty, panel 4 the data spec.
     void begin(std::string_view dataSpec);
     // After a successful open: the open texts, then the polling of JVStatus until every file
-    // is downloaded (no pause, no stop check). True when the read loop may run.
-    bool awaitFiles(JvLink& link, int readCount, int downloadCount);
+    // is downloaded (no pause, no stop check). True when the read loop may run; a JVStatus
+    // error fails the request.
+    bool awaitFiles(DownloadRequest& request);
     // Panel 4 empty, files bar full, normal pointer.
     void end();
 
@@ -34,10 +35,10 @@ private:
 };
 
 // One request of a weekly engine: begin, open `dataSpec` with `option`, wait for its files,
-// run `readLoop`, close, end. A failed open is reported on panels 1-3 and in a message box.
-// False when the open or the wait failed (what the read loop finds it reports itself).
-bool runWeeklyRequest(JvLink& link, UiHost& host, const std::string& dataSpec, const std::string& fromTime, int option,
-                      int& readCount, int& downloadCount, const std::function<void()>& readLoop);
+// run `readLoop`, close, end. A failed open is reported on panels 1-3 and in a message box;
+// it and a failed wait fail the request (what the read loop finds it reports itself).
+void runWeeklyRequest(DownloadRequest& request, const std::string& dataSpec, const std::string& fromTime, int option,
+                      const std::function<void()>& readLoop);
 
 // "データ読込み中．．．(" + files + "/" + readCount + ")".
 std::string readingText(int files, int readCount);
@@ -52,18 +53,24 @@ struct ReadLoopTexts {
 };
 
 // Handles r <= 0 (r = 0, -1, -3, -402/-403, other errors) with the status texts and
-// messages of the read loops; `files` counts the files begun. `failed` is set when a
-// message reported an error.
-ReadStep handleReadResult(int r, JvLink& link, UiHost& host, const std::string& fileName, int& files,
-                          int readCount, const ReadLoopTexts& texts, bool& failed);
+// messages of the read loops; the request counts the files begun and fails when a message
+// reported an error.
+ReadStep handleReadResult(DownloadRequest& request, int r, const std::string& fileName, const ReadLoopTexts& texts);
 
 // The record in a read buffer: the bytes up to the first CR LF (all of them without one).
 std::string_view recordOf(std::string_view buffer);
 
+// A record as the read loops hand it on: its bytes, and where it came from.
+struct ReadRecord {
+    std::string_view bytes;   // up to its CR LF
+    const std::string& file;  // the JV-Link file
+    long long ordinal;        // its position in that file, from 1
+};
+
 // The weekly engines' read loop: records bar 2 and the reading text, then JvRead until a
-// result other than a record ends it or `stop` is set (looked at after each processEvents).
-// Each record goes to onRecord with the files begun so far; false from it leaves the loop.
-void readRecords(JvLink& link, UiHost& host, int readCount, const ReadLoopTexts& texts, const bool& stop,
-                 bool& failed, const std::function<bool(std::string_view record, int files)>& onRecord);
+// result other than a record ends it or the request is stopped (looked at after each
+// processEvents). Each record goes to onRecord; false from it leaves the loop.
+void readRecords(DownloadRequest& request, const ReadLoopTexts& texts,
+                 const std::function<bool(const ReadRecord& record)>& onRecord);
 
 } // namespace hoofline

@@ -1,5 +1,8 @@
 #include "acquire/file_record.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "acquire/jv_link.h"
 #include "acquire/record_check.h"
 #include "acquire/store_target.h"
@@ -65,9 +68,15 @@ bool isBlankText(std::string_view sjis)
 RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink)
     : config_(std::move(config)), host_(host), jvLink_(jvLink), targets_(std::make_unique<Target[]>(3))
 {
-    for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot})
+    std::vector<std::string> roots;
+    for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot}) {
         if (!root->ends_with('/'))
             *root += '/';
+        if (std::find(roots.begin(), roots.end(), *root) == roots.end())
+            roots.push_back(*root);
+    }
+    // A run that was killed while writing may have left files in the making: they go first.
+    files_.useRoots(roots);
 }
 
 RecordStore::~RecordStore() = default;
@@ -95,38 +104,30 @@ void RecordStore::pause(int milliseconds)
         Wait(host_, milliseconds);
 }
 
-FilingResult RecordStore::reject(std::string text, bool& stop)
-{
-    host_.message(text, MessageIcon::Error);
-    stop = true;
-    return {FilingOutcome::Rejected, {}, std::move(text)};
-}
+FilingResult RecordStore::reject(std::string text) { return {FilingOutcome::Rejected, {}, std::move(text)}; }
 
-FilingResult RecordStore::fail(std::string_view where, const StoreError& error, bool& stop)
+FilingResult RecordStore::fail(std::string_view where, const StoreError& error)
 {
-    std::string text = storeFailureText(where, error);
-    host_.message(text, MessageIcon::Error);
-    stop = true;
-    return {FilingOutcome::Failed, error, std::move(text)};
+    return {FilingOutcome::Failed, error, storeFailureText(where, error)};
 }
 
 bool RecordStore::nameTarget(StoreFileKind kind, std::string_view record, FilingProfile profile, Target& target,
-                             FilingResult& rejection, bool& stop)
+                             FilingResult& rejection)
 {
     const NamingResult naming = nameStoreFile(kind, record, profile, target.path);
     if (naming.status != NamingStatus::Ok) {
-        rejection = reject(keyProblemText(record, naming), stop);
+        rejection = reject(keyProblemText(record, naming));
         return false;
     }
     target.folder.assign(rootOf(target.path.root)).append(target.path.folder);
     return true;
 }
 
-FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile profile, bool& stop)
+FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile profile)
 {
     const std::string_view record = recordLine(buffer);
     if (auto problem = recordShapeProblem(record))
-        return reject(std::move(*problem), stop);
+        return reject(std::move(*problem));
     const std::string_view id = record.substr(0, 2);
     if (!isFiledBy(StoreFileKind::Single, id, profile))
         return {FilingOutcome::NotFiled};
@@ -135,42 +136,42 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
     if (rules.skipsPreliminaryRaceData && kind == '1' && (id == "RA" || id == "SE"))
         return {FilingOutcome::Skipped};
     if (record.size() < 11)
-        return reject(keyProblemText(record, {NamingStatus::TooShort, 4, 8}), stop);
+        return reject(keyProblemText(record, {NamingStatus::TooShort, 4, 8}));
 
     // Every file of the record is named before anything is written: a bad key writes nothing.
     Target& single = targets_[0];
     Target& horseCopy = targets_[1];
     Target& datedCopy = targets_[2];
     FilingResult rejection;
-    if (!nameTarget(StoreFileKind::Single, record, profile, single, rejection, stop))
+    if (!nameTarget(StoreFileKind::Single, record, profile, single, rejection))
         return rejection;
     const bool wantsHorseCopy = isHorseCopyKind(kind) && isFiledBy(StoreFileKind::HorseCopy, id, profile);
-    if (wantsHorseCopy && !nameTarget(StoreFileKind::HorseCopy, record, profile, horseCopy, rejection, stop))
+    if (wantsHorseCopy && !nameTarget(StoreFileKind::HorseCopy, record, profile, horseCopy, rejection))
         return rejection;
     const bool datedOff = (id == "UM" && config_.MasterUM == 1) || (id == "RC" && config_.MasterRC == 1);
     const bool wantsDatedCopy = !datedOff && isFiledBy(StoreFileKind::DatedCopy, id, profile);
-    if (wantsDatedCopy && !nameTarget(StoreFileKind::DatedCopy, record, profile, datedCopy, rejection, stop))
+    if (wantsDatedCopy && !nameTarget(StoreFileKind::DatedCopy, record, profile, datedCopy, rejection))
         return rejection;
 
     pause(rules.singleWaitMs);
-    FilingResult result = kind == '0' ? deleteFile(single, stop) : fileSingle(single, record, rules.replaceOnEqual, stop);
+    FilingResult result = kind == '0' ? deleteFile(single) : fileSingle(single, record, rules.replaceOnEqual);
     if (result.failed())
         return result;
 
     if (wantsHorseCopy) {
         FilingResult copy;
         if (kind == '0') {
-            copy = deleteFile(horseCopy, stop);
+            copy = deleteFile(horseCopy);
         } else {
             pause(rules.copyWaitMs);
-            copy = fileSingle(horseCopy, record, false, stop);
+            copy = fileSingle(horseCopy, record, false);
         }
         if (copy.failed())
             return copy;
     }
     if (wantsDatedCopy) {
         pause(rules.copyWaitMs);
-        FilingResult copy = kind == '0' ? deleteFile(datedCopy, stop) : fileSingle(datedCopy, record, false, stop);
+        FilingResult copy = kind == '0' ? deleteFile(datedCopy) : fileSingle(datedCopy, record, false);
         if (copy.failed())
             return copy;
     }
@@ -179,19 +180,19 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
     return result;
 }
 
-FilingResult RecordStore::fileSingle(const Target& target, std::string_view record, bool replaceOnEqual, bool& stop)
+FilingResult RecordStore::fileSingle(const Target& target, std::string_view record, bool replaceOnEqual)
 {
     // Most records are new: try to create the file, and look at the stored one only when
     // there is one.
     line_.assign(record).append(kLineEnd);
     bool existed = false;
     if (StoreError error = files_.create(target.folder, target.path.name, line_, existed))
-        return fail(target.display(), error, stop);
+        return fail(target.display(), error);
     if (!existed)
         return {FilingOutcome::Created};
     bool exists = false;
     if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
-        return fail(target.display(), error, stop);
+        return fail(target.display(), error);
     // A stored file whose last line has no line end was cut short by a process that died
     // while writing it: whatever its date, the record replaces it.
     if (exists && stored_.ends_with('\n')) {
@@ -201,14 +202,14 @@ FilingResult RecordStore::fileSingle(const Target& target, std::string_view reco
             return {FilingOutcome::Kept};
     }
     if (StoreError error = files_.write(target.folder, target.path.name, line_))
-        return fail(target.display(), error, stop);
+        return fail(target.display(), error);
     return {FilingOutcome::Replaced};
 }
 
-FilingResult RecordStore::deleteFile(const Target& target, bool& stop)
+FilingResult RecordStore::deleteFile(const Target& target)
 {
     if (StoreError error = files_.remove(target.folder, target.path.name))
-        return fail(target.display(), error, stop);
+        return fail(target.display(), error);
     return {FilingOutcome::Deleted};
 }
 

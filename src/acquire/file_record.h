@@ -45,8 +45,8 @@ enum class FilingOutcome {
     Deleted,   // data kind "0"
     Skipped,   // a record the rules leave out (RA/SE of data kind "1", odds not on sale)
     NotFiled,  // the profile does not file this id
-    Rejected,  // the record is malformed (message shown, stop flag set)
-    Failed,    // a file operation failed (message shown, stop flag set)
+    Rejected,  // the record is malformed: it is left out (the message says why)
+    Failed,    // a file operation failed: what was stored stays (the message says what failed)
 };
 
 struct FilingResult {
@@ -60,35 +60,40 @@ struct FilingResult {
     std::string message;  // the text shown when Rejected or Failed
 
     bool failed() const { return outcome == FilingOutcome::Rejected || outcome == FilingOutcome::Failed; }
+    // A malformed record: the caller reports it and goes on with the next one.
+    bool refused() const { return outcome == FilingOutcome::Rejected; }
+    // A store file could not be written: the caller reports it and stops its request.
+    bool writeFailed() const { return outcome == FilingOutcome::Failed; }
 };
 
 class RecordStore {
 public:
-    // jvLink is used for silks bitmaps only and may be null (then none are made).
+    // The host serves the pauses before writing (messages are processed there); the store
+    // shows nothing itself: a result's message is for its caller to show. jvLink is used for
+    // silks bitmaps only and may be null (then none are made).
     RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink = nullptr);
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
 
-    // Files one record (its bytes, up to the first CR LF) with a profile. On failure the
-    // message is shown through the host and `stop` is set; nothing outside the roots is
-    // written and what was stored stays.
-    FilingResult FileRecord(std::string_view record, FilingProfile profile, bool& stop);
+    // Files one record (its bytes, up to the first CR LF) with a profile. On failure nothing
+    // outside the roots is written and what was stored stays; the result says what failed.
+    FilingResult FileRecord(std::string_view record, FilingProfile profile);
 
     // Weather group file (flash store, data spec "0B14"): a WE record whose course and day
     // differ from the remembered ones starts that file afresh; then every record of the key
     // (data kind other than "0") is appended.
-    FilingResult fileWeatherGroup(std::string_view record, bool& stop);
+    FilingResult fileWeatherGroup(std::string_view record);
     // .odz odds series (data specs "0B30" to "0B36"): records on sale (byte 40 "7") only; the
     // first record of a race in a request rebuilds the file (keeping the older snapshots whose
     // order is below the new record's, at most 9999, or none with OdzSave 1).
-    FilingResult fileOddsSeries(std::string_view record, bool& stop);
+    FilingResult fileOddsSeries(std::string_view record);
     // .jra time series (data specs "0B41", "0B42"): records on sale only; the first record
     // of a race in a request starts the file afresh.
-    FilingResult fileTimeSeries(std::string_view record, bool& stop);
+    FilingResult fileTimeSeries(std::string_view record);
     // A record of a real-time data spec, to the file its spec asks for (single file with
     // the flash profile, weather group, .odz or .jra); other specs file nothing.
-    FilingResult fileRealTimeRecord(std::string_view record, std::string_view dataSpec, bool& stop);
+    FilingResult fileRealTimeRecord(std::string_view record, std::string_view dataSpec);
     // JV-Link began the next file (read result -1): the next record of any key rebuilds its
     // group file.
     void forgetGroupKeys();
@@ -106,15 +111,15 @@ public:
 private:
     struct Target;
 
-    FilingResult fileSingle(const Target& target, std::string_view record, bool replaceOnEqual, bool& stop);
-    FilingResult deleteFile(const Target& target, bool& stop);
-    FilingResult startGroupFile(const Target& target, std::string_view content, bool& stop);
-    FilingResult appendGroupLine(const Target& target, std::string_view record, bool& stop);
+    FilingResult fileSingle(const Target& target, std::string_view record, bool replaceOnEqual);
+    FilingResult deleteFile(const Target& target);
+    FilingResult startGroupFile(const Target& target, std::string_view content);
+    FilingResult appendGroupLine(const Target& target, std::string_view record);
     bool nameTarget(StoreFileKind kind, std::string_view record, FilingProfile profile, Target& target,
-                    FilingResult& rejection, bool& stop);
-    std::optional<FilingResult> seriesFilter(std::string_view& record, StoreFileKind kind, Target& target, bool& stop);
-    FilingResult reject(std::string text, bool& stop);
-    FilingResult fail(std::string_view where, const StoreError& error, bool& stop);
+                    FilingResult& rejection);
+    std::optional<FilingResult> seriesFilter(std::string_view& record, StoreFileKind kind, Target& target);
+    FilingResult reject(std::string text);
+    FilingResult fail(std::string_view where, const StoreError& error);
     const std::string& rootOf(StoreRoot root) const;
     void pause(int milliseconds);
 

@@ -58,81 +58,84 @@ FilingResult intoGroup(std::string key, std::string& groupKey, Append append, St
 
 } // namespace
 
-FilingResult RecordStore::startGroupFile(const Target& target, std::string_view content, bool& stop)
+FilingResult RecordStore::startGroupFile(const Target& target, std::string_view content)
 {
     if (StoreError error = files_.write(target.folder, target.path.name, content))
-        return fail(target.path.name, error, stop);
+        return fail(target.path.name, error);
     return {FilingOutcome::Created};
 }
 
-FilingResult RecordStore::appendGroupLine(const Target& target, std::string_view record, bool& stop)
+FilingResult RecordStore::appendGroupLine(const Target& target, std::string_view record)
 {
     if (isWithdrawn(record))
         return {FilingOutcome::Skipped};
     line_.assign(record).append(kLineEnd);
     if (StoreError error = files_.append(target.folder, target.path.name, line_))
-        return fail(target.path.name, error, stop);
+        return fail(target.path.name, error);
     return {FilingOutcome::Appended};
 }
 
-FilingResult RecordStore::fileWeatherGroup(std::string_view buffer, bool& stop)
+FilingResult RecordStore::fileWeatherGroup(std::string_view buffer)
 {
     const std::string_view record = recordLine(buffer);
     if (auto problem = recordShapeProblem(record))
-        return reject(std::move(*problem), stop);
+        return reject(std::move(*problem));
     if (!isFiledBy(StoreFileKind::WeatherGroup, record.substr(0, 2), FilingProfile::Flash))
         return {FilingOutcome::NotFiled};
     Target target;
     FilingResult rejection;
-    if (!nameTarget(StoreFileKind::WeatherGroup, record, FilingProfile::Flash, target, rejection, stop))
+    if (!nameTarget(StoreFileKind::WeatherGroup, record, FilingProfile::Flash, target, rejection))
         return rejection;
-    return intoGroup(target.display(), weatherKey_, [&] { return appendGroupLine(target, record, stop); },
-                     [&] { return startGroupFile(target, lineOf(record), stop); });
+    return intoGroup(target.display(), weatherKey_, [&] { return appendGroupLine(target, record); },
+                     [&] { return startGroupFile(target, lineOf(record)); });
 }
 
 // The checks both series share: nothing when the record goes on to the named target.
-std::optional<FilingResult> RecordStore::seriesFilter(std::string_view& record, StoreFileKind kind, Target& target, bool& stop)
+std::optional<FilingResult> RecordStore::seriesFilter(std::string_view& record, StoreFileKind kind, Target& target)
 {
     record = recordLine(record);
     if (auto problem = recordShapeProblem(record))
-        return reject(std::move(*problem), stop);
+        return reject(std::move(*problem));
     if (!isFiledBy(kind, record.substr(0, 2), FilingProfile::Flash))
         return FilingResult(FilingOutcome::NotFiled);
     if (record.size() <= kSaleFlag)
-        return reject(keyProblemText(record, {NamingStatus::TooShort, int(kSaleFlag) + 1, 1}), stop);
+        return reject(keyProblemText(record, {NamingStatus::TooShort, int(kSaleFlag) + 1, 1}));
     if (record[kSaleFlag] != '7')
         return FilingResult(FilingOutcome::Skipped);
     FilingResult rejection;
-    if (!nameTarget(kind, record, FilingProfile::Flash, target, rejection, stop))
+    if (!nameTarget(kind, record, FilingProfile::Flash, target, rejection))
         return rejection;
     return std::nullopt;
 }
 
-FilingResult RecordStore::fileTimeSeries(std::string_view record, bool& stop)
+FilingResult RecordStore::fileTimeSeries(std::string_view record)
 {
     Target target;
-    if (auto done = seriesFilter(record, StoreFileKind::TimeSeries, target, stop))
+    if (auto done = seriesFilter(record, StoreFileKind::TimeSeries, target))
         return *done;
-    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record, stop); },
-                     [&] { return startGroupFile(target, lineOf(record), stop); });
+    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record); },
+                     [&] { return startGroupFile(target, lineOf(record)); });
 }
 
-FilingResult RecordStore::fileOddsSeries(std::string_view record, bool& stop)
+FilingResult RecordStore::fileOddsSeries(std::string_view record)
 {
     Target target;
-    if (auto done = seriesFilter(record, StoreFileKind::OddsSeries, target, stop))
+    if (auto done = seriesFilter(record, StoreFileKind::OddsSeries, target))
         return *done;
-    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record, stop); }, [&] {
+    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record); }, [&] {
         // First record of this race in the request: keep the older snapshots that come before it.
         std::string content;
         bool exists = false;
         if (config_.OdzSave != 1) {
             if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
-                return fail(target.path.name, error, stop);
+                return fail(target.path.name, error);
         }
         if (exists) {
             const std::string_view newOrder = orderOf(record);
             std::string_view rest = stored_;
+            // A last line without its line end was cut short: it is no snapshot to keep.
+            if (!rest.ends_with('\n'))
+                rest = rest.substr(0, rest.rfind('\n') == std::string_view::npos ? 0 : rest.rfind('\n') + 1);
             std::size_t retained = 0;
             while (!rest.empty() && retained < kMaxRetainedLines) {
                 const std::size_t brk = rest.find('\n');
@@ -147,7 +150,7 @@ FilingResult RecordStore::fileOddsSeries(std::string_view record, bool& stop)
             }
         }
         addLine(content, record);
-        return startGroupFile(target, content, stop);
+        return startGroupFile(target, content);
     });
 }
 
@@ -157,19 +160,19 @@ void RecordStore::forgetGroupKeys()
     seriesKey_.clear();
 }
 
-FilingResult RecordStore::fileRealTimeRecord(std::string_view record, std::string_view dataSpec, bool& stop)
+FilingResult RecordStore::fileRealTimeRecord(std::string_view record, std::string_view dataSpec)
 {
     static constexpr std::array<std::string_view, 5> kSingleSpecs{"0B11", "0B12", "0B13", "0B17", "0B20"};
     if (dataSpec == "0B14")
-        return record.substr(0, 2) == "WE" ? fileWeatherGroup(record, stop)
-                                           : FileRecord(record, FilingProfile::Flash, stop);
+        return record.substr(0, 2) == "WE" ? fileWeatherGroup(record)
+                                           : FileRecord(record, FilingProfile::Flash);
     for (std::string_view spec : kSingleSpecs)
         if (dataSpec == spec)
-            return FileRecord(record, FilingProfile::Flash, stop);
+            return FileRecord(record, FilingProfile::Flash);
     if (dataSpec == "0B41" || dataSpec == "0B42")
-        return fileTimeSeries(record, stop);
+        return fileTimeSeries(record);
     if (dataSpec.size() == 4 && dataSpec.substr(0, 3) == "0B3" && dataSpec[3] >= '0' && dataSpec[3] <= '6')
-        return fileOddsSeries(record, stop);
+        return fileOddsSeries(record);
     return {FilingOutcome::NotFiled};
 }
 

@@ -152,12 +152,7 @@ int accumulatedKindOf(std::string_view normalizedId)
     return -2;
 }
 
-JvDIFF::JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile)
-    : link_(link), host_(host), settings_(settings), logFile_(std::move(logFile))
-{
-}
-
-bool JvDIFF::specWanted(std::string_view dataSpec, int option) const
+bool accumulatedSpecWanted(std::string_view dataSpec, int option, const std::array<bool, 18>& raceKinds)
 {
     if (option == 3 && std::find(kAlwaysWantedForOneItem.begin(), kAlwaysWantedForOneItem.end(), dataSpec) !=
                            kAlwaysWantedForOneItem.end())
@@ -165,35 +160,42 @@ bool JvDIFF::specWanted(std::string_view dataSpec, int option) const
     for (const SpecFlags& f : kSpecFlags)
         if (f.spec == dataSpec)
             for (int i = f.first; i < f.first + f.count; ++i)
-                if (settings_.raceKinds[static_cast<std::size_t>(i)])
+                if (raceKinds[static_cast<std::size_t>(i)])
                     return true;
     return false;
+}
+
+JvDIFF::JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile)
+    : request_(link, host), settings_(settings), logFile_(std::move(logFile))
+{
 }
 
 void JvDIFF::JvOpen(const std::string& readCode, const std::string& fromFileTime, const std::string& fromTime,
                     const std::string& dataSpec, int option)
 {
-    stop_ = false;
-    DownloadProgress progress(host_);
+    request_.clearStop();
+    JvLink& link = request_.link();
+    UiHost& host = request_.host();
+    RequestCounts& counts = request_.counts();
+    DownloadProgress progress(host);
     progress.begin(dataSpec);
-    const int r = link_.JVOpen(dataSpec, fromTime, option, readCount_, downloadCount_, lastFileTimestamp_);
+    const int r = link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount,
+                              counts.lastFileTimestamp);
     if (r != 0) {
-        link_.JVClose();
+        link.JVClose();
         if (r != -1) {
-            host_.setStatus(1, "JvOpenエラー:" + std::to_string(r));
-            host_.setStatus(3, ResultText(r));
-            host_.message(dataSpec + " " + ResultText(r), MessageIcon::Error);
-            failed_ = true;
+            host.setStatus(1, "JvOpenエラー:" + std::to_string(r));
+            host.setStatus(3, ResultText(r));
+            host.message(dataSpec + " " + ResultText(r), MessageIcon::Error);
+            request_.fail("JvOpenエラー:" + std::to_string(r));
         } else {
-            host_.setStatus(1, "");
-            host_.setStatus(3, "");
+            host.setStatus(1, "");
+            host.setStatus(3, "");
         }
     } else {
-        if (progress.awaitFiles(link_, readCount_, downloadCount_))
+        if (progress.awaitFiles(request_))
             readLoop(readCode, fromFileTime, dataSpec, option);
-        else
-            failed_ = true;
-        link_.JVClose();
+        link.JVClose();
     }
     progress.end();
 }
@@ -201,14 +203,17 @@ void JvDIFF::JvOpen(const std::string& readCode, const std::string& fromFileTime
 void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTime, const std::string& dataSpec,
                       int option)
 {
-    const bool wantedSpec = specWanted(dataSpec, option);
+    JvLink& link = request_.link();
+    UiHost& host = request_.host();
+    RequestCounts& counts = request_.counts();
+    const bool wantedSpec = accumulatedSpecWanted(dataSpec, option, settings_.raceKinds);
     const bool skipRuleApplies = dataSpec != "YSCH" && (option == 1 || option == 3 || option == 4);
-    RecordStore store(filingConfigOf(settings_), host_, &link_);
+    RecordStore store(filingConfigOf(settings_), host, &link);
     const DownloadLog log(logFile_);
     const ReadLoopTexts texts{3, 3, "ファイル切り替わり"};
 
-    host_.setProgress(2, 0, readCount_);
-    host_.setStatus(1, readingText(0, readCount_));
+    host.setProgress(2, 0, counts.readCount);
+    host.setStatus(1, readingText(0, counts.readCount));
 
     std::string buffer;
     buffer.reserve(kBufferSize);
@@ -216,50 +221,53 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
     std::string previousId;
     bool wanted = false;
     bool logReported = false;
-    int files = 0;
+    long long ordinal = 0;  // the record's position in its file
     int r = 0;
     bool anyRead = false;
 
-    auto reportLogFailure = [&](int errnoValue) {
+    // The log cannot be written: the user is told which file and why, and the request stops
+    // (the log keeps what it had, so the next update starts from there again).
+    auto reportLogFailure = [&](const StoreError& error) {
         if (logReported)
             return;
         logReported = true;
-        const StoreError error = StoreError::fromErrno(errnoValue ? errnoValue : EIO);
-        const std::string head = currentFile + "\r\n" + fileTime + "\r\n";
-        host_.message(error.aboutFiles() ? head + error.text() + std::string(diskCheckAdvice())
-                                         : head + "\r\n" + error.text(),
-                      MessageIcon::Error);
-        failed_ = true;
-        stop_ = true;
+        const std::string head = currentFile + "\r\n" + fileTime + "\r\n" + log.file().string() + "\r\n";
+        const std::string text = error.aboutFiles() ? head + error.text() + std::string(diskCheckAdvice())
+                                                    : head + "\r\n" + error.text();
+        host.message(text, MessageIcon::Error);
+        request_.fail(text);
+        request_.stop();
     };
 
     for (;;) {
-        host_.processEvents();
-        if (stop_)
+        host.processEvents();
+        if (request_.stopped())
             break;
         int size = kBufferSize;
-        r = link_.JvRead(buffer, size, fileName);
+        r = link.JvRead(buffer, size, fileName);
         anyRead = true;
         if (fileName != currentFile) {
             currentFile = fileName;
-            fileTime = link_.currentFileTimestamp();
+            ordinal = 0;
+            fileTime = link.currentFileTimestamp();
             errno = 0;
             if (!log.write(dataSpec, currentFile, fileTime, r)) {
-                reportLogFailure(errno);
+                reportLogFailure(logWriteError(log.file(), errno));
                 break;
             }
         }
         if (r <= 0) {
-            if (handleReadResult(r, link_, host_, currentFile, files, readCount_, texts, failed_) == ReadStep::Leave)
+            if (handleReadResult(request_, r, currentFile, texts) == ReadStep::Leave)
                 break;
             continue;
         }
+        ++ordinal;
         if (skipRuleApplies &&
             (fromFileTime > fileTime || (readCode == "0" && fileTime == fromFileTime) || !wantedSpec)) {
-            host_.setStatus(1, readingText(files + 1, readCount_));
-            link_.skipFile();
-            ++files;
-            ++filesSkipped_;
+            host.setStatus(1, readingText(counts.filesBegun + 1, counts.readCount));
+            link.skipFile();
+            ++counts.filesBegun;
+            ++counts.filesSkipped;
         }
         const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
         const std::string id = NormalizeRecordId(record.substr(0, std::min<std::size_t>(2, record.size())));
@@ -270,21 +278,31 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
         }
         if (!wanted)
             continue;
-        host_.setStatus(2, currentFile);
-        host_.setStatus(3, id + displayKey(id, record));
-        const FilingResult filed = store.FileRecord(record, FilingProfile::Accumulated, stop_);
-        if (filed.failed())
-            failed_ = true;
-        else if (filed.outcome == FilingOutcome::Created || filed.outcome == FilingOutcome::Replaced)
-            ++recordsFiled_;
+        host.setStatus(2, currentFile);
+        host.setStatus(3, id + displayKey(id, record));
+        request_.noteFiling(store.FileRecord(record, FilingProfile::Accumulated), recordPlace(currentFile, ordinal));
     }
 
     if (!anyRead)
         return;  // stopped before the first read: the log keeps what it had
-    host_.setStatus(3, "ログ保存中。。。");
+    host.setStatus(3, "ログ保存中。。。");
     errno = 0;
     if (!log.write(dataSpec, currentFile, fileTime, r))
-        reportLogFailure(errno);
+        reportLogFailure(logWriteError(log.file(), errno));
+    // Records left out make the request end failed, with their count where the window and
+    // the command line look for the outcome.
+    if (counts.recordsRefused > 0)
+        host.setStatus(1, refusedRecordsText(counts.recordsRefused));
+}
+
+std::vector<int> specRaceKinds(std::string_view dataSpec)
+{
+    std::vector<int> kinds;
+    for (const SpecFlags& f : kSpecFlags)
+        if (f.spec == dataSpec)
+            for (int i = f.first; i < f.first + f.count; ++i)
+                kinds.push_back(i);
+    return kinds;
 }
 
 } // namespace hoofline

@@ -2,11 +2,14 @@
 // JvDIFF: downloads one data spec of accumulated data and files every wanted record into the
 // store (accumulated profile). The download log remembers per data spec how far the last download
 // got, so that the next update asks only for newer files and skips files already filed.
+#include <array>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "acquire/download_request.h"
 #include "base/download_settings.h"
 
 namespace hoofline {
@@ -37,6 +40,14 @@ std::string displayKey(std::string_view id, std::string_view record);
 // Race kind flag (0..17) that makes an accumulated record wanted; -1: always (TK); -2: never.
 int accumulatedKindOf(std::string_view normalizedId);
 
+// Whether any race kind flag of the data spec is on (with option 3, "SLOP", "YSCH", "SNPN",
+// "HOSN" and "HOYU" always are): a spec that is not wanted is read, but every file is left
+// after its first record and nothing is filed.
+bool accumulatedSpecWanted(std::string_view dataSpec, int option, const std::array<bool, 18>& raceKinds);
+// The race kind flags (0..17) whose records a data spec brings; while all of them are off
+// nothing of that data spec is filed. Empty for a data spec that is not one of accumulated data.
+std::vector<int> specRaceKinds(std::string_view dataSpec);
+
 class JvDIFF {
 public:
     JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile);
@@ -45,35 +56,19 @@ public:
     void JvOpen(const std::string& readCode, const std::string& fromFileTime, const std::string& fromTime,
                 const std::string& dataSpec, int option);
     // The read loop ends before its next read.
-    void StopMode() { stop_ = true; }
+    void StopMode() { request_.stop(); }
 
-    // After JvOpen: whether an error was shown (open, status, read, filing or log errors).
-    bool failed() const { return failed_; }
-    bool stopped() const { return stop_; }
-    int readCount() const { return readCount_; }
-    int downloadCount() const { return downloadCount_; }
-    const std::string& lastFileTimestamp() const { return lastFileTimestamp_; }
-    // Records written to the store (a file created or replaced) and files skipped by the skip
-    // rule, for the caller's summary.
-    long long recordsFiled() const { return recordsFiled_; }
-    int filesSkipped() const { return filesSkipped_; }
+    // After JvOpen: its counts, whether it failed (open, status, read, filing or log errors,
+    // records left out) and why.
+    const DownloadRequest& request() const { return request_; }
 
 private:
     void readLoop(const std::string& readCode, const std::string& fromFileTime, const std::string& dataSpec,
                   int option);
-    bool specWanted(std::string_view dataSpec, int option) const;
 
-    JvLink& link_;
-    UiHost& host_;
+    DownloadRequest request_;
     DownloadSettings settings_;
     std::filesystem::path logFile_;
-    bool stop_ = false;
-    bool failed_ = false;
-    int readCount_ = 0;
-    int downloadCount_ = 0;
-    std::string lastFileTimestamp_;
-    long long recordsFiled_ = 0;
-    int filesSkipped_ = 0;
 };
 
 } // namespace hoofline

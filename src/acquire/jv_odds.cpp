@@ -87,58 +87,68 @@ int flashKindOf(std::string_view normalizedId)
 }
 
 JvOdds::JvOdds(JvLink& link, UiHost& host, const DownloadSettings& settings, Clock clock)
-    : link_(link), host_(host), settings_(settings), clock_(clock ? std::move(clock) : Clock(steadyMs))
+    : request_(link, host), settings_(settings), clock_(clock ? std::move(clock) : Clock(steadyMs))
 {
 }
 
 void JvOdds::JvOpen(const std::string& dataSpec, const std::string& key, int allData)
 {
-    host_.setStatus(1, "ダウンロード中");
-    host_.setStatus(2, "");
-    stop_ = false;
-    const int r = link_.JVRTOpen(dataSpec, key);
-    host_.setStatus(1, "");
+    JvLink& link = request_.link();
+    UiHost& host = request_.host();
+    host.setStatus(1, "ダウンロード中");
+    host.setStatus(2, "");
+    request_.clearStop();
+    const int r = link.JVRTOpen(dataSpec, key);
+    host.setStatus(1, "");
     if (r != 0) {
         if (r != -1) {
-            host_.setStatus(1, ResultText(r));
-            failed_ = true;
+            host.setStatus(1, ResultText(r));
+            request_.fail(ResultText(r));
         }
-        link_.JVClose();
+        link.JVClose();
     } else {
         readLoop(dataSpec, allData == 1);
-        host_.setStatus(1, "");
-        link_.JVClose();
+        host.setStatus(1, request_.counts().recordsRefused > 0 ? refusedRecordsText(request_.counts().recordsRefused)
+                                                               : std::string());
+        link.JVClose();
     }
-    host_.setStatus(2, "");
+    host.setStatus(2, "");
 }
 
 void JvOdds::readLoop(const std::string& dataSpec, bool allData)
 {
+    JvLink& link = request_.link();
+    UiHost& host = request_.host();
     const bool specWanted = realTimeSpecWanted(dataSpec, settings_.flashKinds);
     const std::int64_t deadline = clock_() + kDeadlineMs;
-    RecordStore store(filingConfigOf(settings_), host_, &link_);
+    RecordStore store(filingConfigOf(settings_), host, &link);
     std::string buffer;
     buffer.reserve(120000);
-    std::string fileName, previousId;
+    std::string fileName, currentFile, previousId;
+    long long ordinal = 0;
     bool wanted = false;
     for (;;) {
-        host_.processEvents();
+        host.processEvents();
         if (settings_.NoWait != 1)
-            host_.sleepMs(1);
-        if (stop_ || clock_() > deadline)
+            host.sleepMs(1);
+        if (request_.stopped() || clock_() > deadline)
             break;
         int size = 120000;
-        const int r = link_.readBytes(buffer, size, fileName);
+        const int r = link.readBytes(buffer, size, fileName);
+        if (fileName != currentFile) {
+            currentFile = fileName;
+            ordinal = 0;
+        }
         if (!specWanted)
-            link_.skipFile();
+            link.skipFile();
         if (r == -402 || r == -403) {
-            link_.JVFileDelete(fileName);
-            host_.setStatus(2, "異常ファイルを削除しました。");
-            failed_ = true;
+            link.JVFileDelete(fileName);
+            host.setStatus(2, "異常ファイルを削除しました。");
+            request_.fail("異常ファイルを削除しました。");
             break;
         }
         if (r == -3) {
-            Wait(host_, 1000);
+            Wait(host, 1000);
             continue;
         }
         if (r == -1) {
@@ -147,6 +157,7 @@ void JvOdds::readLoop(const std::string& dataSpec, bool allData)
         }
         if (r < 1)
             break;
+        ++ordinal;
         const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
         const std::string id = NormalizeRecordId(bytesAt(record, 1, 2));
         if (id != previousId) {
@@ -159,15 +170,11 @@ void JvOdds::readLoop(const std::string& dataSpec, bool allData)
         std::string where = sjisToUtf8(bytesAt(record, 12, 8)) + courseName(sjisToUtf8(bytesAt(record, 20, 2)));
         if (id != "WE")  // a weather announcement is for the whole course and day
             where += sjisToUtf8(bytesAt(record, 26, 2));
-        host_.setStatus(2, where);
-        const FilingResult filed = store.fileRealTimeRecord(record, dataSpec, stop_);
-        if (filed.failed()) {
-            failed_ = true;
-            if (filed.error)
-                host_.setStatus(2, filed.error.text());
-        } else if (filed.outcome != FilingOutcome::NotFiled && filed.outcome != FilingOutcome::Skipped) {
-            ++recordsFiled_;
-        }
+        host.setStatus(2, where);
+        const FilingResult filed = store.fileRealTimeRecord(record, dataSpec);
+        request_.noteFiling(filed, recordPlace(currentFile, ordinal));
+        if (filed.writeFailed() && filed.error)
+            host.setStatus(2, filed.error.text());
     }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "acquire/download_request.h"
 #include "base/download_settings.h"
 
 namespace hoofline {
@@ -31,21 +32,16 @@ public:
 
     // allData 1: every record is filed, wanted or not.
     void JvOpen(const std::string& dataSpec, const std::string& key, int allData);
-    void StopMode() { stop_ = true; }
+    void StopMode() { request_.stop(); }
 
-    bool failed() const { return failed_; }
-    long long recordsFiled() const { return recordsFiled_; }
+    const DownloadRequest& request() const { return request_; }
 
 private:
     void readLoop(const std::string& dataSpec, bool allData);
 
-    JvLink& link_;
-    UiHost& host_;
+    DownloadRequest request_;
     DownloadSettings settings_;
     Clock clock_;
-    bool stop_ = false;
-    bool failed_ = false;
-    long long recordsFiled_ = 0;
 };
 
 } // namespace hoofline

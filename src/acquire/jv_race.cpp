@@ -33,46 +33,46 @@ std::string todayText()
 }
 
 JvRACE::JvRACE(JvLink& link, UiHost& host, std::filesystem::path raceListFile, std::string today)
-    : link_(link), host_(host), raceListFile_(std::move(raceListFile)), today_(std::move(today))
+    : request_(link, host), raceListFile_(std::move(raceListFile)), today_(std::move(today))
 {
 }
 
 void JvRACE::JvOpen()
 {
     const std::string fromTime = meetingListFromTime(today_);
-    stop_ = false;
-    if (!runWeeklyRequest(link_, host_, "RACE", fromTime, 2, readCount_, downloadCount_, [this] { readLoop(); }))
-        failed_ = true;
+    request_.clearStop();
+    runWeeklyRequest(request_, "RACE", fromTime, 2, [this] { readLoop(); });
 }
 
 void JvRACE::readLoop()
 {
     std::ofstream list(raceListFile_, std::ios::binary | std::ios::trunc);
     auto reportWriteError = [&] {
-        host_.message(StoreError::fromErrno(errno ? errno : EIO).text(), MessageIcon::Error);
-        failed_ = true;
+        const std::string text = StoreError::fromErrno(errno ? errno : EIO).text();
+        request_.host().message(text, MessageIcon::Error);
+        request_.fail(text);
     };
     if (!list) {
         reportWriteError();
         return;
     }
-    readRecords(link_, host_, readCount_, ReadLoopTexts{2, 2, "-1"}, stop_, failed_,
-                [&](std::string_view record, int files) {
-                    if (record.substr(0, 2) != "RA") {
-                        host_.setStatus(1, readingText(files, readCount_));
-                        link_.skipFile();
-                        return true;
-                    }
-                    errno = 0;
-                    if (!list.write(record.data(), static_cast<std::streamsize>(record.size())).write("\r\n", 2).flush()) {
-                        reportWriteError();
-                        return false;
-                    }
-                    ++races_;
-                    return true;
-                });
+    readRecords(request_, ReadLoopTexts{2, 2, "-1"}, [&](const ReadRecord& read) {
+        const std::string_view record = read.bytes;
+        if (record.substr(0, 2) != "RA") {
+            request_.host().setStatus(1, readingText(request_.counts().filesBegun, request_.counts().readCount));
+            request_.link().skipFile();
+            return true;
+        }
+        errno = 0;
+        if (!list.write(record.data(), static_cast<std::streamsize>(record.size())).write("\r\n", 2).flush()) {
+            reportWriteError();
+            return false;
+        }
+        ++races_;
+        return true;
+    });
     list.close();
-    if (list.fail() && !failed_)
+    if (list.fail() && !request_.failed())
         reportWriteError();
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "acquire/download_request.h"
+
 namespace hoofline {
 
 class JvLink;
@@ -23,22 +25,18 @@ public:
     JvRACE(JvLink& link, UiHost& host, std::filesystem::path raceListFile, std::string today = todayText());
 
     void JvOpen();
-    void StopMode() { stop_ = true; }
+    void StopMode() { request_.stop(); }
 
-    bool failed() const { return failed_; }
+    const DownloadRequest& request() const { return request_; }
+    // Race records written to the list.
     int races() const { return races_; }
 
 private:
     void readLoop();
 
-    JvLink& link_;
-    UiHost& host_;
+    DownloadRequest request_;
     std::filesystem::path raceListFile_;
     std::string today_;
-    bool stop_ = false;
-    bool failed_ = false;
-    int readCount_ = 0;
-    int downloadCount_ = 0;
     int races_ = 0;
 };
 

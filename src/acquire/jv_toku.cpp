@@ -20,33 +20,32 @@ JvTOKU::JvTOKU(JvLink& link, const DownloadSettings& settings, std::filesystem::
 
 void JvTOKU::JvOpen(const std::string& fromTime, const std::string& dataSpec, int option, UiHost& window)
 {
-    stop_ = false;
-    if (!runWeeklyRequest(link_, window, dataSpec, fromTime, option, readCount_, downloadCount_,
-                          [&] { readLoop(dataSpec, window); }))
-        failed_ = true;
+    request_.emplace(link_, window);
+    runWeeklyRequest(*request_, dataSpec, fromTime, option, [&] { readLoop(dataSpec); });
 }
 
-void JvTOKU::readLoop(const std::string& dataSpec, UiHost& window)
+void JvTOKU::readLoop(const std::string& dataSpec)
 {
-    RecordStore store(filingConfigOf(settings_), window, &link_);
+    DownloadRequest& request = *request_;
+    RecordStore store(filingConfigOf(settings_), request.host(), &link_);
     const bool collectRaces = dataSpec == "RACE";
     std::string raceList;
 
-    readRecords(link_, window, readCount_, ReadLoopTexts{3, 2, "-1"}, stop_, failed_, [&](std::string_view record, int) {
-        if (collectRaces && record.substr(0, 2) == "RA")
-            raceList.append(record).append("\r\n");
-        if (store.FileRecord(record, FilingProfile::RealTimeRace, stop_).failed())
-            failed_ = true;
-        else
-            ++recordsFiled_;
+    readRecords(request, ReadLoopTexts{3, 2, "-1"}, [&](const ReadRecord& read) {
+        if (collectRaces && read.bytes.substr(0, 2) == "RA")
+            raceList.append(read.bytes).append("\r\n");
+        request.noteFiling(store.FileRecord(read.bytes, FilingProfile::RealTimeRace), recordPlace(read.file, read.ordinal));
         return true;
     });
+    if (request.counts().recordsRefused > 0)
+        request.host().setStatus(1, refusedRecordsText(request.counts().recordsRefused));
     if (!collectRaces)
         return;
     raceList.append("\r\n");
     if (!WriteFileAtomically(raceListFile_, raceList)) {
-        window.message(StoreError::fromErrno(errno ? errno : EIO).text(), MessageIcon::Error);
-        failed_ = true;
+        const std::string text = StoreError::fromErrno(errno ? errno : EIO).text();
+        request.host().message(text, MessageIcon::Error);
+        request.fail(text);
     }
 }
 

@@ -3,8 +3,10 @@
 // every record with the real-time race profile. For "RACE" it also rewrites this week's race
 // list (Jvinfo.txt) with the race records it read.
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "acquire/download_request.h"
 #include "base/download_settings.h"
 
 namespace hoofline {
@@ -19,22 +21,22 @@ public:
 
     // Reports to the window given (its status panels and progress bars).
     void JvOpen(const std::string& fromTime, const std::string& dataSpec, int option, UiHost& window);
-    void StopMode() { stop_ = true; }
+    void StopMode()
+    {
+        if (request_)
+            request_->stop();
+    }
 
-    bool failed() const { return failed_; }
-    long long recordsFiled() const { return recordsFiled_; }
+    // The request of the last JvOpen (call JvOpen first).
+    const DownloadRequest& request() const { return *request_; }
 
 private:
-    void readLoop(const std::string& dataSpec, UiHost& window);
+    void readLoop(const std::string& dataSpec);
 
     JvLink& link_;
     DownloadSettings settings_;
     std::filesystem::path raceListFile_;
-    bool stop_ = false;
-    bool failed_ = false;
-    int readCount_ = 0;
-    int downloadCount_ = 0;
-    long long recordsFiled_ = 0;
+    std::optional<DownloadRequest> request_;  // made by JvOpen, for the window it reports to
 };
 
 } // namespace hoofline

@@ -9,6 +9,18 @@ namespace {
 
 constexpr std::string_view kNotFiled = "保存しませんでした";
 
+struct RecordLength {
+    std::string_view id;
+    std::size_t length;  // with CR LF; where the editions differ, the shorter
+};
+constexpr RecordLength kRecordLengths[] = {
+    {"RA", 1272}, {"SE", 555},   {"HR", 719},   {"O1", 962},    {"O2", 2042},   {"O3", 2654},  {"O4", 4031},
+    {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"UM", 1577},   {"CK", 6870},   {"HN", 245},   {"BR", 537},
+    {"BN", 477},  {"HS", 196},   {"HY", 123},   {"WH", 847},    {"WE", 42},     {"CC", 50},    {"JC", 161},
+    {"AV", 78},   {"TC", 45},    {"KS", 4173},  {"CH", 3862},   {"RC", 501},    {"SK", 208},   {"HC", 60},
+    {"YS", 382},  {"WF", 7215},  {"DM", 303},   {"TM", 141},    {"H1", 28955},  {"H6", 102890},
+};
+
 std::string byteRange(int pos, int len)
 {
     return std::to_string(pos) + "～" + std::to_string(pos + len - 1) + "バイト目";
@@ -48,6 +60,27 @@ std::string keyProblemText(std::string_view record, const NamingResult& naming)
                                             static_cast<std::size_t>(naming.len)));
     }
     return text;
+}
+
+std::size_t deliveredRecordLength(std::string_view id)
+{
+    for (const RecordLength& r : kRecordLengths)
+        if (r.id == id)
+            return r.length - 2;
+    return 0;
+}
+
+std::optional<std::string> wholeRecordProblem(std::string_view record, bool hasLineEnd)
+{
+    const std::string head = "\r\nレコード種別: " + printableBytes(record.substr(0, 2)) + "　長さ: " +
+                             std::to_string(record.size()) + "バイト";
+    if (!hasLineEnd)
+        return "レコードの終わり（CR LF）がないため" + std::string(kNotFiled) + head;
+    const std::size_t length = deliveredRecordLength(record.substr(0, 2));
+    if (record.size() < length)
+        return "レコードが短いため" + std::string(kNotFiled) + head + "（" + std::to_string(length) +
+               "バイトに足りません）";
+    return std::nullopt;
 }
 
 std::string printableBytes(std::string_view bytes)

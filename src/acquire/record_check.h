@@ -19,6 +19,14 @@ std::optional<std::string> recordShapeProblem(std::string_view record);
 // The message for a record whose key cannot name a file.
 std::string keyProblemText(std::string_view record, const NamingResult& naming);
 
+// The length (without CR LF) of a record of this id as the data service delivers it: the
+// shortest of its editions; 0 for an id whose length varies or is not known.
+std::size_t deliveredRecordLength(std::string_view id);
+
+// Why a record read from a file cannot be filed as a whole record: it has no line end (the
+// file was cut short), or it is shorter than its id's length. Nothing when it is whole.
+std::optional<std::string> wholeRecordProblem(std::string_view record, bool hasLineEnd);
+
 // Bytes shown to the user: printable ASCII as it is, anything else as \xHH.
 std::string printableBytes(std::string_view bytes);
 

@@ -1,9 +1,12 @@
 #include "acquire/store_files.h"
 
+#include <dirent.h>
+#include <sys/file.h>
+
+#include <algorithm>
 #include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <cstdlib>
+#include <ctime>
 
 namespace hoofline {
 namespace {
@@ -11,11 +14,11 @@ namespace {
 // Closes a descriptor on every path out of a function.
 class Fd {
 public:
-    explicit Fd(int fd) : fd_(fd) {}
+    Fd(StoreIo& io, int fd) : io_(io), fd_(fd) {}
     ~Fd()
     {
         if (fd_ >= 0)
-            ::close(fd_);
+            io_.close(fd_);
     }
     Fd(const Fd&) = delete;
     Fd& operator=(const Fd&) = delete;
@@ -23,19 +26,20 @@ public:
     // Closes now and tells whether the close succeeded (a delayed write error shows here).
     int close()
     {
-        const int rc = ::close(fd_);
+        const int rc = io_.close(fd_);
         fd_ = -1;
         return rc == 0 ? 0 : errno;
     }
 
 private:
+    StoreIo& io_;
     int fd_;
 };
 
-int writeAll(int fd, std::string_view bytes)
+int writeAll(StoreIo& io, int fd, std::string_view bytes)
 {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        const ssize_t n = io.write(fd, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -46,11 +50,172 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
+int pwriteAll(StoreIo& io, int fd, std::string_view bytes, off_t at)
+{
+    while (!bytes.empty()) {
+        const ssize_t n = io.pwrite(fd, bytes.data(), bytes.size(), at);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        at += n;
+    }
+    return 0;
+}
+
+// The length of a file's whole lines: its size when it is empty or ends with CR LF, else the
+// offset just after its last CR LF (0 when it has none). -1 with errno set on a read error.
+off_t wholeLinesLength(StoreIo& io, int fd, off_t size)
+{
+    char tail[2];
+    if (size == 0)
+        return 0;
+    if (size >= 2 && io.pread(fd, tail, 2, size - 2) == 2 && tail[0] == '\r' && tail[1] == '\n')
+        return size;
+    // Back through the file in chunks until a CR LF turns up (records are at most some 100 kB).
+    constexpr off_t kChunk = 65536;
+    std::string chunk;
+    off_t end = size;
+    while (end > 0) {
+        const off_t begin = std::max<off_t>(0, end - kChunk);
+        chunk.resize(static_cast<std::size_t>(end - begin + 1));  // one byte of overlap for a CR LF across chunks
+        const off_t readEnd = std::min<off_t>(size, end + 1);
+        const ssize_t n = io.pread(fd, chunk.data(), static_cast<std::size_t>(readEnd - begin), begin);
+        if (n < 0)
+            return -1;
+        const std::string_view view(chunk.data(), static_cast<std::size_t>(n));
+        const std::size_t at = view.rfind("\r\n");
+        if (at != std::string_view::npos)
+            return begin + static_cast<off_t>(at) + 2;
+        end = begin;
+    }
+    return 0;
+}
+
+bool hasRecordExtension(std::string_view name)
+{
+    return name.ends_with(".txt") || name.ends_with(".odz") || name.ends_with(".jra");
+}
+
+bool isHiddenTemp(std::string_view name) { return name.starts_with('.') && name.ends_with(".tmp"); }
+
+struct SweepWalk {
+    StoreIo& io;
+    struct timespec cutoff;
+    long swept = 0;
+
+    bool since(const struct timespec& t) const
+    {
+        return t.tv_sec > cutoff.tv_sec || (t.tv_sec == cutoff.tv_sec && t.tv_nsec >= cutoff.tv_nsec);
+    }
+
+    void recordFile(const std::string& path)
+    {
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !since(st.st_mtim))
+            return;
+        const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
+        if (fd < 0)
+            return;
+        const off_t keep = wholeLinesLength(io, fd, st.st_size);
+        io.close(fd);
+        if (keep < 0 || (keep == st.st_size && keep > 0))
+            return;
+        if (keep == 0 ? io.unlink(path.c_str()) == 0 : io.truncate(path.c_str(), keep) == 0)
+            ++swept;
+    }
+
+    void folder(const std::string& path)
+    {
+        DIR* dir = ::opendir(path.c_str());
+        if (!dir)
+            return;
+        struct stat st {};
+        const bool changed = ::fstat(::dirfd(dir), &st) == 0 && since(st.st_mtim);
+        std::vector<std::string> folders, files;
+        while (const dirent* e = ::readdir(dir)) {
+            const std::string_view name = e->d_name;
+            if (name == "." || name == "..")
+                continue;
+            unsigned char type = e->d_type;
+            if (type == DT_UNKNOWN) {
+                struct stat entry {};
+                if (::lstat((path + std::string(name)).c_str(), &entry) == 0)
+                    type = S_ISDIR(entry.st_mode) ? DT_DIR : S_ISREG(entry.st_mode) ? DT_REG : DT_LNK;
+            }
+            if (type == DT_DIR)
+                folders.emplace_back(name);
+            else if (type == DT_REG && changed)
+                files.emplace_back(name);
+        }
+        ::closedir(dir);
+        for (const std::string& name : files) {
+            const std::string file = path + name;
+            if (isHiddenTemp(name)) {
+                if (io.unlink(file.c_str()) == 0)
+                    ++swept;
+            } else if (!name.starts_with('.') && hasRecordExtension(name)) {
+                recordFile(file);
+            }
+        }
+        for (const std::string& name : folders)
+            folder(path + name + "/");
+    }
+};
+
 bool isMissing(int err) { return err == ENOENT || err == ENOTDIR; }
 
 } // namespace
 
-StoreFiles::StoreFiles() : tempSuffix_("." + std::to_string(::getpid()) + ".tmp") {}
+StoreFiles::StoreFiles() : io_(std::make_unique<StoreIo>()), tempSuffix_("." + std::to_string(::getpid()) + ".tmp") {}
+
+StoreFiles::~StoreFiles() { releaseMarkers(); }
+
+void StoreFiles::useRoots(const std::vector<std::string>& roots)
+{
+    releaseMarkers();
+    markers_.clear();
+    for (const std::string& root : roots) {
+        sweepInterruptedRuns(root, *io_);
+        markers_.push_back({root, {}, -1});
+    }
+    unmarked_ = markers_.size();
+}
+
+void StoreFiles::markRootOf(const std::string& folder)
+{
+    for (Marker& m : markers_) {
+        if (!m.path.empty() || folder.compare(0, m.root.size(), m.root) != 0)
+            continue;
+        --unmarked_;
+        ensureFolder(m.root);
+        std::string path = m.root + std::string(kRunMarkerPrefix) + "XXXXXX";
+        const int fd = ::mkstemp(path.data());
+        if (fd < 0) {
+            m.path = "-";  // no marker (the write that follows reports a root it cannot write to)
+            return;
+        }
+        ::flock(fd, LOCK_EX);
+        m.path = std::move(path);
+        m.fd = fd;
+        return;
+    }
+}
+
+void StoreFiles::releaseMarkers()
+{
+    for (Marker& m : markers_) {
+        if (m.fd >= 0) {
+            ::unlink(m.path.c_str());
+            ::close(m.fd);
+        }
+        m.fd = -1;
+        m.path.clear();
+    }
+    unmarked_ = markers_.size();
+}
 
 const std::string& StoreFiles::join(const std::string& folder, std::string_view name)
 {
@@ -62,14 +227,14 @@ const std::string& StoreFiles::join(const std::string& folder, std::string_view 
 StoreError StoreFiles::read(const std::string& folder, std::string_view name, bool& exists, std::string& bytes)
 {
     bytes.clear();
-    Fd fd(::open(join(folder, name).c_str(), O_RDONLY | O_CLOEXEC));
+    Fd fd(*io_, io_->open(join(folder, name).c_str(), O_RDONLY | O_CLOEXEC, 0));
     if (fd.get() < 0) {
         exists = false;
         return isMissing(errno) ? StoreError{} : StoreError::fromErrno(errno);
     }
     exists = true;
     struct stat st {};
-    if (::fstat(fd.get(), &st) != 0)
+    if (io_->fstat(fd.get(), &st) != 0)
         return StoreError::fromErrno(errno);
     if (S_ISDIR(st.st_mode))
         return StoreError::fromErrno(EISDIR);
@@ -78,7 +243,7 @@ StoreError StoreFiles::read(const std::string& folder, std::string_view name, bo
     for (;;) {
         const std::size_t used = bytes.size();
         bytes.resize(capacity);
-        const ssize_t n = ::read(fd.get(), bytes.data() + used, capacity - used);
+        const ssize_t n = io_->read(fd.get(), bytes.data() + used, capacity - used);
         if (n < 0) {
             bytes.resize(used);
             if (errno == EINTR)
@@ -95,12 +260,19 @@ StoreError StoreFiles::read(const std::string& folder, std::string_view name, bo
 
 int StoreFiles::openBeside(const std::string& folder, int flags, const std::string& path)
 {
-    int fd = ::open(path.c_str(), flags, 0644);
+    if (unmarked_ > 0)
+        markRootOf(folder);
+    int fd = io_->open(path.c_str(), flags, 0644);
     if (fd < 0 && errno == ENOENT) {
-        // The folder was removed behind our back (e.g. by the data viewer): make it again.
+        // The folder was removed behind our back (e.g. by the data viewer), or could not be
+        // made: make it again, and when that fails say why (a root without write permission
+        // is no missing file).
         knownFolders_.erase(folder);
-        ensureFolder(folder);
-        fd = ::open(path.c_str(), flags, 0644);
+        if (const int err = ensureFolderError(folder)) {
+            errno = err;
+            return -1;
+        }
+        fd = io_->open(path.c_str(), flags, 0644);
     }
     return fd;
 }
@@ -112,14 +284,14 @@ StoreError StoreFiles::writeTemp(const std::string& folder, std::string_view nam
     const int fdValue = openBeside(folder, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, tempPath_);
     if (fdValue < 0)
         return StoreError::fromErrno(errno);
-    Fd fd(fdValue);
-    int err = writeAll(fd.get(), bytes);
-    if (!err && durableReplace && ::fdatasync(fd.get()) != 0)
+    Fd fd(*io_, fdValue);
+    int err = writeAll(*io_, fd.get(), bytes);
+    if (!err && durableReplace && io_->fdatasync(fd.get()) != 0)
         err = errno;
     if (const int closeErr = fd.close(); !err)
         err = closeErr;
     if (err) {
-        ::unlink(tempPath_.c_str());
+        io_->unlink(tempPath_.c_str());
         return StoreError::fromErrno(err);
     }
     return {};
@@ -131,10 +303,10 @@ StoreError StoreFiles::write(const std::string& folder, std::string_view name, s
         return error;
     const std::string& target = join(folder, name);
     int err = beforePublish ? beforePublish(target) : 0;
-    if (!err && ::rename(tempPath_.c_str(), target.c_str()) != 0)
+    if (!err && io_->rename(tempPath_.c_str(), target.c_str()) != 0)
         err = errno;
     if (err) {
-        ::unlink(tempPath_.c_str());
+        io_->unlink(tempPath_.c_str());
         return StoreError::fromErrno(err);
     }
     return {};
@@ -153,14 +325,14 @@ StoreError StoreFiles::create(const std::string& folder, std::string_view name, 
         }
         return StoreError::fromErrno(errno);
     }
-    Fd fd(fdValue);
-    int err = writeAll(fd.get(), bytes);
+    Fd fd(*io_, fdValue);
+    int err = writeAll(*io_, fd.get(), bytes);
     if (!err && beforePublish)
         err = beforePublish(target);
     if (const int closeErr = fd.close(); !err)
         err = closeErr;
     if (err) {
-        ::unlink(target.c_str());  // the file is this call's own: no half record stays
+        io_->unlink(target.c_str());  // the file is this call's own: no half record stays
         return StoreError::fromErrno(err);
     }
     return {};
@@ -169,18 +341,38 @@ StoreError StoreFiles::create(const std::string& folder, std::string_view name, 
 StoreError StoreFiles::append(const std::string& folder, std::string_view name, std::string_view bytes)
 {
     ensureFolder(folder);
-    Fd fd(::open(join(folder, name).c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
+    const std::string& path = join(folder, name);
+    Fd fd(*io_, openBeside(folder, O_RDWR | O_CREAT | O_CLOEXEC, path));
     if (fd.get() < 0)
         return StoreError::fromErrno(errno);
-    int err = writeAll(fd.get(), bytes);
-    if (const int closeErr = fd.close(); !err)
-        err = closeErr;
-    return err ? StoreError::fromErrno(err) : StoreError{};
+    struct stat st {};
+    if (io_->fstat(fd.get(), &st) != 0)
+        return StoreError::fromErrno(errno);
+    if (S_ISDIR(st.st_mode))
+        return StoreError::fromErrno(EISDIR);
+    // A last line cut short by an earlier failure or a killed process goes first.
+    const off_t keep = wholeLinesLength(*io_, fd.get(), st.st_size);
+    if (keep < 0)
+        return StoreError::fromErrno(errno);
+    if (keep != st.st_size && io_->ftruncate(fd.get(), keep) != 0)
+        return StoreError::fromErrno(errno);
+    int err = pwriteAll(*io_, fd.get(), bytes, keep);
+    if (err) {
+        io_->ftruncate(fd.get(), keep);  // whatever part of the line reached the file goes again
+        return StoreError::fromErrno(err);
+    }
+    if (const int closeErr = fd.close()) {
+        io_->truncate(path.c_str(), keep);
+        return StoreError::fromErrno(closeErr);
+    }
+    return {};
 }
 
 StoreError StoreFiles::remove(const std::string& folder, std::string_view name)
 {
-    if (::unlink(join(folder, name).c_str()) != 0 && !isMissing(errno))
+    if (unmarked_ > 0)
+        markRootOf(folder);
+    if (io_->unlink(join(folder, name).c_str()) != 0 && !isMissing(errno))
         return StoreError::fromErrno(errno);
     return {};
 }
@@ -190,30 +382,86 @@ bool StoreFiles::exists(const std::string& folder, std::string_view name)
     return ::access(join(folder, name).c_str(), F_OK) == 0;
 }
 
-void StoreFiles::ensureFolder(const std::string& folder)
+void StoreFiles::ensureFolder(const std::string& folder) { ensureFolderError(folder); }
+
+int StoreFiles::ensureFolderError(const std::string& folder)
 {
-    if (knownFolders_.count(folder) == 0 && makeFolder(folder))
+    if (knownFolders_.count(folder) != 0)
+        return 0;
+    const int err = makeFolder(folder);
+    if (err == 0)
         knownFolders_.insert(folder);
+    return err;
 }
 
-bool StoreFiles::makeFolder(const std::string& folder)
+int StoreFiles::makeFolder(const std::string& folder)
 {
     // Trailing "/" is fine for mkdir. Parents are made only when the folder itself cannot be.
-    if (::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST)
-        return true;
+    if (io_->mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST)
+        return 0;
     if (errno != ENOENT)
-        return false;
+        return errno;
     std::size_t end = folder.size();
     while (end > 0 && folder[end - 1] == '/')
         --end;
     if (end == 0)
-        return false;
+        return ENOENT;
     const std::size_t slash = folder.rfind('/', end - 1);
     if (slash == std::string::npos || slash == 0)
-        return false;
-    if (!makeFolder(folder.substr(0, slash + 1)))
-        return false;
-    return ::mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST;
+        return ENOENT;
+    if (const int err = makeFolder(folder.substr(0, slash + 1)))
+        return err;
+    return io_->mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
+}
+
+long sweepInterruptedRuns(const std::string& root, StoreIo& io)
+{
+    DIR* dir = ::opendir(root.c_str());
+    if (!dir)
+        return 0;
+    struct Dead {
+        std::string path;
+        int fd;
+    };
+    std::vector<Dead> dead;
+    bool otherRunWriting = false;
+    struct timespec oldest {};
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string_view name = e->d_name;
+        if (!name.starts_with(kRunMarkerPrefix))
+            continue;
+        const std::string path = root + std::string(name);
+        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A marker whose lock can be taken belongs to a run that is gone; holding the lock
+        // also keeps another run from sweeping at the same time.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0) {
+            otherRunWriting = true;
+            ::close(fd);
+            continue;
+        }
+        if (dead.empty() || st.st_mtim.tv_sec < oldest.tv_sec ||
+            (st.st_mtim.tv_sec == oldest.tv_sec && st.st_mtim.tv_nsec < oldest.tv_nsec))
+            oldest = st.st_mtim;
+        dead.push_back({path, fd});
+    }
+    ::closedir(dir);
+    long swept = 0;
+    // While another run writes below the root, its files in the making look like leftovers:
+    // the markers stay for a later run.
+    if (!dead.empty() && !otherRunWriting) {
+        // A second of slack for file systems whose clocks round.
+        SweepWalk walk{io, {oldest.tv_sec - 1, oldest.tv_nsec}};
+        walk.folder(root);
+        swept = walk.swept;
+        for (const Dead& d : dead)
+            ::unlink(d.path.c_str());
+    }
+    for (const Dead& d : dead)
+        ::close(d.fd);
+    return swept;
 }
 
 } // namespace hoofline

@@ -1,6 +1,7 @@
 #include "app/frmHFL.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -26,6 +28,7 @@
 #include "ui/desktop.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
+#include "ui/window_parts.h"
 
 namespace hoofline {
 namespace {
@@ -34,6 +37,18 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 // The windows that save their settings when the main window closes.
 constexpr std::array<const char*, 3> kClosedWithMain{"frmDIFF", "frmODDS", "frmFILE"};
+
+PixelRect pixelRect(const QRect& r) { return {r.left(), r.top(), r.width(), r.height()}; }
+
+// The available area (without panels and docks) of the screen a point lies on, or of the
+// primary screen when it lies on none.
+QRect availableArea(const QPoint& point)
+{
+    const QScreen* screen = QGuiApplication::screenAt(point);
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 } // namespace
 
@@ -168,8 +183,38 @@ void frmHFL::placeFromSettings()
     // Below the minimum the window is raised to it; the settings hold 0 on a first run.
     setMinimumSize(px(kMainMinWidth), px(kMainMinHeight));
     const WindowPlacement p = ReadWindowPlacement("Main", app_.settingsFile);
-    move(px(p.left), px(p.top));
-    resize(std::max(px(p.width), minimumWidth()), std::max(px(p.height), minimumHeight()));
+    // Position of the frame, size of the inner area: as the close saves them. Whatever the
+    // file says, the window starts on the screen (its frame is known once it is shown).
+    PixelRect placed{px(p.left), px(p.top), std::max(px(p.width), minimumWidth()),
+                     std::max(px(p.height), minimumHeight())};
+    const QRect area = availableArea(QPoint(placed.left, placed.top));
+    if (!area.isEmpty())
+        placed = KeepInside(placed, pixelRect(area), minimumWidth(), minimumHeight());
+    move(placed.left, placed.top);
+    resize(placed.width, placed.height);
+}
+
+void frmHFL::keepOnScreen()
+{
+    const QRect frame = frameGeometry();
+    const QRect area = availableArea(frame.topLeft());
+    if (area.isEmpty() || area.contains(frame))
+        return;
+    const QSize margins = frame.size() - size();
+    const PixelRect kept = KeepInside(pixelRect(frame), pixelRect(area), minimumWidth() + margins.width(),
+                                      minimumHeight() + margins.height());
+    resize(kept.width - margins.width(), kept.height - margins.height());
+    move(kept.left, kept.top);
+}
+
+void frmHFL::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!shown_) {
+        shown_ = true;
+        // Once the window system has placed the frame.
+        QTimer::singleShot(0, this, &frmHFL::keepOnScreen);
+    }
 }
 
 void frmHFL::initJvLink()
@@ -205,15 +250,38 @@ QWidget* frmHFL::childWindow(const std::string& name) const
     return it != children_.end() && it->second ? it->second->widget() : nullptr;
 }
 
+void frmHFL::showWorkAfterClose(const std::string& window, const std::string& text)
+{
+    if (text.empty())
+        workAfterClose_.erase(window);
+    else
+        workAfterClose_[window] = text;
+    QString message;
+    for (const auto& [name, work] : workAfterClose_)
+        message += (message.isEmpty() ? QString() : QStringLiteral("　")) + qs(work);
+    if (message.isEmpty())
+        statusBar()->clearMessage();
+    else
+        statusBar()->showMessage(message);
+}
+
 QWidget* frmHFL::showChildWindow(const std::string& name)
 {
     auto it = children_.find(name);
     if (it != children_.end() && it->second) {
         QMdiSubWindow* sub = it->second;
-        sub->showNormal();
-        mdi_->setActiveSubWindow(sub);
-        sub->widget()->setFocus();
-        return sub->widget();
+        QWidget* window = sub->widget();
+        // A window that closed itself (its own "閉じる") leaves a frame that goes too; the
+        // window is made anew below.
+        if (window && !(window->isHidden() && !sub->isHidden())) {
+            sub->showNormal();
+            keepInsideMdiArea(sub);
+            mdi_->setActiveSubWindow(sub);
+            window->setFocus();
+            return window;
+        }
+        sub->close();
+        children_.erase(it);
     }
     auto entry = windows_.find(name);
     if (entry == windows_.end())
@@ -231,6 +299,9 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
     }
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // However the window is closed (its frame's close box or its own "閉じる" button), its
+    // frame goes with it rather than staying empty on the screen.
+    connect(window, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
     sub->setObjectName(QString::fromStdString(name) + QStringLiteral("Frame"));
     children_[name] = sub;
     sub->show();
@@ -297,10 +368,11 @@ void frmHFL::closeEvent(QCloseEvent* event)
     closing_ = true;
     WriteIni(kSectionApp, "Version", app_.version, app_.settingsFile);
     const bool normal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    const QRect g = geometry();
+    // The frame's position and the inner area's size, as the load restores them.
+    const QPoint at = pos();
     const double d = dpi();
-    SaveWindowPlacement("Main", {PixelsToTwips(g.top(), d), PixelsToTwips(g.left(), d), PixelsToTwips(g.width(), d),
-                                 PixelsToTwips(g.height(), d)},
+    SaveWindowPlacement("Main", {PixelsToTwips(at.y(), d), PixelsToTwips(at.x(), d), PixelsToTwips(width(), d),
+                                 PixelsToTwips(height(), d)},
                         true, normal, app_.settingsFile);
     // These windows save their own settings as they close; the others are not asked.
     for (const char* name : kClosedWithMain) {

@@ -33,6 +33,7 @@ public:
     ~frmHFL() override;
 
     void SetMainControlsEnabled(bool enabled) override;
+    void showWorkAfterClose(const std::string& window, const std::string& text) override;
 
     // Shows the child window of that name (made on first use) and gives it the focus; a
     // dialog (QDialog) is shown modally. Null when the window table has no such window.
@@ -56,12 +57,15 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildToolbar();
     void buildMenus();
     void buildStatusBar();
     void placeFromSettings();
+    // Moves (and shrinks) the window so that its frame lies on the screen's available area.
+    void keepOnScreen();
     void initJvLink();
     double dpi() const;
     int px(int twips) const;
@@ -75,7 +79,9 @@ private:
     std::array<QAction*, 7> menus_{};
     std::array<QLabel*, 4> panels_{};
     std::map<std::string, QPointer<QMdiSubWindow>> children_;
+    std::map<std::string, std::string> workAfterClose_;
     bool closing_ = false;
+    bool shown_ = false;
 };
 
 } // namespace hoofline

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "base/app_paths.h"
@@ -154,6 +155,17 @@ void frmSET::saveAndClose()
     for (int i = 0; i < 3; ++i)
         settings.setRoot(kStoreRoots[i], CompleteStoreRoot(rootSlots_[i], kStoreRoots[i], UserHome()));
     accept();
+}
+
+void frmSET::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen (the main window may stand anywhere), not on its owner.
+    if (const QScreen* s = screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(s->availableGeometry().center());
+        move(frame.topLeft());
+    }
 }
 
 void frmSET::reject()

@@ -26,6 +26,9 @@ public:
     // "閉じる" and the close box; without a stored root the dialog is left only by saving.
     void reject() override;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void browse(int index);
     bool askCreate(const std::string& question);

@@ -6,12 +6,16 @@
 #include "base/app_paths.h"
 #include "app/startup_qt.h"
 #include "app/feed_settings_dialog_qt.h"
+#include "ui/app_icon.h"
 #include "ui/fonts.h"
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Hoofline"));
+    // The desktop entry (hoofline.desktop) and the icon it names are the installed ones.
+    QGuiApplication::setDesktopFileName(QStringLiteral("hoofline"));
+    QApplication::setWindowIcon(hoofline::appIcon());
     // The application speaks Japanese whatever the system's language: the standard buttons of
     // its message boxes too (はい / いいえ, not Yes / No), when Qt's translations are installed.
     QTranslator qtTexts;
@@ -21,7 +25,7 @@ int main(int argc, char** argv)
     hoofline::installFeedSettingsDialog();
 
     hoofline::DesktopStart start;
-    hoofline::DesktopOptions options{hoofline::ProgramFolder(), hoofline::UserHome(), {}, {}};
+    hoofline::DesktopOptions options{hoofline::ProgramFolder(), hoofline::UserHome(), {}, std::nullopt};
     if (start.start(options) == hoofline::DesktopStart::Result::AlreadyRunning)
         return 0;
     return app.exec();

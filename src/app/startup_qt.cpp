@@ -1,8 +1,6 @@
 #include "app/startup_qt.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDir>
 
 #include "acquire/feed/jv_link_factory.h"
 #include "app/child_window_table_qt.h"
@@ -27,20 +25,6 @@ const char* windowName(StartupWindow window)
 
 } // namespace
 
-QString SingleCopyLockPath(const std::filesystem::path& programFolder)
-{
-    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (folder.isEmpty() || !QDir(folder).exists())
-        folder = QDir::tempPath();
-    std::error_code ec;
-    const std::filesystem::path absolute = std::filesystem::absolute(programFolder, ec).lexically_normal();
-    const QByteArray key = QCryptographicHash::hash(QByteArray::fromStdString(absolute.string()),
-                                                    QCryptographicHash::Sha1)
-                               .toHex()
-                               .left(16);
-    return folder + QStringLiteral("/Hoofline-") + QString::fromLatin1(key) + QStringLiteral(".lock");
-}
-
 DesktopStart::DesktopStart() = default;
 
 DesktopStart::~DesktopStart()
@@ -53,9 +37,11 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
 {
     QCoreApplication::processEvents();
 
-    lock_ = std::make_unique<QLockFile>(SingleCopyLockPath(options.programFolder));
-    lock_->setStaleLockTime(0); // a lock is stale only when its process is gone
-    if (!lock_->tryLock(0)) {
+    // One program at a time on a program folder: another copy, or a writing command of the
+    // command line. A lock file that cannot be made at all does not keep the program from
+    // starting.
+    lock_ = std::make_unique<SingleCopyLock>(SingleCopyLockPath(options.programFolder));
+    if (lock_->tryLock() == SingleCopyLock::Result::HeldByOther) {
         lock_.reset();
         showMessage(nullptr, "実行されています", MessageIcon::None, MessageButtons::Ok);
         return Result::AlreadyRunning;

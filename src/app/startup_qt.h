@@ -2,14 +2,13 @@
 // The desktop application's start-up: refuses a second copy, reads or creates the settings,
 // shows the main window and the child windows the settings ask for, and on a first run the
 // initial settings dialog.
-#include <QLockFile>
-
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include "base/app_start.h"
+#include "base/single_copy_lock.h"
 #include "ui/child_windows.h"
 
 namespace hoofline {
@@ -40,13 +39,9 @@ public:
     frmHFL* mainWindow() { return main_.get(); }
 
 private:
-    std::unique_ptr<QLockFile> lock_;
+    std::unique_ptr<SingleCopyLock> lock_;
     std::unique_ptr<AppStart> app_;
     std::unique_ptr<frmHFL> main_;
 };
-
-// The lock that keeps one copy running per program folder (in the user's runtime folder, so
-// that the check touches nothing in the program folder).
-QString SingleCopyLockPath(const std::filesystem::path& programFolder);
 
 } // namespace hoofline

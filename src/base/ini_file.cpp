@@ -85,6 +85,12 @@ bool FitsCp932(std::string_view utf8)
 
 IniDocument IniDocument::parse(std::string_view bytes)
 {
+    // A UTF-8 byte-order mark, as some editors put before the first line, belongs to no line:
+    // left there it would hide the first section header, and a write would add that section
+    // a second time.
+    static constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
+        bytes.remove_prefix(kUtf8Bom.size());
     IniDocument doc;
     std::size_t start = 0;
     while (start < bytes.size()) {

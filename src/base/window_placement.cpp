@@ -23,6 +23,17 @@ WindowPlacement ReadWindowPlacement(std::string_view prefix, const std::filesyst
     return p;
 }
 
+PixelRect KeepInside(PixelRect w, const PixelRect& area, int minWidth, int minHeight)
+{
+    w.width = std::max(std::min(w.width, area.width), minWidth);
+    w.height = std::max(std::min(w.height, area.height), minHeight);
+    // Right and bottom edges first, so that a window too large for the area keeps its top left
+    // corner (and with it the title bar) inside.
+    w.left = std::max(std::min(w.left, area.left + area.width - w.width), area.left);
+    w.top = std::max(std::min(w.top, area.top + area.height - w.height), area.top);
+    return w;
+}
+
 bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize,
                          bool normalState, const std::filesystem::path& file)
 {

@@ -1,13 +1,15 @@
 // hoofline-cli import: files the records of JV-Data files into the store with one of the
 // filing profiles, the way to load data without the data service.
-#include <fstream>
 #include <iostream>
 #include <map>
 
+#include "acquire/download_request.h"
 #include "acquire/download_steps.h"
 #include "acquire/file_record.h"
+#include "acquire/record_check.h"
 #include "cli/commands.h"
 #include "cli/download_context.h"
+#include "cli/input_file.h"
 
 namespace hoofline::cli {
 namespace {
@@ -27,32 +29,44 @@ struct Tally {
     std::map<FilingOutcome, long long> outcomes;
 };
 
-// Files every CR LF record of one file; false when the file cannot be read or filing failed.
-bool importFile(const std::string& path, RecordStore& store, FilingProfile profile, Tally& tally)
+// Files every record of one file, each ended by CR LF. A record without its line end (a file
+// cut short) or shorter than its id's length is refused and reported with the file and its
+// position, like any malformed record; the next one is filed. False when the file cannot be
+// read or holds no record; a failed write stops the request.
+bool importFile(const std::string& path, RecordStore& store, FilingProfile profile, DownloadRequest& request,
+                Tally& tally)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        std::cerr << "import: cannot read " << path << "\n";
+    std::string bytes;
+    if (const std::string problem = readInputFile(path, bytes); !problem.empty()) {
+        std::cerr << "import: " << path << ": " << problem << "\n";
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    bool stop = false;
+    if (bytes.empty()) {
+        std::cerr << "import: " << path << " holds no record\n";
+        return false;
+    }
     long long count = 0;
-    std::size_t begin = 0;
-    while (begin < bytes.size() && !stop) {
+    for (std::size_t begin = 0; begin < bytes.size() && !request.stopped();) {
         std::size_t end = bytes.find("\r\n", begin);
-        if (end == std::string::npos)
+        const bool hasLineEnd = end != std::string::npos;
+        if (!hasLineEnd)
             end = bytes.size();
-        if (end > begin) {
-            const FilingResult r = store.FileRecord(std::string_view(bytes).substr(begin, end - begin), profile, stop);
-            ++tally.outcomes[r.outcome];
-            ++count;
-        }
+        const std::string_view record = std::string_view(bytes).substr(begin, end - begin);
         begin = end + 2;
+        if (record.empty())
+            continue;
+        ++count;
+        FilingResult result;
+        if (auto problem = wholeRecordProblem(record, hasLineEnd))
+            result = FilingResult(FilingOutcome::Rejected, {}, std::move(*problem));
+        else
+            result = store.FileRecord(record, profile);
+        ++tally.outcomes[result.outcome];
+        request.noteFiling(result, recordPlace(path, count));
     }
     tally.records += count;
     std::cerr << "import: " << path << ": " << count << " records\n";
-    return !stop;
+    return true;
 }
 
 } // namespace
@@ -68,14 +82,17 @@ CommandInfo importCommand()
         sub.add_option("FILE", args->files, "JV-Data files (Shift-JIS records ended by CR LF)")->required();
         return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
             RecordStore store(filingConfigOf(context.settings), host, context.link.get());
+            DownloadRequest request(*context.link, host);
             const FilingProfile profile = kProfiles.at(args->profile);
             Tally tally;
             bool ok = true;
-            for (const std::string& file : args->files)
-                if (!importFile(file, store, profile, tally)) {
-                    ok = false;
+            for (const std::string& file : args->files) {
+                host.endLine();
+                if (request.stopped())
                     break;
-                }
+                ok = importFile(file, store, profile, request, tally) && ok;
+            }
+            host.endLine();
             static const std::map<FilingOutcome, const char*> kNames{
                 {FilingOutcome::Created, "created"},   {FilingOutcome::Replaced, "replaced"},
                 {FilingOutcome::Kept, "kept"},         {FilingOutcome::Appended, "appended"},
@@ -86,7 +103,7 @@ CommandInfo importCommand()
             for (const auto& [outcome, n] : tally.outcomes)
                 std::cout << ", " << n << " " << kNames.at(outcome);
             std::cout << "\n";
-            return ok ? 0 : 1;
+            return ok && !request.failed() ? 0 : 1;
         });
     }};
 }

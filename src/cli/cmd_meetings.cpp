@@ -1,5 +1,7 @@
 // hoofline-cli meetings: fetches this week's race list (Jvinfo.txt in the program folder).
+#include <fstream>
 #include <iostream>
+#include <set>
 
 #include "acquire/jv_race.h"
 #include "base/app_paths.h"
@@ -9,6 +11,20 @@
 
 namespace hoofline::cli {
 namespace {
+
+// The races of the list. It holds every version of a race's record published so far (special
+// registration, race card, result), so each race counts once, by its key: year, date,
+// course, meeting, day and race number (bytes 12 to 27).
+std::size_t racesInList(const std::filesystem::path& list)
+{
+    std::ifstream in(list, std::ios::binary);
+    std::set<std::string> keys;
+    std::string line;
+    while (std::getline(in, line))
+        if (line.size() >= 27 && line.compare(0, 2, "RA") == 0)
+            keys.insert(line.substr(11, 16));
+    return keys.size();
+}
 
 } // namespace
 
@@ -24,9 +40,11 @@ CommandInfo meetingsCommand()
             const std::filesystem::path list = RaceListFilePath(context.programFolder);
             JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
             engine.JvOpen();
-            std::cout << engine.races() << " races in " << list.string() << (engine.failed() ? ", failed" : "")
-                      << "\n";
-            return engine.failed() ? 1 : 0;
+            const bool failed = engine.request().failed();
+            host.endLine();
+            std::cout << racesInList(list) << " races (" << engine.races() << " race records) in " << list.string()
+                      << (failed ? ", failed" : "") << "\n";
+            return failed ? 1 : 0;
         });
     }};
 }

@@ -13,7 +13,7 @@
 #include "cli/download_context.h"
 #include "cli/json_rows.h"
 #include "cli/option_checks.h"
-#include "cli/program_roots.h"
+#include "cli/program_settings.h"
 #include "views/notices/notice_lists.h"
 #include "views/notices/notice_update.h"
 

@@ -22,9 +22,11 @@
 
 #include "base/app_paths.h"
 #include "base/settings.h"
+#include "base/store_roots.h"
 #include "cli/commands.h"
+#include "cli/input_file.h"
 #include "cli/option_checks.h"
-#include "cli/program_roots.h"
+#include "cli/program_settings.h"
 #include "records/member_call.h"
 #include "records/reader_registry.h"
 
@@ -43,23 +45,69 @@ struct ReadArgs {
     std::vector<std::string> members;
 };
 
-// The first two bytes of the file that PATH names: PATH itself, or, for a relative stem, the
-// stored file it stands for under the store roots (as the stem-taking opens look for it).
-std::optional<std::string> recordIdOf(const std::string& path, const StoreRoots& roots)
+// The store roots of the program folder's settings, read without creating anything: a
+// missing settings file means the default roots; one that cannot be read is reported.
+std::optional<StoreRoots> readableStoreRoots()
+{
+    const std::filesystem::path file = SettingsFilePath(ProgramFolder());
+    Settings settings(file);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
+        if (const std::string problem = inputFileProblem(file.string()); !problem.empty()) {
+            std::cerr << "read: cannot read the settings file " << file.string() << ": " << problem << "\n";
+            return std::nullopt;
+        }
+        settings.load();
+    }
+    settings.completeRoots(UserHome());
+    return settings.roots();
+}
+
+// The stored files a stem stands for under the roots (as the stem-taking opens look for
+// them), after the path itself.
+std::vector<std::string> candidatePaths(const std::string& path, const StoreRoots& roots)
 {
     std::vector<std::string> candidates{path};
     if (!path.empty() && path.front() != '/')
         candidates.insert(candidates.end(), {roots.race() + path + ".txt", roots.flash() + path + ".odz",
                                              roots.flash() + path + ".jra", roots.master() + path + ".txt"});
-    for (const auto& candidate : candidates) {
+    return candidates;
+}
+
+// Why PATH names nothing a reader can open: a folder or an unreadable file at the path, or
+// neither a file nor a stored record of that stem. Empty when there is one to read.
+std::string pathProblem(const std::string& path, const StoreRoots& roots)
+{
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec))
+        return inputFileProblem(path);
+    for (const auto& candidate : candidatePaths(path, roots))
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return {};
+    if (path.empty() || path.front() == '/')
+        return "no such file";
+    return "no such file (nor a stored file of that name under the store roots)";
+}
+
+// The file that PATH names: PATH itself, or, for a relative stem, the stored file it stands
+// for under the store roots (as the stem-taking opens look for it). Nothing when none exists.
+std::optional<std::string> fileOf(const std::string& path, const StoreRoots& roots)
+{
+    for (const auto& candidate : candidatePaths(path, roots)) {
         std::error_code ec;
-        if (!std::filesystem::is_regular_file(candidate, ec))
-            continue;
-        std::ifstream in(candidate, std::ios::binary);
-        char id[2];
-        if (in.read(id, 2))
-            return std::string(id, 2);
+        if (std::filesystem::is_regular_file(candidate, ec))
+            return candidate;
     }
+    return std::nullopt;
+}
+
+// The record id: the first two bytes of the file.
+std::optional<std::string> recordIdOf(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    char id[2];
+    if (in.read(id, 2))
+        return std::string(id, 2);
     return std::nullopt;
 }
 
@@ -109,7 +157,14 @@ int runRead(const ReadArgs& a)
         calls.push_back(std::move(*call));
     }
 
-    const StoreRoots roots = programStoreRoots();
+    const std::optional<StoreRoots> found = readableStoreRoots();
+    if (!found)
+        return kFileProblem;
+    const StoreRoots& roots = *found;
+    if (const std::string problem = pathProblem(a.path, roots); !problem.empty()) {
+        std::cerr << "read: " << a.path << ": " << problem << "\n";
+        return kFileProblem;
+    }
 
     const ReaderClassInfo* info = nullptr;
     if (!a.className.empty()) {
@@ -123,9 +178,17 @@ int runRead(const ReadArgs& a)
         }
         info = &it->second;
     } else {
-        const auto id = recordIdOf(a.path, roots);
+        const auto file = fileOf(a.path, roots);
+        if (!file) {
+            std::cerr << "read: " << a.path << ": no such file"
+                      << (a.path.empty() || a.path.front() == '/' ? "" : " (nor a stored file of that name under the store roots)")
+                      << "\n";
+            return kFileProblem;
+        }
+        const auto id = recordIdOf(*file);
         if (!id) {
-            std::cerr << "read: cannot read the record id of " << a.path << "; name the class with --class\n";
+            std::cerr << "read: cannot read the record id of " << *file
+                      << " (it holds less than two bytes); name the class with --class\n";
             return kFileProblem;
         }
         info = readerForRecordId(*id);

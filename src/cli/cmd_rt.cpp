@@ -32,8 +32,10 @@ CommandInfo rtCommand()
             JvOdds engine(*context.link, host, context.settings);
             engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
             // An error of the open stays in panel 1 (nothing to read leaves it empty).
-            const bool failed = engine.failed() || host.errors() > 0;
-            std::cout << args->spec << " " << args->key << ": " << engine.recordsFiled() << " records filed"
+            const DownloadRequest& request = engine.request();
+            const bool failed = request.failed() || host.errors() > 0;
+            host.endLine();
+            std::cout << args->spec << " " << args->key << ": " << request.counts().recordsFiled << " records filed"
                       << (failed ? ", failed" : "") << "\n";
             return failed ? 1 : 0;
         });

@@ -14,7 +14,7 @@
 #include "cli/console_host.h"
 #include "cli/download_context.h"
 #include "cli/json_rows.h"
-#include "cli/program_roots.h"
+#include "cli/program_settings.h"
 #include "views/silks/owner_list.h"
 #include "views/silks/silks_fetch.h"
 

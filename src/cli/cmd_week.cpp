@@ -32,9 +32,11 @@ CommandInfo weekCommand()
             const std::string from = args->from.empty() ? yearStartTime(todayText()) : args->from;
             JvTOKU engine(*context.link, context.settings, RaceListFilePath(context.programFolder));
             engine.JvOpen(from, args->spec, 2, host);
-            std::cout << args->spec << ": " << engine.recordsFiled() << " records filed"
-                      << (engine.failed() ? ", failed" : "") << "\n";
-            return engine.failed() ? 1 : 0;
+            const DownloadRequest& request = engine.request();
+            host.endLine();
+            std::cout << args->spec << ": " << request.counts().recordsFiled << " records filed"
+                      << (request.failed() ? ", failed" : "") << "\n";
+            return request.failed() ? 1 : 0;
         });
     }};
 }

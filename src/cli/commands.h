@@ -34,8 +34,13 @@ CommandInfo weekCommand();
 CommandInfo meetingsCommand();
 CommandInfo rtCommand();
 CommandInfo readCommand();
+CommandInfo newspaperCommand();
+CommandInfo pedigreeCommand();
+CommandInfo pedigreeNewsCommand();
+CommandInfo simulateCommand();
 CommandInfo noticesCommand();
 CommandInfo silksCommand();
+CommandInfo patCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

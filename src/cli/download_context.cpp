@@ -2,9 +2,12 @@
 
 #include <iostream>
 #include <memory>
+#include <unistd.h>
 
 #include "acquire/feed/jv_link_factory.h"
 #include "base/app_paths.h"
+#include "cli/input_file.h"
+#include "base/single_copy_lock.h"
 
 namespace hoofline::cli {
 
@@ -14,6 +17,30 @@ struct ConsoleOptions {
     bool verbose = false;
     bool yes = false;
 };
+
+// Takes the program folder's lock for a writing command, so that the command and the desktop
+// application never write the log and the store at the same time. 0 when taken, else the
+// exit code, with the reason on stderr.
+int lockProgramFolder(SingleCopyLock& lock, const std::string& command, const std::filesystem::path& folder)
+{
+    switch (lock.tryLock()) {
+    case SingleCopyLock::Result::Locked:
+        return 0;
+    case SingleCopyLock::Result::HeldByOther: {
+        const LockOwner& owner = lock.owner();
+        std::cerr << command << ": refused: "
+                  << (owner.program.empty() ? std::string("another Hoofline program") : owner.program)
+                  << (owner.pid > 0 ? " (pid " + std::to_string(owner.pid) + ")" : std::string())
+                  << " is using the program folder " << folder.string()
+                  << "; close it and run the command again (reading commands work meanwhile)\n";
+        return kExitProgramFolderInUse;
+    }
+    case SingleCopyLock::Result::Error:
+        break;
+    }
+    std::cerr << command << ": cannot make the lock file " << lock.file().string() << ": " << lock.error() << "\n";
+    return 1;
+}
 
 } // namespace
 
@@ -25,6 +52,15 @@ std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, 
         host.message("cannot create the program folder " + c.programFolder.string(), MessageIcon::Error);
         return std::nullopt;
     }
+    // A settings file that is there but cannot be read would read as all kinds off: nothing
+    // would be filed and the run would look like a success.
+    const std::filesystem::path settingsFile = SettingsFilePath(c.programFolder);
+    std::error_code ec;
+    if (std::filesystem::exists(std::filesystem::symlink_status(settingsFile, ec)))
+        if (const std::string problem = inputFileProblem(settingsFile.string()); !problem.empty()) {
+            host.message("cannot read the settings file " + settingsFile.string() + ": " + problem, MessageIcon::Error);
+            return std::nullopt;
+        }
     if (!loadDownloadSettings(c.programFolder, UserHome(), c.settings)) {
         host.message("cannot create the settings file " + SettingsFilePath(c.programFolder).string(), MessageIcon::Error);
         return std::nullopt;
@@ -46,8 +82,13 @@ std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global,
     auto options = std::make_shared<ConsoleOptions>();
     sub.add_flag("-v,--verbose", options->verbose, "Print every status panel text, not only the progress");
     sub.add_flag("-y,--yes", options->yes, "Answer Yes to questions (default: No)");
-    return [options, &global, run = std::move(run)]() {
-        ConsoleHost host(std::cerr, options->verbose, options->yes ? MessageAnswer::Yes : MessageAnswer::No);
+    return [options, &global, run = std::move(run), command = sub.get_name()]() {
+        const std::filesystem::path folder = ProgramFolder();
+        SingleCopyLock lock(SingleCopyLockPath(folder));
+        if (const int refused = lockProgramFolder(lock, command, folder))
+            return refused;
+        ConsoleHost host(std::cerr, options->verbose, options->yes ? MessageAnswer::Yes : MessageAnswer::No,
+                         ::isatty(STDERR_FILENO) == 1);
         auto context = openDownloadContext(global, host, true);
         if (!context)
             return 1;

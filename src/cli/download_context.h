@@ -25,12 +25,17 @@ struct DownloadContext {
 // nothing when they occur.
 std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, UiHost& host, bool withLink);
 
+// The exit code of a writing command refused because another program (the desktop application
+// or another writing command) is using the program folder.
+inline constexpr int kExitProgramFolderInUse = 3;
+
 // What a download subcommand does once its context is open; returns the exit code.
 using DownloadRun = std::function<int(DownloadContext& context, ConsoleHost& host)>;
 
 // Adds the options every download subcommand offers (-v, -y; after the command's own) and
-// returns the command's runner: a console host on stderr, the context with its JV-Link, then
-// `run`. A context that cannot be opened exits with 1.
+// returns the command's runner: the program folder's single-copy lock (refused with
+// kExitProgramFolderInUse while another program holds it), a console host on stderr, the
+// context with its JV-Link, then `run`. A context that cannot be opened exits with 1.
 std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run);
 
 } // namespace hoofline::cli

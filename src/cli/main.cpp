@@ -10,7 +10,8 @@ std::vector<CommandInfo> allCommands()
 {
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
             weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
-            noticesCommand(), silksCommand()};
+            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand(),
+            noticesCommand(), silksCommand(), patCommand()};
 }
 
 } // namespace hoofline::cli
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
     for (auto& [sub, run] : runners)
         if (sub->parsed())
             return run();
-    std::cout << app.help();
-    return 0;
+    // No command: a usage error.
+    std::cerr << app.help();
+    return 2;
 }

@@ -24,20 +24,19 @@ bool keyOf(std::string_view text, std::initializer_list<size_t> widths, bool (*a
 bool digitsOf(std::string_view text, std::initializer_list<size_t> widths) { return keyOf(text, widths, isDigit); }
 bool codeOf(std::string_view text, std::initializer_list<size_t> widths) { return keyOf(text, widths, isCodeChar); }
 
-// The horse's folder of the master store, or "" for a number that is not ten digits.
-std::string horseFolder(const std::string& masterRoot, std::string_view kettoNo)
+std::string horseFile(const std::string& masterRoot, std::string_view kettoNo, const char* id)
+{
+    const std::string folder = horseFolderPath(masterRoot, kettoNo);
+    return folder.empty() ? std::string() : folder + id + std::string(kettoNo) + ".txt";
+}
+} // namespace
+
+std::string horseFolderPath(const std::string& masterRoot, std::string_view kettoNo)
 {
     if (!digitsOf(kettoNo, {10}))
         return {};
     return masterRoot + "UM/" + std::string(kettoNo.substr(0, 4)) + "/" + std::string(kettoNo) + "/";
 }
-
-std::string horseFile(const std::string& masterRoot, std::string_view kettoNo, const char* id)
-{
-    const std::string folder = horseFolder(masterRoot, kettoNo);
-    return folder.empty() ? std::string() : folder + id + std::string(kettoNo) + ".txt";
-}
-} // namespace
 
 std::string horseMasterPath(const std::string& masterRoot, std::string_view kettoNo)
 {
@@ -57,7 +56,7 @@ std::string nameOriginPath(const std::string& masterRoot, std::string_view ketto
 std::string raceDayStatsPath(const std::string& masterRoot, std::string_view kettoNo, std::string_view xDate,
                              std::string_view course, std::string_view race)
 {
-    const std::string folder = horseFolder(masterRoot, kettoNo);
+    const std::string folder = horseFolderPath(masterRoot, kettoNo);
     if (folder.empty() || !digitsOf(xDate, {8}) || !codeOf(course, {2}) || !digitsOf(race, {2}))
         return {};
     return folder + "CK" + std::string(kettoNo) + std::string(xDate) + std::string(course) + std::string(race) + ".txt";

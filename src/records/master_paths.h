@@ -11,6 +11,8 @@
 
 namespace hoofline {
 
+// "UM/" + first four digits + "/" + number + "/": the folder itself.
+std::string horseFolderPath(const std::string& masterRoot, std::string_view kettoNo);
 std::string horseMasterPath(const std::string& masterRoot, std::string_view kettoNo);    // UM<no>.txt
 std::string marketSalePath(const std::string& masterRoot, std::string_view kettoNo);     // HS<no>.txt
 std::string nameOriginPath(const std::string& masterRoot, std::string_view kettoNo);     // HY<no>.txt

@@ -2,8 +2,12 @@
 
 #include "base/weekday_name.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -34,21 +38,38 @@ std::string announced(std::string_view record)
 }
 
 // Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
+// The file is opened once; a folder or anything else that is no regular file reads as missing.
 class LineReader {
 public:
-    explicit LineReader(const std::string& path) : file_(std::fopen(path.c_str(), "rb"), &std::fclose) {}
+    explicit LineReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    {
+        struct stat st {};
+        if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
+            ::close(fd_);
+            fd_ = -1;
+        }
+    }
+    ~LineReader()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    LineReader(const LineReader&) = delete;
+    LineReader& operator=(const LineReader&) = delete;
+
+    bool isOpen() const { return fd_ >= 0; }
     // The next line without its CR LF (or LF); false at the end of the file.
     bool next(std::string& line)
     {
         line.clear();
-        if (!file_)
+        if (fd_ < 0)
             return false;
         bool any = false;
         for (;;) {
             if (pos_ == end_ && !fill())
                 break;
             any = true;
-            const char* start = block_.data() + pos_;
+            const char* start = block_.get() + pos_;
             const void* lf = std::memchr(start, '\n', end_ - pos_);
             if (lf) {
                 const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
@@ -65,15 +86,21 @@ public:
     }
 
 private:
+    static constexpr size_t kBlock = 1 << 17;
     bool fill()
     {
-        block_.resize(1 << 16);
-        end_ = std::fread(block_.data(), 1, block_.size(), file_.get());
+        if (!block_)
+            block_.reset(new char[kBlock]);
+        ssize_t n;
+        do
+            n = ::read(fd_, block_.get(), kBlock);
+        while (n < 0 && errno == EINTR);
         pos_ = 0;
+        end_ = n > 0 ? static_cast<size_t>(n) : 0;
         return end_ > 0;
     }
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file_;
-    std::string block_;
+    int fd_;
+    std::unique_ptr<char[]> block_;
     size_t pos_ = 0;
     size_t end_ = 0;
 };
@@ -150,9 +177,6 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& moment
 // at *moment, and reports true even when the file held no record.
 bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
 {
-    if (!recordFileExists(path))
-        return false;
-
     std::string chosen;
     bool scanning = true;
     // Takes the next record in file order; false once the scan has found its record.
@@ -166,20 +190,32 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
         return true;
     };
 
+    // The file is opened once; only when that fails is it asked whether it is there at all (a
+    // file that is there but cannot be read loads nothing).
     if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
         if (file.open(path, family_->recordLength)) {
+            // The last line of a series file (.odz, .jra) without its line end was cut short
+            // while it was appended: it is no snapshot, the one before it is the latest.
+            long count = file.count();
+            const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
+            if (seriesFile && count > 1 && !file.read(count).ends_with("\r\n"))
+                --count;
             if (!moment) {
-                chosen = file.read(file.count());
+                chosen = file.read(count);
             } else {
-                for (long k = 1; k <= file.count() && scanning; ++k) {
+                for (long k = 1; k <= count && scanning; ++k) {
                     std::string record = file.read(k);
                     scanning = take(record);
                 }
             }
+        } else if (!recordFileExists(path)) {
+            return false;
         }
     } else {
         LineReader lines(path);
+        if (!lines.isOpen() && !recordFileExists(path))
+            return false;
         std::string line;
         while (scanning && lines.next(line)) {
             if (line.empty())

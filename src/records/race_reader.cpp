@@ -39,8 +39,15 @@ void vDen::load(std::string bytes, long count)
 
 void vDen::Jv_Open(const std::string& Yomi)
 {
-    if (openFound(Yomi))
-        Jv_Open_Loop(Yomi);
+    // Loaded in one open; only a missing file leaves the earlier record (one that is there but
+    // cannot be read loads nothing).
+    LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last);
+    if (!loaded.found && !recordFileExists(Yomi)) {
+        file_ = false;
+        return;
+    }
+    load(std::move(loaded.bytes), loaded.count);
+    file_ = !record_.empty();
 }
 
 void vDen::Jv_Open_Loop(const std::string& Yomi) { count_ = static_cast<int>(keepLastRecord(Yomi, kRaRecordLength)); }

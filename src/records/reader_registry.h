@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/store_roots.h"
@@ -22,6 +23,10 @@
 namespace hoofline {
 
 struct OpenArgs {
+    OpenArgs(std::string path = {}, std::string moment = {}, StoreRoots roots = {})
+        : path(std::move(path)), moment(std::move(moment)), roots(std::move(roots))
+    {
+    }
     std::string path;    // full path, or a stem relative to the store roots where the open takes one
     std::string moment;  // yyyymmddhhmm for time-series opens; empty otherwise
     StoreRoots roots;    // where the opens that take a stem look (race and flash roots)

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace hoofline {
 
 bool recordFileExists(const std::string& path)
 {
-    std::error_code ec;
-    return !path.empty() && std::filesystem::is_regular_file(path, ec);
+    struct stat st {};
+    return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 long recordCountFor(std::uintmax_t size, int recordLength)
@@ -19,6 +25,8 @@ long recordCountFor(std::uintmax_t size, int recordLength)
     const auto len = static_cast<std::uintmax_t>(recordLength);
     return static_cast<long>((size + len / 2) / len);
 }
+
+FixedRecordFile::~FixedRecordFile() { close(); }
 
 FixedRecordFile::FixedRecordFile(const FixedRecordFile& other)
 {
@@ -35,19 +43,41 @@ FixedRecordFile& FixedRecordFile::operator=(const FixedRecordFile& other)
     return *this;
 }
 
+FixedRecordFile::FixedRecordFile(FixedRecordFile&& other) noexcept
+{
+    *this = std::move(other);
+}
+
+FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept
+{
+    if (this == &other)
+        return *this;
+    close();
+    fd_ = std::exchange(other.fd_, -1);
+    path_ = std::move(other.path_);
+    size_ = std::exchange(other.size_, 0);
+    length_ = std::exchange(other.length_, 0);
+    count_ = std::exchange(other.count_, 0);
+    other.path_.clear();
+    return *this;
+}
+
 bool FixedRecordFile::open(const std::string& path, int recordLength)
 {
     close();
-    if (!recordFileExists(path) || recordLength <= 0)
+    if (path.empty() || recordLength <= 0)
         return false;
-    std::error_code ec;
-    size_ = std::filesystem::file_size(path, ec);
-    if (ec)
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         return false;
-    in_.open(path, std::ios::binary);
-    if (!in_.is_open())
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return false;
+    }
+    fd_ = fd;
     path_ = path;
+    size_ = static_cast<std::uintmax_t>(st.st_size);
     length_ = recordLength;
     count_ = recordCountFor(size_, recordLength);
     return true;
@@ -55,9 +85,9 @@ bool FixedRecordFile::open(const std::string& path, int recordLength)
 
 void FixedRecordFile::close()
 {
-    if (in_.is_open())
-        in_.close();
-    in_.clear();
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
     path_.clear();
     size_ = 0;
     length_ = 0;
@@ -66,17 +96,23 @@ void FixedRecordFile::close()
 
 std::string FixedRecordFile::read(long index)
 {
-    if (!in_.is_open() || index < 1 || index > count_)
+    if (fd_ < 0 || index < 1 || index > count_)
         return {};
     const std::uintmax_t start = static_cast<std::uintmax_t>(index - 1) * static_cast<std::uintmax_t>(length_);
     if (start >= size_)
         return {};
     const std::uintmax_t available = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(length_), size_ - start);
     std::string bytes(static_cast<size_t>(available), '\0');
-    in_.clear();
-    in_.seekg(static_cast<std::streamoff>(start));
-    in_.read(bytes.data(), static_cast<std::streamsize>(available));
-    bytes.resize(static_cast<size_t>(in_.gcount()));
+    size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::pread(fd_, bytes.data() + got, bytes.size() - got, static_cast<off_t>(start + got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<size_t>(n);
+    }
+    bytes.resize(got);
     return bytes;
 }
 

@@ -4,7 +4,6 @@
 // whole number, so a trailing fragment of less than half a record is ignored and one of half
 // a record or more counts as a (partial) record whose missing bytes read as absent.
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace hoofline {
@@ -16,26 +15,28 @@ bool recordFileExists(const std::string& path);
 long recordCountFor(std::uintmax_t size, int recordLength);
 
 // A record file kept open for reading records by number. A copy opens the file anew, so
-// readers that hold one stay copyable.
+// readers that hold one stay copyable. The file is opened once and its type and size taken
+// from the open file (one path lookup: a year's simulation opens tens of thousands of files).
 class FixedRecordFile {
 public:
     FixedRecordFile() = default;
+    ~FixedRecordFile();
     FixedRecordFile(const FixedRecordFile& other);
     FixedRecordFile& operator=(const FixedRecordFile& other);
-    FixedRecordFile(FixedRecordFile&&) = default;
-    FixedRecordFile& operator=(FixedRecordFile&&) = default;
+    FixedRecordFile(FixedRecordFile&& other) noexcept;
+    FixedRecordFile& operator=(FixedRecordFile&& other) noexcept;
 
-    // False (and nothing open) when the file is missing or cannot be opened.
+    // False (and nothing open) when the file is missing, is no regular file or cannot be opened.
     bool open(const std::string& path, int recordLength);
     void close();
-    bool isOpen() const { return in_.is_open(); }
+    bool isOpen() const { return fd_ >= 0; }
     long count() const { return count_; }
     // The bytes of record `index` (1-based), clipped to the end of the file; empty when the
     // index lies outside 1 ... count() or nothing is open.
     std::string read(long index);
 
 private:
-    std::ifstream in_;
+    int fd_ = -1;
     std::string path_;
     std::uintmax_t size_ = 0;
     int length_ = 0;

@@ -11,6 +11,8 @@
 #include "acquire/jv_link.h"
 #include "ui/window_parts.h"
 #include "base/app_start.h"
+#include "base/main_controls.h"
+#include "ui/fonts.h"
 #include "ui/message_box.h"
 
 namespace hoofline {
@@ -23,9 +25,12 @@ ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLi
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(title);
+    // The windows' font, as the main window's toolbar (laid out to their fixed sizes with it).
+    installFontSubstitutions();
+    setFont(QFont(QStringLiteral("ＭＳ Ｐゴシック"), 9));
 }
 
-JvLink& ChildWindow::link()
+JvLink& ChildWindow::jvLink()
 {
     if (!link_)
         link_ = makeJvLink(app_.programFolder.string());
@@ -51,15 +56,17 @@ void ChildWindow::finishSetup(int widthTwips, int heightTwips, bool withJvLink)
     placeFromSettings(this, placement_, app_.settingsFile);
     if (!withJvLink)
         return;
-    const int r = link().JvInit(app_.softwareId);
+    const int r = jvLink().JvInit(app_.softwareId);
     if (r != 0)
         host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
 }
 
 void ChildWindow::closeIfAsked()
 {
-    if (closeWhenDone_)
-        closeWindow(this);
+    if (!closeWhenDone_)
+        return;
+    mainControls_.showWorkAfterClose(objectName().toStdString(), {});
+    closeWindow(this);
 }
 
 std::string ChildWindow::panelText(int panel) const { return panels_[panel - 1]->text().toStdString(); }
@@ -95,6 +102,8 @@ void ChildWindow::closeEvent(QCloseEvent* event)
     if (working()) {
         closeWhenDone_ = true;
         hideWindow(this);
+        mainControls_.showWorkAfterClose(objectName().toStdString(),
+                                         windowTitle().toStdString() + "　実行中のダウンロードが終わると閉じます");
         event->ignore();
         return;
     }

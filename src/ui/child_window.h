@@ -36,7 +36,7 @@ protected:
     void addProgressAndStatus(QGridLayout* grid, int row, int columns, std::array<int, 4> panelWidthsTwips);
     // The window's size and position, then (withJvLink) JV-Link initialised (an error is shown).
     void finishSetup(int widthTwips, int heightTwips, bool withJvLink = true);
-    JvLink& link();
+    JvLink& jvLink();
     // After a download: a close asked for while it ran goes ahead now.
     void closeIfAsked();
     std::string panelText(int panel) const;

@@ -77,8 +77,10 @@ void paintCellContent(QPainter& painter, const QRectF& rect, const CellLook& loo
     painter.setClipRect(rect, Qt::IntersectClip);
     const QRectF inner = rect.adjusted(padding, padding, -padding, -padding);
     if (!look.picture.isNull()) {
-        const double w = look.picture.width() * unitsPerPicturePixel;
-        const double h = look.picture.height() * unitsPerPicturePixel;
+        // A picture drawn at a higher resolution (device pixel ratio above 1) keeps its size.
+        const QSizeF size = look.picture.deviceIndependentSize();
+        const double w = size.width() * unitsPerPicturePixel;
+        const double h = size.height() * unitsPerPicturePixel;
         const double x = placed(inner.left(), inner.width(), w, look.pictureAlignment, Qt::AlignLeft, Qt::AlignRight);
         const double y = placed(inner.top(), inner.height(), h, look.pictureAlignment, Qt::AlignTop, Qt::AlignBottom);
         painter.drawPixmap(QRectF(x, y, w, h), look.picture, QRectF(look.picture.rect()));

@@ -35,12 +35,16 @@ QPixmap greyPixmap(const QPixmap& p)
     if (p.isNull())
         return p;
     QImage grey = p.toImage().convertToFormat(QImage::Format_Grayscale8);
+    QPixmap out;
     if (p.hasAlphaChannel()) {  // keep transparent parts transparent
         QImage withAlpha = grey.convertToFormat(QImage::Format_ARGB32);
         withAlpha.setAlphaChannel(p.toImage().convertToFormat(QImage::Format_Alpha8));
-        return QPixmap::fromImage(withAlpha);
+        out = QPixmap::fromImage(withAlpha);
+    } else {
+        out = QPixmap::fromImage(grey);
     }
-    return QPixmap::fromImage(grey);
+    out.setDevicePixelRatio(p.devicePixelRatio());
+    return out;
 }
 
 // The edges of columns and rows, in twips from the grid's top-left corner.

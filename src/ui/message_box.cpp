@@ -1,7 +1,13 @@
 #include "ui/message_box.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
 
+#include <QRegularExpression>
+
+#include <algorithm>
 #include <deque>
 
 #include "base/app_paths.h"
@@ -61,6 +67,30 @@ MessageAnswer defaultAnswer(MessageButtons buttons)
                                                                                 : MessageAnswer::Yes;
 }
 
+// Room the window system's title bar takes besides the title: icon, buttons, margins.
+constexpr int kTitleBarExtra = 120;
+
+// The box's text keeps the lines it was given: Qt would wrap a line longer than about 500
+// pixels (the disk-space question's lines end in a lone "です"), and narrows a short message's
+// box until the title bar cuts its title ("H… e"). The text label is given the width of its
+// longest line (within most of the screen), and at least the room the title needs.
+void fitLinesAndTitle(QMessageBox& box)
+{
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label)
+        return;
+    const QFontMetrics metrics(label->font());
+    int longest = 0;
+    for (const QString& line : box.text().split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
+        longest = std::max(longest, metrics.horizontalAdvance(line));
+    QFont titleFont = box.font();
+    titleFont.setBold(true);
+    const int title = QFontMetrics(titleFont).horizontalAdvance(box.windowTitle()) + kTitleBarExtra;
+    const QScreen* screen = box.screen();
+    const int most = screen ? screen->availableGeometry().width() * 4 / 5 : 1000;
+    label->setMinimumWidth(std::min(std::max(longest + metrics.averageCharWidth(), title), most));
+}
+
 } // namespace
 
 MessageAnswer showMessage(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons,
@@ -77,6 +107,8 @@ MessageAnswer showMessage(QWidget* parent, const std::string& text, MessageIcon 
     }
     QMessageBox box(toQt(icon), QString::fromStdString(caption.empty() ? ProductName() : caption),
                     QString::fromStdString(text), toQt(buttons), parent);
+    box.setTextFormat(Qt::PlainText);
+    fitLinesAndTitle(box);
     return fromQt(box.exec());
 }
 

@@ -7,6 +7,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QProgressBar>
 #include <QPushButton>
@@ -42,6 +43,12 @@ QPushButton* makeButton(const char* caption, const QString& name)
     auto* b = new QPushButton(QString::fromUtf8(caption));
     b->setObjectName(name);
     return b;
+}
+
+void compactFrame(QLayout* layout)
+{
+    layout->setContentsMargins(5, 1, 5, 3);
+    layout->setSpacing(3);
 }
 
 QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> columns, const QString& name,
@@ -106,12 +113,22 @@ QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwi
     return bar;
 }
 
+void widenPanelFor(QLabel* panel, const QString& sample)
+{
+    // The text, the frame on both sides and the indent a framed label keeps (half an "x").
+    const QFontMetrics metrics(panel->font());
+    const int needed = metrics.horizontalAdvance(sample) + 2 * panel->frameWidth() + metrics.horizontalAdvance('x') + 2;
+    if (needed > panel->minimumWidth())
+        panel->setFixedWidth(needed);
+}
+
 void DateFields::addTo(QBoxLayout* layout) const
 {
     layout->addWidget(year);
     layout->addWidget(spin);
     layout->addWidget(month);
     layout->addWidget(day);
+    layout->addStretch();
 }
 
 DateFields makeDateFields(const QDate& date, int day, const std::function<void(int)>& spin, const QString& suffix)
@@ -161,10 +178,12 @@ void stepYear(QLineEdit* year, int step) { year->setText(QString::number(yearOf(
 
 void fixWindowSize(QWidget* window, int widthTwips, int heightTwips)
 {
+    // The layout's minimum, not its preferred size: lists and stretches take what is left of
+    // the window's own size instead of growing it.
     const double dpi = dpiOf(window);
-    const QSize hint = window->sizeHint();
-    window->setFixedSize(std::max(TwipsToPixels(widthTwips, dpi), hint.width()),
-                         std::max(TwipsToPixels(heightTwips, dpi), hint.height()));
+    const QSize least = window->minimumSizeHint();
+    window->setFixedSize(std::max(TwipsToPixels(widthTwips, dpi), least.width()),
+                         std::max(TwipsToPixels(heightTwips, dpi), least.height()));
 }
 
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)
@@ -178,11 +197,31 @@ void placeFromSettings(QWidget* window, std::string_view prefix, const std::file
 
 void applyPlacement(QWidget* window)
 {
-    // A fixed-size window: no maximise box on its frame.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget()))
+    // A fixed-size window: no maximise box on its frame (a resizable one keeps it).
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget())) {
+        const bool fixed = window->minimumSize() == window->maximumSize();
         sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+                            Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                            (fixed ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
+    }
     frameOf(window)->move(window->property("placeLeft").toInt(), window->property("placeTop").toInt());
+    keepInsideMdiArea(window);
+}
+
+void keepInsideMdiArea(QWidget* window)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(window);
+    if (!sub)
+        sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (!sub || !sub->mdiArea())
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    if (area.isEmpty())
+        return;  // not laid out yet: nothing to keep it inside of
+    // The window keeps its size; a window larger than the area shows its top left corner.
+    const PixelRect kept = KeepInside({sub->x(), sub->y(), sub->width(), sub->height()},
+                                      {0, 0, area.width(), area.height()}, sub->width(), sub->height());
+    sub->move(kept.left, kept.top);
 }
 
 void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile, bool withSize)

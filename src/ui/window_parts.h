@@ -13,6 +13,7 @@
 #include <utility>
 
 class QBoxLayout;
+class QLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -24,6 +25,8 @@ class QWidget;
 namespace hoofline {
 
 QPushButton* makeButton(const char* caption, const QString& name);
+// The narrow margins and spacing of a frame's (group box's) layout in the fixed-size windows.
+void compactFrame(QLayout* layout);
 // A report-style list: columns of (caption, width in twips); check boxes on its rows when asked.
 QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> columns, const QString& name,
                             bool checkable);
@@ -32,6 +35,9 @@ QProgressBar* makeProgressBar(const QString& name);
 QWidget* makeStatusBar(std::array<QLabel*, 4>& panels, std::array<int, 4> widthsTwips);
 // The same with one panel per width (panels.size() == widthsTwips.size()).
 QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwips);
+
+// Widens a status panel (its width in twips is then a minimum) so that `sample` shows whole.
+void widenPanelFor(QLabel* panel, const QString& sample);
 
 // A year box, month list ("月", "01".."12"), day list ("日", "01".."31") and a spin control
 // (down arrow +1, up arrow -1). Names get `suffix` appended ("TextYear" + suffix, ...).
@@ -49,12 +55,16 @@ void stepYear(QLineEdit* year, int step);
 // The year box's number (full-width digits read as half-width).
 int yearOf(const QLineEdit* year);
 
-// A fixed size of at least the given twips, larger when the fonts need more room.
+// A fixed size of the given twips; larger only when the layout cannot fit in it at all.
 void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
 // Position from [Preview Window] <prefix>Top/<prefix>Left (the window's MDI frame when it has one).
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
-// Moves the window's frame to the position read by placeFromSettings (once it is in the MDI area).
+// Moves the window's frame to the position read by placeFromSettings (once it is in the MDI
+// area), kept inside the MDI area.
 void applyPlacement(QWidget* window);
+// Moves a window's MDI frame (the window may be the frame itself) back inside the visible part
+// of its MDI area when it lies partly or wholly outside; a window without one stays.
+void keepInsideMdiArea(QWidget* window);
 // Writes <prefix>Top/<prefix>Left (withSize: also <prefix>Width/<prefix>Height, the window's
 // own size) when the window is in its normal state.
 void savePlacement(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile,

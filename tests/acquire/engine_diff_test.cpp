@@ -104,7 +104,7 @@ protected:
                 engine.StopMode();
         };
         engine.JvOpen(readCode, fromFileTime, "19860101000000", spec, option);
-        failed = engine.failed();
+        failed = engine.request().failed();
         host.onProcessEvents = nullptr;
     }
     long countOf(const std::string& call) const { return std::count(link.calls.begin(), link.calls.end(), call); }

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "jvgen/record_builder.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 
@@ -77,9 +79,8 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-engine-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("engine");
+        base = tempFolder->path();
         settings.raceRoot = (base / "RACE").string() + "/";
         settings.masterRoot = (base / "MASTER").string() + "/";
         settings.flashRoot = (base / "ODDS").string() + "/";
@@ -108,6 +109,7 @@ protected:
     }
 
     fs::path base;
+    std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
     fs::path logFile;
     DownloadSettings settings;
     ScriptedHost host;

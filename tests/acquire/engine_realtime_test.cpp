@@ -48,7 +48,7 @@ TEST_F(JvRaceTest, WritesTheRaceRecordsAndSkipsTheRest)
     EXPECT_EQ(std::count(link.calls.begin(), link.calls.end(), "skipFile"), 1);
     EXPECT_EQ(host.status[2], "JvRead EndOfFile :0");
     EXPECT_EQ(engine.races(), 2);
-    EXPECT_FALSE(engine.failed());
+    EXPECT_FALSE(engine.request().failed());
 }
 
 TEST_F(JvRaceTest, ADamagedFileKeepsTheRacesReadSoFar)
@@ -60,7 +60,7 @@ TEST_F(JvRaceTest, ADamagedFileKeepsTheRacesReadSoFar)
     engine.JvOpen();
     EXPECT_EQ(contents(list()), ra);
     EXPECT_EQ(link.deletedFiles, std::vector<std::string>{"A.jvd"});
-    EXPECT_TRUE(engine.failed());
+    EXPECT_TRUE(engine.request().failed());
 }
 
 TEST_F(JvRaceTest, NothingToReadIsReportedAndTheListStays)
@@ -83,7 +83,7 @@ protected:
     {
         JvTOKU engine(link, settings, list());
         engine.JvOpen("20240101000000", spec, 2, host);
-        failed = engine.failed();
+        failed = engine.request().failed();
     }
     bool failed = false;
 };
@@ -166,7 +166,7 @@ protected:
         };
         engine.JvOpen(spec, key, allData);
         host.onProcessEvents = nullptr;
-        failed = engine.failed();
+        failed = engine.request().failed();
     }
     long reads() const { return std::count(link.calls.begin(), link.calls.end(), "readBytes"); }
     fs::path odz(const std::string& id) const { return base / ("ODDS/2024/20240113/" + id + "20240113" + "0611.odz"); }

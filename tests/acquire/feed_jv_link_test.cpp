@@ -200,8 +200,8 @@ TEST_F(FeedJvLinkTest, FullCycleServesNewerFilesInTimestampOrder)
     FeedJvLink link = makeLink();
     int rc = 0, dc = 0;
     std::string last;
-    ASSERT_EQ(link.JVOpen("RACE", "20240108093000", 1, rc, dc, last), 0);
-    EXPECT_EQ(rc, 3);  // the file of exactly the from-time is not newer
+    ASSERT_EQ(link.JVOpen("RACE", "20240108093001", 1, rc, dc, last), 0);
+    EXPECT_EQ(rc, 3);  // the file a second before the from-time is not served
     EXPECT_EQ(dc, 3);
     EXPECT_EQ(last, "20240122093000");
     EXPECT_EQ(link.JVStatus(), 3);
@@ -220,15 +220,25 @@ TEST_F(FeedJvLinkTest, FullCycleServesNewerFilesInTimestampOrder)
 
     // The copies are there; the next open finds nothing to download.
     EXPECT_EQ(testing::readBytes(save / "RACE" / "SEVM2024020120240115093000.jvd"), a1 + a2);
-    ASSERT_EQ(link.JVOpen("RACE", "20240108093000", 1, rc, dc, last), 0);
+    ASSERT_EQ(link.JVOpen("RACE", "20240108093001", 1, rc, dc, last), 0);
     EXPECT_EQ(rc, 3);
     EXPECT_EQ(dc, 0);
     EXPECT_EQ(link.JVStatus(), 0);
     EXPECT_EQ(results(readAll(link)), (std::vector<int>{42, 45, -1, 50, -1, 42, 0}));
     link.JVClose();
 
-    // Nothing newer than the newest file.
-    EXPECT_EQ(link.JVOpen("RACE", "20240122093000", 1, rc, dc, last), -1);
+    // The file whose timestamp is the from-time is served again: it is the one the download
+    // log names, which an interrupted download reads once more.
+    ASSERT_EQ(link.JVOpen("RACE", "20240108093000", 1, rc, dc, last), 0);
+    EXPECT_EQ(rc, 4);
+    EXPECT_EQ(readAll(link).front().fileName, kRaOld);
+    link.JVClose();
+    ASSERT_EQ(link.JVOpen("RACE", "20240122093000", 1, rc, dc, last), 0);
+    EXPECT_EQ(rc, 1);
+    link.JVClose();
+
+    // Nothing from a time after the newest file.
+    EXPECT_EQ(link.JVOpen("RACE", "20240122093001", 1, rc, dc, last), -1);
     EXPECT_EQ(link.JVStatus(), -203);  // -1 leaves no request open
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "acquire/download_request.h"
 #include "store_test_fixture.h"
 
 namespace hoofline::testing {
@@ -21,11 +22,13 @@ RecordBuilder snapshot(std::string_view kind, std::string_view time, std::string
     return b;
 }
 
-// Reads until the end, an error or the stop flag, filing every record for the data spec.
-int readRequest(ScriptedJvLink& link, RecordStore& store, std::string_view spec, bool& stop)
+// Reads until the end, an error or a stop of the request, filing every record for the data
+// spec the way the engines do; returns the records filed.
+int readRequest(ScriptedJvLink& link, UiHost& host, RecordStore& store, std::string_view spec, bool& failed)
 {
+    DownloadRequest request(link, host);
     int filed = 0;
-    while (!stop) {
+    while (!request.stopped()) {
         std::string record;
         int size = 120000;
         std::string fileName;
@@ -36,9 +39,12 @@ int readRequest(ScriptedJvLink& link, RecordStore& store, std::string_view spec,
         }
         if (r <= 0)
             break;
-        if (!store.fileRealTimeRecord(record, spec, stop).failed())
+        const FilingResult result = store.fileRealTimeRecord(record, spec);
+        request.noteFiling(result, "");
+        if (!result.failed())
             ++filed;
     }
+    failed = request.failed();
     return filed;
 }
 
@@ -55,12 +61,12 @@ TEST_F(StoreFeed, ARaceContinuingInTheNextFileRebuildsItsSeries)
         ScriptedJvLink::record(snapshot("1", "01131030").bytes(), "0B31b.jvd"),
         ScriptedJvLink::result(0),
     };
-    EXPECT_EQ(readRequest(link, *store, "0B31", stop), 5);
+    EXPECT_EQ(readRequest(link, host, *store, "0B31", anyFailed), 5);
     // The second file's first record dropped the snapshot announced after it (10:20).
     EXPECT_EQ(contents(kOdz), snapshot("1", "01131000").bytes() + snapshot("1", "01131010").bytes() +
                                   snapshot("1", "01131030").bytes());
     EXPECT_EQ(contents("ODDS/2024/20240113/ZO202401130612.odz"), snapshot("1", "01131000", "12").bytes());
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 TEST_F(StoreFeed, AFilingErrorStopsTheRequestAfterTheRecord)
@@ -71,8 +77,8 @@ TEST_F(StoreFeed, AFilingErrorStopsTheRequestAfterTheRecord)
     const RecordBuilder never = raceDayRecord("RA", "2", "20240113", 120, "20240113", "06", "01");
     link.reads = {ScriptedJvLink::record(first.bytes()), ScriptedJvLink::record(blocked.bytes()),
                   ScriptedJvLink::record(never.bytes()), ScriptedJvLink::result(0)};
-    EXPECT_EQ(readRequest(link, *store, "0B12", stop), 1);
-    EXPECT_TRUE(stop);
+    EXPECT_EQ(readRequest(link, host, *store, "0B12", anyFailed), 1);
+    EXPECT_TRUE(anyFailed);
     EXPECT_EQ(link.reads.size(), 2u);  // the loop read nothing after the failing record
     EXPECT_EQ(contents("ODDS/2024/20240113/RA202401130611.txt"), first.bytes());
     EXPECT_FALSE(exists("ODDS/2024/20240113/RA202401130601.txt"));
@@ -89,7 +95,7 @@ TEST_F(StoreFeed, WeatherAndNoticesOfOneRequest)
     link.reads = {ScriptedJvLink::record(we("01130800").bytes()), ScriptedJvLink::record(scratch.bytes()),
                   ScriptedJvLink::record(we("01131000").bytes()), ScriptedJvLink::result(-1),
                   ScriptedJvLink::record(we("01131100").bytes()), ScriptedJvLink::result(0)};
-    EXPECT_EQ(readRequest(link, *store, "0B14", stop), 4);
+    EXPECT_EQ(readRequest(link, host, *store, "0B14", anyFailed), 4);
     // A new JV-Link file started the weather file afresh.
     EXPECT_EQ(contents("ODDS/2024/20240113/WE2024011306.txt"), we("01131100").bytes());
     EXPECT_EQ(contents("ODDS/2024/20240113/AV20240113061107.txt"), scratch.bytes());

@@ -68,7 +68,7 @@ TEST_F(StoreFiling, ReplacesOnlyWhenTheCreationDateIsLaterExceptFlashAlsoOnEqual
         EXPECT_EQ(file(incoming, c.profile).outcome, c.outcome) << c.storedDate << " " << c.newDate;
         EXPECT_EQ(contents(path), c.outcome == O::Replaced ? line(incoming) : line(make(c.storedDate, "old")));
     }
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
     EXPECT_TRUE(host.messages.empty());
 }
 
@@ -107,7 +107,7 @@ TEST_F(StoreFiling, DataKindZeroDeletesTheFileAndThePerHorseCopy)
     EXPECT_EQ(file(runner("0", "20240101"), P::RealTimeRace).outcome, O::Deleted);
     EXPECT_EQ(file(raceDayRecord("RA", "0", "20240101"), P::Flash).outcome, O::Deleted);
     EXPECT_TRUE(allFiles().empty());
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 TEST_F(StoreFiling, PerHorseCopyFollowsTheDataKind)
@@ -229,11 +229,11 @@ TEST_F(StoreFiling, SilksBitmapIsAskedOnceForAnOwnerWithColours)
     EXPECT_EQ(link.silksRequests.size(), 1u);
     EXPECT_TRUE(exists("MASTER/BN/BN      .txt"));  // the text file is written all the same
     EXPECT_TRUE(exists("MASTER/BN/BN222222.txt"));
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 
     // Without a JV-Link the record is filed and no bitmap is asked.
     RecordStore noLink(config(), host, nullptr);
-    EXPECT_EQ(noLink.FileRecord(owner("444444", colours).bytes(), P::Accumulated, stop).outcome, O::Created);
+    EXPECT_EQ(note(noLink.FileRecord(owner("444444", colours).bytes(), P::Accumulated)).outcome, O::Created);
     EXPECT_FALSE(exists("MASTER/BN/BN444444.bmp"));
 }
 

@@ -66,7 +66,7 @@ TEST_F(StoreGeneratedFeed, EveryProfileFilesTheGeneratedDataWithoutComplaint)
     std::size_t filed = 0;
     for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}) {
         for (const std::string& r : recordsOf(feed_ / spec)) {
-            const FilingResult result = store->FileRecord(r, FilingProfile::Accumulated, stop);
+            const FilingResult result = note(store->FileRecord(r, FilingProfile::Accumulated));
             ASSERT_FALSE(result.failed()) << result.message;
             filed += result.outcome == FilingOutcome::Created || result.outcome == FilingOutcome::Replaced;
             if (r.starts_with("RA") && r[2] != '1') {
@@ -81,17 +81,17 @@ TEST_F(StoreGeneratedFeed, EveryProfileFilesTheGeneratedDataWithoutComplaint)
     }
     for (const char* spec : {"RACE", "TOKU"})
         for (const std::string& r : recordsOf(feed_ / "week" / spec))
-            ASSERT_FALSE(store->FileRecord(r, FilingProfile::RealTimeRace, stop).failed());
+            ASSERT_FALSE(note(store->FileRecord(r, FilingProfile::RealTimeRace)).failed());
     for (const auto& e : fs::directory_iterator(feed_ / "rt")) {
         const std::string spec = e.path().filename().string();
         for (const auto& key : fs::directory_iterator(e.path())) {
             for (const std::string& r : recordsOf(key.path()))
-                ASSERT_FALSE(store->fileRealTimeRecord(r, spec, stop).failed()) << spec;
+                ASSERT_FALSE(note(store->fileRealTimeRecord(r, spec)).failed()) << spec;
             store->forgetGroupKeys();
         }
     }
     EXPECT_TRUE(host.messages.empty());
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
     EXPECT_GT(filed, 1000u);
     ASSERT_FALSE(newestRa.empty());
     for (const auto& [path, record] : newestRa) {

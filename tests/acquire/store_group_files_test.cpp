@@ -70,10 +70,10 @@ TEST_F(StoreGroupFiles, OddsSeriesKeepsTheOlderSnapshotsBeforeTheNewest)
             put(kOdz, lines(c.stored));
         reopen();
         for (const RecordBuilder& r : c.request)
-            EXPECT_FALSE(store->fileOddsSeries(r.bytes(), stop).failed()) << c.what;
+            EXPECT_FALSE(note(store->fileOddsSeries(r.bytes())).failed()) << c.what;
         EXPECT_EQ(contents(kOdz), lines(c.expected)) << c.what;
     }
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 TEST_F(StoreGroupFiles, OddsSeriesKeepsAtMost9999OldLines)
@@ -83,7 +83,7 @@ TEST_F(StoreGroupFiles, OddsSeriesKeepsAtMost9999OldLines)
         stored += snapshot("1", "01130900", std::to_string(i)).bytes();
     put(kOdz, stored);
     const RecordBuilder newest = snapshot("1", "01131000", "new");
-    ASSERT_EQ(store->fileOddsSeries(newest.bytes(), stop).outcome, O::Created);
+    ASSERT_EQ(note(store->fileOddsSeries(newest.bytes())).outcome, O::Created);
     const std::string after = contents(kOdz);
     const std::size_t lineLength = newest.bytes().size();
     ASSERT_EQ(after.size(), 10000 * lineLength);
@@ -92,50 +92,50 @@ TEST_F(StoreGroupFiles, OddsSeriesKeepsAtMost9999OldLines)
 
 TEST_F(StoreGroupFiles, LatestOddsOnlyDropsEarlierRequests)
 {
-    store->fileOddsSeries(snapshot("1", "01131000", "a").bytes(), stop);
-    store->fileOddsSeries(snapshot("1", "01131010", "b").bytes(), stop);
+    note(store->fileOddsSeries(snapshot("1", "01131000", "a").bytes()));
+    note(store->fileOddsSeries(snapshot("1", "01131010", "b").bytes()));
     odzSave = 1;
     reopen();
-    store->fileOddsSeries(snapshot("1", "01131100", "c").bytes(), stop);
-    store->fileOddsSeries(snapshot("1", "01131110", "d").bytes(), stop);
+    note(store->fileOddsSeries(snapshot("1", "01131100", "c").bytes()));
+    note(store->fileOddsSeries(snapshot("1", "01131110", "d").bytes()));
     EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01131100", "c"), snapshot("1", "01131110", "d")}));
     odzSave = 0;
     reopen();
-    store->fileOddsSeries(snapshot("1", "01131200", "e").bytes(), stop);
+    note(store->fileOddsSeries(snapshot("1", "01131200", "e").bytes()));
     EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01131100", "c"), snapshot("1", "01131110", "d"),
                                      snapshot("1", "01131200", "e")}));
 }
 
 TEST_F(StoreGroupFiles, NextFileOfTheRequestRebuildsAKeyThatContinues)
 {
-    store->fileOddsSeries(snapshot("1", "01131000", "a").bytes(), stop);
-    store->fileOddsSeries(snapshot("1", "01130900", "b").bytes(), stop);  // same key: appended as it comes
+    note(store->fileOddsSeries(snapshot("1", "01131000", "a").bytes()));
+    note(store->fileOddsSeries(snapshot("1", "01130900", "b").bytes()));  // same key: appended as it comes
     EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01131000", "a"), snapshot("1", "01130900", "b")}));
     store->forgetGroupKeys();  // read result -1
-    store->fileOddsSeries(snapshot("1", "01130950", "c").bytes(), stop);
+    note(store->fileOddsSeries(snapshot("1", "01130950", "c").bytes()));
     EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01130900", "b"), snapshot("1", "01130950", "c")}));
 }
 
 TEST_F(StoreGroupFiles, SeriesStoreOnlyOddsOnSale)
 {
-    EXPECT_EQ(store->fileOddsSeries(snapshot("1", "01131000", "a", "O1", "1").bytes(), stop).outcome, O::Skipped);
-    EXPECT_EQ(store->fileTimeSeries(snapshot("1", "01131000", "a", "O2", " ").bytes(), stop).outcome, O::Skipped);
-    EXPECT_EQ(store->fileTimeSeries(snapshot("1", "01131000", "a", "O3").bytes(), stop).outcome, O::NotFiled);
+    EXPECT_EQ(note(store->fileOddsSeries(snapshot("1", "01131000", "a", "O1", "1").bytes())).outcome, O::Skipped);
+    EXPECT_EQ(note(store->fileTimeSeries(snapshot("1", "01131000", "a", "O2", " ").bytes())).outcome, O::Skipped);
+    EXPECT_EQ(note(store->fileTimeSeries(snapshot("1", "01131000", "a", "O3").bytes())).outcome, O::NotFiled);
     EXPECT_TRUE(allFiles().empty());
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 TEST_F(StoreGroupFiles, TimeSeriesStartsAfreshInEachRequest)
 {
     put(kJra, snapshot("1", "01130800", "old", "O2").bytes());
     const auto s = [](const char* kind, const char* time, const char* tag) { return snapshot(kind, time, tag, "O2"); };
-    store->fileTimeSeries(s("1", "01131000", "a").bytes(), stop);
-    store->fileTimeSeries(s("1", "01130900", "b").bytes(), stop);
-    store->fileTimeSeries(s("0", "01130900", "c").bytes(), stop);
-    store->fileTimeSeries(snapshot("1", "01130900", "x", "O2", "3").bytes(), stop);
+    note(store->fileTimeSeries(s("1", "01131000", "a").bytes()));
+    note(store->fileTimeSeries(s("1", "01130900", "b").bytes()));
+    note(store->fileTimeSeries(s("0", "01130900", "c").bytes()));
+    note(store->fileTimeSeries(snapshot("1", "01130900", "x", "O2", "3").bytes()));
     EXPECT_EQ(contents(kJra), lines({s("1", "01131000", "a"), s("1", "01130900", "b")}));
     store->forgetGroupKeys();
-    store->fileTimeSeries(s("1", "01131100", "d").bytes(), stop);
+    note(store->fileTimeSeries(s("1", "01131100", "d").bytes()));
     EXPECT_EQ(contents(kJra), lines({s("1", "01131100", "d")}));
 }
 
@@ -145,16 +145,16 @@ TEST_F(StoreGroupFiles, WeatherFileHoldsTheAnnouncementsOfOneCourseAndDay)
         return raceDayRecord("WE", kind, "20240113", 42, "20240113", course, "01").put(26, 8, time);
     };
     put(kWeather, we("1", "01130800").bytes());  // from an earlier request: replaced
-    store->fileWeatherGroup(we("1", "01130900").bytes(), stop);
-    store->fileWeatherGroup(we("2", "01131000").bytes(), stop);
-    store->fileWeatherGroup(we("0", "01131100").bytes(), stop);
-    store->fileWeatherGroup(we("1", "01130900", "05").bytes(), stop);
+    note(store->fileWeatherGroup(we("1", "01130900").bytes()));
+    note(store->fileWeatherGroup(we("2", "01131000").bytes()));
+    note(store->fileWeatherGroup(we("0", "01131100").bytes()));
+    note(store->fileWeatherGroup(we("1", "01130900", "05").bytes()));
     EXPECT_EQ(contents(kWeather), lines({we("1", "01130900"), we("2", "01131000")}));
     EXPECT_EQ(contents("ODDS/2024/20240113/WE2024011305.txt"), lines({we("1", "01130900", "05")}));
     // Back to course 06 in the same request: a new key again, so its file starts afresh.
-    store->fileWeatherGroup(we("1", "01131200").bytes(), stop);
+    note(store->fileWeatherGroup(we("1", "01131200").bytes()));
     EXPECT_EQ(contents(kWeather), lines({we("1", "01131200")}));
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 TEST_F(StoreGroupFiles, RealTimeSpecsChooseTheirFiles)
@@ -176,7 +176,7 @@ TEST_F(StoreGroupFiles, RealTimeSpecsChooseTheirFiles)
         {"0B51", raceDayRecord("RA", "1", "20240113"), O::NotFiled, nullptr},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(store->fileRealTimeRecord(c.record.bytes(), c.spec, stop).outcome, c.outcome) << c.spec;
+        EXPECT_EQ(note(store->fileRealTimeRecord(c.record.bytes(), c.spec)).outcome, c.outcome) << c.spec;
         if (c.path) {
             EXPECT_EQ(contents(c.path), c.record.bytes()) << c.spec;
         }

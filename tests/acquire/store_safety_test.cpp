@@ -69,20 +69,15 @@ TEST_F(StoreSafety, HostileRecordsWriteNothingAndLoseNothing)
         {"an id nobody files", raceDayRecord("XX", "2", "20240115").bytes(), P::Accumulated, O::NotFiled},
     };
     for (const Case& c : cases) {
-        stop = false;
-        const std::size_t messages = host.messages.size();
-        const FilingResult r = deepStore.FileRecord(c.record, c.profile, stop);
+        const FilingResult r = deepStore.FileRecord(c.record, c.profile);
         EXPECT_EQ(r.outcome, c.outcome) << c.what;
+        EXPECT_EQ(r.refused(), c.outcome == O::Rejected) << c.what;
+        EXPECT_FALSE(r.writeFailed()) << c.what;
         if (c.outcome == O::Rejected) {
-            EXPECT_TRUE(stop) << c.what;
-            ASSERT_EQ(host.messages.size(), messages + 1) << c.what;
-            EXPECT_EQ(host.messages.back().icon, MessageIcon::Error) << c.what;
-            EXPECT_NE(host.messages.back().text.find("保存しませんでした"), std::string::npos) << c.what;
-        } else {
-            EXPECT_FALSE(stop) << c.what;
-            EXPECT_EQ(host.messages.size(), messages) << c.what;
+            EXPECT_NE(r.message.find("保存しませんでした"), std::string::npos) << c.what;
         }
     }
+    EXPECT_TRUE(host.messages.empty());  // the store tells its caller, not the user
     EXPECT_EQ(allFiles(), before);
     EXPECT_EQ(contents("a/b/c/MASTER/UM/2021/2021104567/UM2021104567.txt"), storedUm);
     EXPECT_TRUE(link.silksRequests.empty());
@@ -90,12 +85,9 @@ TEST_F(StoreSafety, HostileRecordsWriteNothingAndLoseNothing)
 
 TEST_F(StoreSafety, RejectionNamesTheFaultyBytes)
 {
-    file(raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "/.").put(3, 1, "2"), P::Accumulated);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, "レコードのキー項目が不正なため保存しませんでした\r\nレコード種別: RA　26～27バイト目: /.");
-    store->FileRecord("SE7202401152024011306\r\n", P::Accumulated, stop);
-    ASSERT_EQ(host.messages.size(), 2u);
-    EXPECT_EQ(host.messages[1].text,
+    EXPECT_EQ(file(raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "/.").put(3, 1, "2"), P::Accumulated).message,
+              "レコードのキー項目が不正なため保存しませんでした\r\nレコード種別: RA　26～27バイト目: /.");
+    EXPECT_EQ(store->FileRecord("SE7202401152024011306\r\n", P::Accumulated).message,
               "レコードが短いため保存しませんでした\r\nレコード種別: SE　長さ: 21バイト（26～27バイト目がありません）");
 }
 
@@ -107,12 +99,10 @@ TEST_F(StoreSafety, InterruptedWritesLeaveTheOldRecord)
 
     const FilingResult r = file(raceDayRecord("RA", "3", "20240115"), P::Accumulated);
     EXPECT_EQ(r.outcome, O::Failed);
-    EXPECT_TRUE(stop);
+    EXPECT_TRUE(r.writeFailed());
     EXPECT_EQ(contents(kRaFile), old.bytes());
     EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});  // no half-written file beside it
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
-    EXPECT_EQ(host.messages[0].icon, MessageIcon::Error);
+    EXPECT_EQ(r.message, (base / kRaFile).string() + "\r\nErr 57 デバイス I/O エラーです。");
 
     // A new file interrupted the same way does not stay.
     const RecordBuilder race12 = raceDayRecord("RA", "3", "20240115", 120, "20240113", "06", "12");
@@ -120,7 +110,7 @@ TEST_F(StoreSafety, InterruptedWritesLeaveTheOldRecord)
     EXPECT_EQ(allFiles(), std::set<std::string>{kRaFile});
 
     store->files().beforePublish = nullptr;
-    stop = false;
+    anyFailed = false;
     EXPECT_EQ(file(raceDayRecord("RA", "3", "20240115"), P::Accumulated).outcome, O::Replaced);
     EXPECT_EQ(contents(kRaFile), raceDayRecord("RA", "3", "20240115").bytes());
     EXPECT_EQ(file(race12, P::Accumulated).outcome, O::Created);
@@ -141,7 +131,7 @@ TEST_F(StoreSafety, AFileCutShortByAKilledProcessIsReplacedWhateverItsDate)
     }
     // A complete file of the same date stays as it is.
     EXPECT_EQ(file(record, P::Accumulated).outcome, O::Kept);
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 TEST_F(StoreSafety, FailureMessagesAdviseADiskCheckForFileErrors)
@@ -159,13 +149,10 @@ TEST_F(StoreSafety, FailureMessagesAdviseADiskCheckForFileErrors)
         {EACCES, "Err 70 書き込みできません。", false},
     };
     for (const Case& c : cases) {
-        host.messages.clear();
         store->files().beforePublish = [&](const std::string&) { return c.errnoValue; };
-        file(masterRecord("KS", "1", "20240115", "01234"), P::Owner);
-        ASSERT_EQ(host.messages.size(), 1u);
         const std::string expected =
             (base / "MASTER/KS/KS01234.txt").string() + "\r\n" + c.line + (c.advice ? std::string(kAdvice) : "");
-        EXPECT_EQ(host.messages[0].text, expected);
+        EXPECT_EQ(file(masterRecord("KS", "1", "20240115", "01234"), P::Owner).message, expected);
     }
 }
 
@@ -174,11 +161,10 @@ TEST_F(StoreSafety, GroupFileErrorsNameTheFile)
     std::filesystem::create_directories(base / "ODDS/2024/20240113/ZO202401130611.odz");  // a folder in the way
     RecordBuilder odds = raceDayRecord("O1", "1", "20240115", 60);
     odds.put(28, 8, "01131000").put(40, 1, "7");
-    EXPECT_EQ(store->fileOddsSeries(odds.bytes(), stop).outcome, O::Failed);
-    EXPECT_TRUE(stop);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.starts_with("ZO202401130611.odz\r\nErr 75 "));
-    EXPECT_TRUE(host.messages[0].text.ends_with(kAdvice));
+    const FilingResult r = store->fileOddsSeries(odds.bytes());
+    EXPECT_EQ(r.outcome, O::Failed);
+    EXPECT_TRUE(r.message.starts_with("ZO202401130611.odz\r\nErr 75 ")) << r.message;
+    EXPECT_TRUE(r.message.ends_with(kAdvice));
 }
 
 TEST_F(StoreSafety, FolderRemovedDuringARequestIsMadeAgain)
@@ -188,7 +174,7 @@ TEST_F(StoreSafety, FolderRemovedDuringARequestIsMadeAgain)
     EXPECT_EQ(file(raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "12"), P::Accumulated).outcome,
               O::Created);
     EXPECT_TRUE(exists("RACE/2024/20240113/RA202401130612.txt"));
-    EXPECT_FALSE(stop);
+    EXPECT_FALSE(anyFailed);
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "jvgen/record_builder.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 
@@ -45,9 +46,8 @@ class StoreTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("store");
+        base = tempFolder->path();
         reopen();
     }
     void TearDown() override
@@ -73,7 +73,13 @@ protected:
     // A new store object with the current settings (a new request).
     void reopen() { store = std::make_unique<RecordStore>(config(), host, &link); }
 
-    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return store->FileRecord(b.bytes(), profile, stop); }
+    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return note(store->FileRecord(b.bytes(), profile)); }
+    // Remembers whether any filing failed (refused or not written).
+    FilingResult note(FilingResult result)
+    {
+        anyFailed = anyFailed || result.failed();
+        return result;
+    }
 
     // Contents of a file below base ("" when missing).
     std::string contents(const std::string& relative) const
@@ -89,21 +95,22 @@ protected:
         fs::create_directories((base / relative).parent_path());
         std::ofstream(base / relative, std::ios::binary) << bytes;
     }
-    // Every regular file below base, relative to it.
+    // Every regular file below base, relative to it (but the markers of the runs writing now).
     std::set<std::string> allFiles() const
     {
         std::set<std::string> files;
         for (const auto& e : fs::recursive_directory_iterator(base))
-            if (e.is_regular_file())
+            if (e.is_regular_file() && !e.path().filename().string().starts_with(kRunMarkerPrefix))
                 files.insert(fs::relative(e.path(), base).string());
         return files;
     }
 
     fs::path base;
+    std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
     ScriptedHost host;
     ScriptedJvLink link;
     std::unique_ptr<RecordStore> store;
-    bool stop = false;
+    bool anyFailed = false;
     int masterUM = 0;
     int masterRC = 0;
     int odzSave = 0;

@@ -115,6 +115,19 @@ TEST(IniFile, WritesJapaneseTextAsCp932AndReadsItBack)
     EXPECT_EQ(ini.value("dir directory", "denDir"), "/data/競馬/");
 }
 
+TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsSkipped)
+{
+    TempFolder dir;
+    const IniFile ini(dir / "Hoofline.ini");
+    writeBytes(ini.path(), "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.1.0\r\n[Option]\r\nDIFF=1\r\n");
+    EXPECT_EQ(ini.value("Hoofline", "Version"), "0.1.0");
+    ASSERT_TRUE(ini.write("Hoofline", "Version", "0.2.0"));
+    // The section is found, not added again; the mark is not written back.
+    EXPECT_EQ(readBytes(ini.path()), "[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\n");
+    // Only a mark at the very start is one.
+    EXPECT_EQ(IniDocument::parse("[A]\r\n\xEF\xBB\xBF[B]\r\nk=1\r\n").value("B", "k"), std::nullopt);
+}
+
 TEST(IniFile, ReplacesTheFileWithoutLeavingTemporaryFiles)
 {
     TempFolder dir;

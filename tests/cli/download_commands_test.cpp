@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <iostream>
 #include <map>
@@ -19,6 +20,7 @@
 
 #include "acquire/download_log.h"
 #include "feed_store_checker.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -81,9 +83,8 @@ class DownloadCommandsTest : public ::testing::TestWithParam<int> {
 protected:
     void SetUp() override
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-cli-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("cli");
+        base = tempFolder->path();
         home = base / "home";
         feed = base / "feed";
         fs::create_directories(home);
@@ -108,6 +109,7 @@ protected:
     std::string errors() const { return readAll(base / "stderr.txt"); }
 
     fs::path base, home, feed;
+    std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
     std::string raceRoot, masterRoot;
 };
 
@@ -199,7 +201,7 @@ TEST(DownloadCommands, ImportFilesTheRecordsOfAFileAndReportsAMissingOne)
 
     run = cli(home + "import --profile flash " + (base / "missing.jvd").string(), base / "err.txt");
     EXPECT_NE(run.exitCode, 0);
-    EXPECT_NE(readAll(base / "err.txt").find("cannot read"), std::string::npos);
+    EXPECT_NE(readAll(base / "err.txt").find("missing.jvd: no such file"), std::string::npos);
     fs::remove_all(base);
 }
 

@@ -4,12 +4,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
 
 #include "feed_store_checker.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -47,9 +49,8 @@ class NoticesSilksCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-notices-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("notices");
+        base = tempFolder->path();
         fs::create_directories(base / "home");
         std::ofstream(base / "home/Hoofline.ini", std::ios::binary)
             << "[Dir Directory]\r\nDenDir=" << (base / "RACE").string() << "/\r\nUmaDir=" << (base / "MASTER").string()
@@ -73,6 +74,7 @@ protected:
     std::string errors() const { return readAll(base / "err.txt"); }
 
     static fs::path base;
+    static inline std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
 };
 fs::path NoticesSilksCommandsTest::base;
 

@@ -187,16 +187,20 @@ TEST_F(ReadHandMadeRecords, TheClassComesFromTheFirstTwoBytesOfTheFile)
     EXPECT_NE(unknown.err.find("no reader class reads records of id \"ZZ\""), std::string::npos) << unknown.err;
 
     testing::writeBytes(sandbox / "one-byte.txt", "U");
-    for (const std::string& path : {(sandbox / "missing.txt").string(), (sandbox / "one-byte.txt").string()}) {
-        const CliRun missing = runCli(sandbox, {"read", path, "Bamei"});
-        EXPECT_EQ(missing.status, 1) << path;
-        EXPECT_NE(missing.err.find("cannot read the record id of " + path), std::string::npos) << missing.err;
-    }
+    const std::string oneByte = (sandbox / "one-byte.txt").string();
+    const CliRun tooShort = runCli(sandbox, {"read", oneByte, "Bamei"});
+    EXPECT_EQ(tooShort.status, 1);
+    EXPECT_NE(tooShort.err.find("cannot read the record id of " + oneByte), std::string::npos) << tooShort.err;
 
-    // with the class named, a missing file is what the reader makes of it: nothing loaded
-    const CliRun namedMissing = runCli(sandbox, {"read", "--class", "JvUma", (sandbox / "missing.txt").string(), "File"});
-    EXPECT_EQ(namedMissing.status, 0);
-    EXPECT_EQ(namedMissing.out, "File: \"False\"\n");
+    // a path that names no file (with the class named or not) is said to be missing
+    const std::string missingPath = (sandbox / "missing.txt").string();
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"read", missingPath, "Bamei"},
+                                                 std::vector<std::string>{"read", "--class", "JvUma", missingPath, "File"}}) {
+        const CliRun missing = runCli(sandbox, args);
+        EXPECT_EQ(missing.status, 1);
+        EXPECT_NE(missing.err.find("read: " + missingPath + ": no such file"), std::string::npos) << missing.err;
+        EXPECT_EQ(missing.out, "");
+    }
 }
 
 // Win odds (O1, 962 bytes) announced at hh:mm, entry 1 horse 1 at the given odds and

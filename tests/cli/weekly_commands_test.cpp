@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "feed_store_checker.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -55,9 +57,8 @@ class WeeklyCommandsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        std::string pattern = (fs::temp_directory_path() / "hoofline-week-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        base = pattern;
+        tempFolder = std::make_unique<hoofline::testing::TempFolder>("week");
+        base = tempFolder->path();
         fs::create_directories(base / "home");
         std::ofstream ini(base / "home/Hoofline.ini", std::ios::binary);
         ini << "[Dir Directory]\r\nDenDir=" << (base / "RACE").string() << "/\r\nUmaDir=" << (base / "MASTER").string()
@@ -84,6 +85,7 @@ protected:
     std::string raceList() const { return readAll(base / "home/Jvinfo.txt"); }
 
     static fs::path base;
+    static inline std::unique_ptr<hoofline::testing::TempFolder> tempFolder;
 };
 fs::path WeeklyCommandsTest::base;
 

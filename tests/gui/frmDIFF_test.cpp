@@ -235,6 +235,24 @@ private slots:
         QCOMPARE(ReadIni("RACE", "0SIKI", t.home.folder / "Hoofline.ini"), std::string("1"));
     }
 
+    // Status panel 2 shows the file being read: the longest name of the feed fits in it.
+    void statusPanelTwoHoldsAWholeFileName()
+    {
+        Window t(2);
+        QString longest;
+        for (const auto& e : fs::recursive_directory_iterator(t.home.feed))
+            if (e.is_regular_file() && e.path().extension() == ".jvd")
+                longest = std::max(longest, QString::fromStdString(e.path().filename().string()),
+                                   [](const QString& a, const QString& b) { return a.size() < b.size(); });
+        QVERIFY(longest.size() >= 26);
+        auto* p2 = t.w->findChild<QLabel*>("Panel2");
+        p2->setText(longest);
+        // A framed label keeps an indent of half an "x" before its text.
+        const int needed = p2->fontMetrics().horizontalAdvance(longest) + p2->fontMetrics().horizontalAdvance('x') / 2;
+        QVERIFY2(needed <= p2->contentsRect().width(),
+                 qPrintable(QStringLiteral("%1 > %2").arg(needed).arg(p2->contentsRect().width())));
+    }
+
     void closeWritesItsKeys()
     {
         Window t(0);

@@ -272,6 +272,22 @@ private slots:
         QCOMPARE(ReadIni("Option", "OdzTime", t.home.folder / "Hoofline.ini"), std::string("4"));
     }
 
+    // "中止" in automatic mode: no tick comes any more to say so, the stop itself does.
+    void stopInAutomaticModeSaysItHasStopped()
+    {
+        Window t(at(2024, 1, 13, 9, 0), {}, 9);
+        t.w->findChild<QComboBox*>("ComboInterval")->setCurrentIndex(1);
+        button(t.w, "ButtonAuto")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(panel(t.w, 3).startsWith("次の取得　"), 20000);
+        QTRY_COMPARE(panel(t.w, 1), QString("待機中。。。"));
+        button(t.w, "StopButton")->click();
+        QVERIFY(!t.w->waitingTimer()->isActive() && !t.w->fetchTimer()->isActive());
+        QCOMPARE(panel(t.w, 1), QString("中止されました"));
+        for (int i = 2; i <= 4; ++i)
+            QCOMPARE(panel(t.w, i), QString());
+        saveScreenshot(*t.w, "flash_window_after_stop");
+    }
+
     void automaticModeOnADayWithoutRaces()
     {
         Window t(at(2024, 1, 15, 9, 0), ra("20240113", "11", "1540"));

@@ -1,19 +1,27 @@
 // The main window driven through its widgets: toolbar, menus, status panels, the lock used
 // during downloads, child windows shown once.
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QStatusBar>
 #include <QtTest>
 
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
 #include "gui/shell_test_support.h"
+#include "gui/window_test_support.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
+#include "views/download/download_flow.h"
+#include "views/flash/frmODDS.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;
@@ -38,6 +46,12 @@ struct Loaded {
     QString panel(int i) const { return window->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
     QPushButton* button(int i) const { return window->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
 };
+
+QPushButton* toolbarButton(frmHFL& main, int i) { return main.findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
+
+QMdiSubWindow* frameOf(QWidget* window) { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
+
+QString describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
 
 } // namespace
 
@@ -148,6 +162,187 @@ private slots:
         QTRY_VERIFY(w.window->childWindow("frmDIFF") == nullptr);
         QTest::mouseClick(w.button(0), Qt::LeftButton);
         QCOMPARE(openedWindows().size(), size_t(3));
+    }
+
+    // A window closed by its own "閉じる" takes its frame along, and its toolbar button opens
+    // it again (right away, or after the close has been carried out).
+    void closeButtonThenToolbarOpensTheWindowAgain_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("button");
+        QTest::addColumn<bool>("waitForTheClose");
+        QTest::newRow("download window") << "frmDIFF" << 0 << true;
+        QTest::newRow("flash window") << "frmODDS" << 1 << true;
+        QTest::newRow("download window, reopened at once") << "frmDIFF" << 0 << false;
+        QTest::newRow("flash window, reopened at once") << "frmODDS" << 1 << false;
+    }
+    void closeButtonThenToolbarOpensTheWindowAgain()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, button);
+        QFETCH(bool, waitForTheClose);
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        toolbarButton(main, button)->click();
+        QWidget* window = main.childWindow(name.toStdString());
+        QVERIFY(window);
+        QTest::mouseClick(window->findChild<QPushButton*>("CloseButton"), Qt::LeftButton);
+        if (waitForTheClose)
+            QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
+        toolbarButton(main, button)->click();
+        QWidget* again = main.childWindow(name.toStdString());
+        QVERIFY(again);
+        QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 1);
+        QCOMPARE(main.mdiArea()->subWindowList().front()->widget(), again);
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->objectName(), name);
+    }
+
+    // At the main window's first size both data windows show everything: they have their own
+    // size (10620 x 6745 and 11265 x 6985 twips: 708 x 450 and 751 x 466 pixels at 96 dpi),
+    // every control inside it, none squeezed, and the frame inside the main area.
+    void dataWindowsHaveTheirSizeAndFitTheMainWindowAtItsFirstSize()
+    {
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        QCOMPARE(main.size(), QSize(821, 593));
+        struct Expected {
+            const char* name;
+            int button;
+            QSize size;
+            QStringList mustShow;
+        };
+        const Expected windows[] = {
+            {"frmDIFF", 0, QSize(708, 450), {"ListViewLog", "ProgressBar1", "ProgressBar2", "StatusBar1", "UpdateButton0"}},
+            {"frmODDS", 1, QSize(751, 466), {"ListViewRA", "ProgressBar1", "ProgressBar2", "StatusBar1", "ButtonAuto"}},
+        };
+        for (const Expected& e : windows) {
+            toolbarButton(main, e.button)->click();
+            QWidget* w = main.childWindow(e.name);
+            QVERIFY(w);
+            QCOMPARE(w->size(), e.size);
+            QVERIFY2(w->layout()->minimumSize().width() <= e.size.width() &&
+                         w->layout()->minimumSize().height() <= e.size.height(),
+                     qPrintable(QStringLiteral("%1 needs %2x%3").arg(e.name).arg(w->layout()->minimumSize().width())
+                                    .arg(w->layout()->minimumSize().height())));
+            for (QWidget* child : w->findChildren<QWidget*>()) {
+                if (child->isWindow() || !child->isVisibleTo(w))
+                    continue;
+                const QRect r(child->mapTo(w, QPoint(0, 0)), child->size());
+                QVERIFY2(w->rect().contains(r), qPrintable(child->objectName() + " " + describe(r)));
+                // A caption is never cut.
+                if (auto* b = qobject_cast<QAbstractButton*>(child); b && !b->text().isEmpty())
+                    QVERIFY2(b->width() >= b->minimumSizeHint().width(), qPrintable(b->text()));
+            }
+            for (const QString& name : e.mustShow) {
+                QWidget* c = w->findChild<QWidget*>(name);
+                QVERIFY2(c && c->isVisible() && c->height() >= 10, qPrintable(name));
+            }
+            QMdiSubWindow* sub = frameOf(w);
+            QVERIFY2(main.mdiArea()->viewport()->rect().contains(sub->geometry()), qPrintable(describe(sub->geometry())));
+            sub->close();
+            QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
+        }
+    }
+
+    // A window placed far outside the main area (by the settings, or dragged there) is shown
+    // inside it, and closing stores where it is now.
+    void dataWindowsOutsideTheMainAreaComeBackIntoIt()
+    {
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
+        const auto ini = demo.home.folder / "Hoofline.ini";
+        WriteIni("Preview Window", "DiffTop", "40000000", ini);
+        WriteIni("Preview Window", "DiffLeft", "40000000", ini);
+        main.resize(1000, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        toolbarButton(main, 0)->click();
+        QMdiSubWindow* sub = frameOf(main.childWindow("frmDIFF"));
+        const QRect area = main.mdiArea()->viewport()->rect();
+        QVERIFY2(area.contains(sub->geometry()), qPrintable(describe(sub->geometry())));
+        sub->move(3000, 2000);
+        toolbarButton(main, 0)->click();
+        QVERIFY2(area.contains(sub->geometry()), qPrintable(describe(sub->geometry())));
+        sub->move(40, 30);
+        sub->close();
+        QTRY_VERIFY(main.childWindow("frmDIFF") == nullptr);
+        QCOMPARE(ReadIni("Preview Window", "DiffLeft", ini), std::string("600"));
+        QCOMPARE(ReadIni("Preview Window", "DiffTop", ini), std::string("450"));
+    }
+
+    // The flash window closed while its automatic mode fetches goes once the fetch has ended;
+    // meanwhile the main window, its buttons locked, says what is still running.
+    void aWindowClosedDuringItsDownloadIsNamedUntilTheDownloadEnds()
+    {
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
+        main.resize(1000, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        LocalTime now = std::chrono::local_days{std::chrono::year{2024} / 1 / 13} + std::chrono::hours{9};
+        auto link = demo.home.link();
+        ObservedJvLink* observed = link.get();
+        auto* w = new frmODDS(ChildWindowContext{*demo.home.app, main, &main}, std::move(link), [&] { return now; });
+        QPointer<QWidget> alive(w);
+        QMdiSubWindow* sub = main.mdiArea()->addSubWindow(w);
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        sub->show();
+        w->findChild<QComboBox*>("ComboInterval")->setCurrentIndex(1);
+        bool closed = false, lockedMeanwhile = false;
+        QString said;
+        observed->onRead = [&](int) {
+            if (closed || observed->opens.empty() || observed->opens.back().rfind("0B", 0) != 0)
+                return;
+            closed = true;
+            sub->close();  // the user closes the window while the interval pass runs
+            said = main.statusBar()->currentMessage();
+            lockedMeanwhile = !toolbarButton(main, 0)->isEnabled();
+        };
+        button(w, "ButtonAuto")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(closed, 20000);
+        QCOMPARE(said, QString("速報データダウンロード　実行中のダウンロードが終わると閉じます"));
+        QVERIFY(lockedMeanwhile);
+        QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), 60000);
+        QCOMPARE(main.statusBar()->currentMessage(), QString());
+        QVERIFY(toolbarButton(main, 0)->isEnabled());
+        QCOMPARE(main.mdiArea()->subWindowList().size(), 0);
+    }
+
+    // Message boxes keep the lines they are given (the disk-space question's long line does
+    // not wrap before its last word) and are wide enough for their title and a title bar.
+    void messageBoxesKeepTheirLinesAndTheirTitle()
+    {
+        message_script::disable();
+        QWidget owner;
+        owner.show();
+        const QStringList texts{QString::fromUtf8(kDiskSpaceQuestion), QStringLiteral("実行されています")};
+        for (const QString& text : texts) {
+            int labelWidth = 0, longest = 0, boxWidth = 0, titleWidth = 0;
+            whenModal([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                auto* label = box->findChild<QLabel*>("qt_msgbox_label");
+                const QFontMetrics metrics(label->font());
+                for (const QString& line : box->text().split(QRegularExpression("\\r\\n|\\n")))
+                    longest = std::max(longest, metrics.horizontalAdvance(line));
+                labelWidth = label->contentsRect().width();
+                QFont bold = box->font();
+                bold.setBold(true);
+                titleWidth = QFontMetrics(bold).horizontalAdvance(box->windowTitle());
+                boxWidth = box->width();
+                box->buttons().front()->click();
+            });
+            showMessage(&owner, text.toStdString(), MessageIcon::Question,
+                        text.contains("\n") ? MessageButtons::YesNo : MessageButtons::Ok);
+            QVERIFY2(labelWidth >= longest, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(longest)));
+            // The title, and beside it a title bar's icon and three buttons.
+            QVERIFY2(boxWidth >= titleWidth + 4 * 24, qPrintable(QStringLiteral("%1 < %2").arg(boxWidth).arg(titleWidth)));
+        }
+        message_script::enable();
     }
 
     void versionBoxAndDocuments()

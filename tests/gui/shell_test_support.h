@@ -4,8 +4,12 @@
 // modal dialog.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 
@@ -103,4 +107,37 @@ inline void whenModal(std::function<void(QWidget*)> act)
     timer->start();
 }
 
+// Offscreen runs get a screen of 1600 x 1000 pixels at 96 dpi, the size of a desktop: the
+// default offscreen screen (800 x 600) is smaller than the main window's minimum size, so a
+// window could not be both at its size and on the screen. Called before the application is
+// made; returns the configuration file, which can go once the application is made.
+inline QString useDesktopSizedOffscreenScreen()
+{
+    if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
+        return {};  // a real display (Xvfb for screenshots) keeps its own screen
+    const QString path =
+        QDir::tempPath() + QStringLiteral("/hoofline-screen-%1.json").arg(QCoreApplication::applicationPid());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return {};
+    file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    file.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
+    return path;
+}
+
 } // namespace hoofline::testing
+
+// QTEST_MAIN on a desktop-sized offscreen screen.
+#define HOOFLINE_DESKTOP_TEST_MAIN(TestObject)                                                          \
+    int main(int argc, char** argv)                                                                     \
+    {                                                                                                   \
+        const QString screenFile = hoofline::testing::useDesktopSizedOffscreenScreen();                 \
+        QApplication app(argc, argv);                                                                   \
+        if (!screenFile.isEmpty())                                                                      \
+            QFile::remove(screenFile);                                                                  \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                        \
+        TestObject tc;                                                                                  \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                      \
+        return QTest::qExec(&tc, argc, argv);                                                           \
+    }

@@ -3,7 +3,11 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
+
+#include <fstream>
+#include <map>
 
 #include "app/frmHFL.h"
 #include "base/settings.h"
@@ -155,7 +159,8 @@ private slots:
         QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();
         main->showChildWindow("frmPAY");
-        main->setGeometry(30, 45, 1000, 700);
+        main->move(30, 45);
+        main->resize(1000, 700);
         QSignalSpy closed(main, &frmHFL::closed);
         QVERIFY(main->close());
         QCOMPARE(closed.count(), 1);
@@ -169,6 +174,100 @@ private slots:
         QCOMPARE(ReadIni("Preview Window", "frmDIFFClosed", f.ini()), std::string("1"));
         QCOMPARE(ReadIni("Preview Window", "frmODDSClosed", f.ini()), std::string("1"));
         QCOMPARE(ReadIni("Preview Window", "frmPAYClosed", f.ini()), std::string());
+    }
+
+    // The close saves what the load restores: the frame's position and the inner size.
+    void threeStartsLeaveTheMainWindowWhereItWas()
+    {
+        ShellFolders f;
+        std::filesystem::create_directories(f.program);
+        std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
+        const std::map<std::string, std::string> placed{
+            {"MainLeft", "1500"}, {"MainTop", "900"}, {"MainWidth", "13500"}, {"MainHeight", "9750"}};
+        for (const auto& [key, value] : placed)
+            WriteIni("Preview Window", key, value, f.ini());
+        for (int run = 1; run <= 3; ++run) {
+            DesktopStart start;
+            QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+            frmHFL* main = start.mainWindow();
+            QVERIFY(QTest::qWaitForWindowExposed(main));
+            QCOMPARE(main->pos(), QPoint(100, 60));
+            QCOMPARE(main->size(), QSize(900, 650));
+            QVERIFY(main->close());
+            for (const auto& [key, value] : placed)
+                QCOMPARE(ReadIni("Preview Window", key, f.ini()), value);
+        }
+    }
+
+    // Sizes and positions far off the screen, as a hand-edited or damaged settings file has them.
+    void outOfRangePlacementStartsOnTheScreen()
+    {
+        ShellFolders f;
+        std::filesystem::create_directories(f.program);
+        std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
+        WriteIni("Preview Window", "MainWidth", "99999999999", f.ini());
+        WriteIni("Preview Window", "MainHeight", "99999999999", f.ini());
+        WriteIni("Preview Window", "MainLeft", "40000000", f.ini());
+        WriteIni("Preview Window", "MainTop", "40000000", f.ini());
+        DesktopStart start;
+        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        frmHFL* main = start.mainWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        const QRect screen = main->screen()->availableGeometry();
+        QVERIFY2(screen.contains(main->frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(main->x()).arg(main->y()).arg(main->width()).arg(main->height())));
+        QVERIFY(main->width() >= 821 && main->height() >= 593);
+        // Closing stores the place it has now, on the screen.
+        QVERIFY(main->close());
+        QVERIFY(ReadIniNumber("Preview Window", "MainTop", f.ini()) + ReadIniNumber("Preview Window", "MainHeight", f.ini()) <=
+                screen.height() * 15);
+        QVERIFY(ReadIniNumber("Preview Window", "MainLeft", f.ini()) + ReadIniNumber("Preview Window", "MainWidth", f.ini()) <=
+                screen.width() * 15);
+    }
+
+    // A settings file saved by an editor that puts a byte-order mark before its first line.
+    void aSettingsFileWithAByteOrderMarkIsReadOnce()
+    {
+        ShellFolders f;
+        std::filesystem::create_directories(f.program);
+        std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
+        {
+            std::ofstream ini(f.ini(), std::ios::binary);
+            ini << "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.0.1\r\nSid=BOMTEST\r\n\r\n[Option]\r\nDataType=1\r\n";
+        }
+        DesktopStart start;
+        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        // The first section is read: its Sid makes the software identifier.
+        QCOMPARE(QString::fromStdString(start.app().softwareId), QString("BOMTEST/Hoofline/Ver.3.0.0"));
+        QVERIFY(start.mainWindow()->close());
+        const std::string text = readFile(f.ini());
+        QCOMPARE(text.find("[Hoofline]"), text.rfind("[Hoofline]"));
+        QCOMPARE(ReadIni("Hoofline", "Version", f.ini()), start.app().version);
+        QCOMPARE(ReadIni("Hoofline", "Sid", f.ini()), std::string("BOMTEST"));
+    }
+
+    void initialSettingsAreCentredOnTheScreenNotOnTheMainWindow()
+    {
+        ShellFolders f;
+        std::filesystem::create_directories(f.program);
+        for (const char* key : {"DenDir", "UmaDir", "OdzDir"}) {
+            std::filesystem::create_directories(f.home / key);
+            WriteIni("Dir Directory", key, (f.home / key).string() + "/", f.ini());
+        }
+        DesktopStart start;
+        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        frmHFL* main = start.mainWindow();
+        main->move(0, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(main));
+        QPoint centre, screenCentre;
+        whenModal([&](QWidget* modal) {
+            centre = modal->frameGeometry().center();
+            screenCentre = modal->screen()->availableGeometry().center();
+            modal->close();
+        });
+        main->showInitialSettings();
+        QVERIFY((centre - screenCentre).manhattanLength() <= 2);
+        QVERIFY((centre - main->frameGeometry().center()).manhattanLength() > 100);
     }
 
     void maximisedWindowKeepsTheStoredPlacement()
@@ -193,5 +292,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(StartupTest)
+HOOFLINE_DESKTOP_TEST_MAIN(StartupTest)
 #include "startup_test.moc"

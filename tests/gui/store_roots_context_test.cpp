@@ -83,7 +83,7 @@ private slots:
             modal->findChild<QPushButton*>("SaveButton")->click();
         });
         main->showInitialSettings();
-        QCOMPARE(ReadIni("Dir Directory", "DenDir", "", f.ini()), newRoot.string() + "/");
+        QCOMPARE(ReadIni("Dir Directory", "DenDir", f.ini()), newRoot.string() + "/");
 
         // The window open before keeps what it read; a window opened now reads the new root.
         QCOMPARE(probeText(main), QString("旧ルートのレース"));

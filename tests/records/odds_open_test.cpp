@@ -170,6 +170,16 @@ TEST_F(OddsFiles, ShortEmptyAndBrokenFilesNeverCrash)
         EXPECT_EQ(uma.Odds(1, 2), c.file && std::string(c.tosu) == "18" ? "      " : "") << c.name;
     }
 
+    // In a series file a last snapshot cut short while it was appended is no snapshot.
+    std::filesystem::remove(roots.race() + stem + ".txt");
+    write("ODDS", ".odz", whole + snapshot("O2", 2042, "1100").substr(0, 1500));
+    vUma series(roots);
+    series.Jv_Open(stem);
+    EXPECT_EQ(series.OddsTime(), "10:00");
+    series.Jv_Open_Time(stem, "202405261200");
+    EXPECT_EQ(series.OddsTime(), "10:00");
+    std::filesystem::remove(roots.flash() + stem + ".odz");
+
     // Trifecta lines: blank lines hold no record; a file of nothing but line ends loads nothing.
     vTan3 tan3(roots);
     write("RACE", ".txt", "\r\n\r\n");

@@ -164,8 +164,10 @@ int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime,
     for (const auto& spec : splitDataSpecs(dataSpec))
         listFolder(settings_.feedFolder, option == 2 ? fs::path("week") / spec : fs::path(spec), found);
     // This week's folder is served whole: it holds only the current week, whatever the clock says.
+    // Otherwise files from the from-time on: the file whose timestamp equals it is the one the
+    // download log names, which an interrupted download must read again.
     if (option != 2)
-        std::erase_if(found, [&](const auto& f) { return feedFileTimestamp(f.first) <= fromTime; });
+        std::erase_if(found, [&](const auto& f) { return feedFileTimestamp(f.first) < fromTime; });
     int r = openFiles(std::move(found));
     if (r == 0) {
         readCount = static_cast<int>(files_.size());

@@ -2,8 +2,8 @@
 // FeedJvLink: the data service's client component as the program sees it, serving a feed
 // folder instead of the service.
 //
-//   <feed>/<SPEC>/*.jvd             accumulated files (options 1, 3, 4: those newer than the
-//                                   from-time, oldest timestamp first)
+//   <feed>/<SPEC>/*.jvd             accumulated files (options 1, 3, 4: those whose timestamp is
+//                                   the from-time or later, oldest timestamp first)
 //   <feed>/week/<SPEC>/*.jvd        this week's files (option 2: all of them)
 //   <feed>/rt/<SPEC>/<key>/*.jvd    real-time files for JVRTOpen(spec, key)
 //

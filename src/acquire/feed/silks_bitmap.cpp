@@ -1,5 +1,9 @@
 #include "acquire/feed/silks_bitmap.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -191,6 +195,44 @@ std::string encodeBmp(const SilksImage& image)
     return out;
 }
 
+namespace {
+
+// Writes a new file as a whole or not at all: the bytes go to an unnamed file in the folder,
+// which gets its name only when complete, so a process killed while drawing leaves nothing
+// behind (not even a temporary file). A name that exists already, or a file system without
+// unnamed files, goes through the replacement beside the target instead.
+bool writeWholeNewFile(const std::filesystem::path& path, std::string_view bytes)
+{
+    const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
+    const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return WriteFileAtomically(path, bytes);
+    bool ok = true;
+    for (std::string_view rest = bytes; ok && !rest.empty();) {
+        const ssize_t n = ::write(fd, rest.data(), rest.size());
+        if (n < 0 && errno != EINTR)
+            ok = false;
+        else if (n > 0)
+            rest.remove_prefix(static_cast<std::size_t>(n));
+    }
+    int linked = -1;
+    if (ok) {
+        linked = ::linkat(fd, "", AT_FDCWD, path.c_str(), AT_EMPTY_PATH);
+        if (linked != 0 && errno != EEXIST) {
+            // Older kernels let only privileged processes link a descriptor; the /proc name works for all.
+            const std::string self = "/proc/self/fd/" + std::to_string(fd);
+            linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW);
+        }
+    }
+    const bool exists = linked != 0 && errno == EEXIST;
+    ::close(fd);
+    if (linked == 0)
+        return true;
+    return (ok || exists) && WriteFileAtomically(path, bytes);
+}
+
+} // namespace
+
 int writeSilksBitmap(std::string_view description, const std::string& bitmapPath)
 {
     if (bitmapPath.empty())
@@ -200,7 +242,7 @@ int writeSilksBitmap(std::string_view description, const std::string& bitmapPath
     if (path.has_parent_path() && !std::filesystem::is_directory(path.parent_path(), ec))
         return -118;
     std::string bytes = encodeBmp(renderSilks(parseSilks(description)));
-    return WriteFileAtomically(path, bytes) ? 0 : -502;
+    return writeWholeNewFile(path, bytes) ? 0 : -502;
 }
 
 } // namespace hoofline

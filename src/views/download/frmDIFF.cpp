@@ -34,15 +34,33 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     : ChildWindow(context, std::move(link), QStringLiteral("frmDIFF"),
                     QStringLiteral("レースデータダウンロード　蓄積系データ　セットアップ"), "Diff")
 {
+    // Laid out to the window's fixed size (10620 x 6745 twips): the item buttons across the
+    // top; the kinds beside the date and the options; the log list beside the update buttons;
+    // progress and status at the bottom.
     auto* top = new QGridLayout(this);
-    top->addWidget(buildItems(), 0, 0, 1, 2);
-    top->addWidget(buildDate(), 0, 2);
-    top->addWidget(buildKinds(0, 4, "レース情報", 1), 1, 0);
-    top->addWidget(buildKinds(5, 10, "蓄積情報", 2), 1, 1);
-    top->addWidget(buildKinds(11, 17, "血統情報ほか", 3), 1, 2);
-    top->addWidget(buildOptions(), 2, 0);
+    top->setContentsMargins(6, 4, 6, 2);
+    top->setVerticalSpacing(3);
+    top->addWidget(buildItems(), 0, 0);
 
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(4);
+    middle->addWidget(buildKinds(0, 4, "レース情報", 1));
+    middle->addWidget(buildKinds(5, 10, "蓄積情報", 2));
+    middle->addWidget(buildKinds(11, 17, "血統情報ほか", 3));
+    auto* dateAndOptions = new QVBoxLayout;
+    dateAndOptions->setSpacing(3);
+    dateAndOptions->addWidget(buildDate());
+    dateAndOptions->addWidget(buildOptions(), 1);
+    middle->addLayout(dateAndOptions, 1);
+    top->addLayout(middle, 1, 0);
+
+    auto* lower = new QHBoxLayout;
+    lower->setSpacing(4);
+    log_ = makeReportList({{"種別", 600}, {"FileName", 3400}, {"FileTimeStamp", 1700}, {"ReadCode", 1200}},
+                          QStringLiteral("ListViewLog"), false);
+    lower->addWidget(log_, 1);
     auto* buttons = new QGridLayout;
+    buttons->setSpacing(3);
     const std::array<const char*, 3> updateCaptions{"データ更新", "特別データおよび更新", "今週データ確定後に更新"};
     for (int i = 0; i < 3; ++i) {
         auto* b = makeButton(updateCaptions[i], QStringLiteral("UpdateButton%1").arg(i));
@@ -58,12 +76,13 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     connect(close, &QPushButton::clicked, this, &QWidget::close);
     buttons->addWidget(stop, 0, 1);
     buttons->addWidget(close, 2, 1);
-    top->addLayout(buttons, 2, 1, 1, 2);
-
-    log_ = makeReportList({{"種別", 600}, {"FileName", 3400}, {"FileTimeStamp", 1700}, {"ReadCode", 1200}},
-                          QStringLiteral("ListViewLog"), false);
-    top->addWidget(log_, 3, 0, 1, 3);
-    addProgressAndStatus(top, 4, 3, {0, 3000, 2000, 700});
+    buttons->setRowStretch(3, 1);
+    lower->addLayout(buttons);
+    top->addLayout(lower, 2, 0);
+    top->setRowStretch(2, 1);
+    addProgressAndStatus(top, 3, 1, {0, 3000, 2000, 700});
+    // Panel 2 names the file being read: four letters, two times, ".jvd".
+    widenPanelFor(panels_[1], QStringLiteral("MMWW0000000000000000000000.jvd"));
     files_->setRange(0, 100);
     files_->setValue(100);
     records_->setRange(0, 100);
@@ -83,7 +102,7 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     };
     hooks.status = [this](int panel) { return panelText(panel); };
     hooks.showLog = [this](const std::vector<DownloadLogEntry>& rows) { showLog(rows); };
-    flow_ = std::make_unique<DownloadFlow>(this->link(), host_, mainControls_, app_.programFolder, std::move(hooks));
+    flow_ = std::make_unique<DownloadFlow>(jvLink(), host_, mainControls_, app_.programFolder, std::move(hooks));
     flow_->refreshLog();
     finishSetup(10620, 6745);
 }
@@ -96,17 +115,20 @@ QWidget* frmDIFF::buildItems()
     frame->setObjectName(QStringLiteral("Frame1"));
     frames_[0] = frame;
     auto* grid = new QGridLayout(frame);
+    compactFrame(grid);
     for (int i = 0; i < 8; ++i) {
         auto* b = makeButton(kItemCaptions[i], QStringLiteral("ItemButton%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] { runFlow([this, i] { flow_->itemButton(i); }); });
         grid->addWidget(b, i / 4, i % 4);
     }
+    // The two times of a running download, beside the buttons.
     label1_ = new QLabel;
     label1_->setObjectName(QStringLiteral("Label1"));
     label2_ = new QLabel;
     label2_->setObjectName(QStringLiteral("Label2"));
-    grid->addWidget(label1_, 2, 0, 1, 2);
-    grid->addWidget(label2_, 2, 2, 1, 2);
+    grid->addWidget(label1_, 0, 4);
+    grid->addWidget(label2_, 1, 4);
+    grid->setColumnStretch(4, 1);
     return frame;
 }
 
@@ -116,6 +138,8 @@ QWidget* frmDIFF::buildKinds(int first, int last, const char* caption, int frame
     box->setObjectName(QStringLiteral("Frame%1").arg(frame + 1));
     frames_[frame] = box;
     auto* column = new QVBoxLayout(box);
+    compactFrame(column);
+    column->setSpacing(0);
     for (int i = first; i <= last; ++i) {
         auto* check = new QCheckBox(QString::fromUtf8(std::string(RaceKindCaption(i)).c_str()));
         check->setObjectName(QStringLiteral("Check%1").arg(i));
@@ -135,6 +159,7 @@ QWidget* frmDIFF::buildDate()
     frame->setObjectName(QStringLiteral("Frame5"));
     frames_[4] = frame;
     auto* row = new QHBoxLayout(frame);
+    compactFrame(row);
     const QDate today = QDate::currentDate();
     DateFields fields = makeDateFields(today, 1, [this](int step) { spinYear(step); });
     year_ = fields.year;
@@ -150,6 +175,8 @@ QWidget* frmDIFF::buildOptions()
     frame->setObjectName(QStringLiteral("Frame6"));
     frames_[5] = frame;
     auto* grid = new QGridLayout(frame);
+    compactFrame(grid);
+    grid->setVerticalSpacing(0);
     setup_ = new QRadioButton(QStringLiteral("セットアップ"));
     setup_->setObjectName(QStringLiteral("OptionSetup"));
     normal_ = new QRadioButton(QStringLiteral("通常"));
@@ -166,6 +193,7 @@ QWidget* frmDIFF::buildOptions()
     grid->addWidget(masterUM_, 1, 0, 1, 2);
     grid->addWidget(masterRC_, 2, 0, 1, 2);
     grid->addWidget(fromDate_, 3, 0, 1, 2);
+    grid->setRowStretch(4, 1);
     return frame;
 }
 

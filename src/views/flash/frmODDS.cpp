@@ -83,28 +83,38 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     : ChildWindow(context, std::move(link), QStringLiteral("frmODDS"), QStringLiteral("速報データダウンロード"), "Odds"),
       clock_(clock ? std::move(clock) : Clock(&localNow))
 {
+    // Laid out to the window's fixed size (11265 x 6985 twips): the kinds in two columns
+    // beside the dates, times and lists; the buttons below; then the race list, progress and
+    // status.
     auto* top = new QGridLayout(this);
-    top->addWidget(buildKinds(), 0, 0, 2, 1);
-    auto* dates = new QVBoxLayout;
-    dates->addWidget(buildDates("開始日付", QStringLiteral("1"), 0));
-    dates->addWidget(buildDates("終了日付", QStringLiteral("2"), 1));
-    dates->addWidget(buildTimes());
-    top->addLayout(dates, 0, 1);
-    top->addWidget(buildLists(), 0, 2);
-    top->addWidget(buildButtons(), 1, 1, 1, 2);
+    top->setContentsMargins(6, 4, 6, 2);
+    top->setVerticalSpacing(3);
+    auto* upper = new QHBoxLayout;
+    upper->setSpacing(4);
+    upper->addWidget(buildKinds());
+    auto* choices = new QGridLayout;
+    choices->setSpacing(3);
+    choices->addWidget(buildDates("開始日付", QStringLiteral("1"), 0), 0, 0);
+    choices->addWidget(buildDates("終了日付", QStringLiteral("2"), 1), 0, 1);
+    choices->addWidget(buildTimes(), 1, 0);
+    choices->addWidget(buildLists(), 1, 1, 2, 1);
+    choices->setRowStretch(3, 1);
+    upper->addLayout(choices, 1);
+    top->addLayout(upper, 0, 0);
+    top->addWidget(buildButtons(), 1, 0);
 
     list_ = makeReportList({{"馬場", 1100}, {"開催日", 1300}, {"発走", 800}, {"条件", 800}, {"頭数", 600},
                             {"特別", 2200}, {"指定キー", 2000}},
                            QStringLiteral("ListViewRA"), true);
     list_->header()->setSectionsClickable(true);
-    list_->setMinimumHeight(140);
     connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { rowChanged(item); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
         item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     connect(list_->header(), &QHeaderView::sectionClicked, this, [this](int column) { sortByColumn(column); });
-    top->addWidget(list_, 2, 0, 1, 3);
-    addProgressAndStatus(top, 3, 3, {0, 2500, 2500, 2500});
+    top->addWidget(list_, 2, 0);
+    top->setRowStretch(2, 1);
+    addProgressAndStatus(top, 3, 1, {0, 2500, 2500, 2500});
 
     waitTimer_ = new QTimer(this);
     waitTimer_->setObjectName(QStringLiteral("TimerWait"));
@@ -113,7 +123,7 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     fetchTimer_->setObjectName(QStringLiteral("TimerFetch"));
     fetchTimer_->setInterval(1000);
 
-    requests_ = std::make_unique<OddsRequests>(this->link(), host_, [this] { return currentSettings(); });
+    requests_ = std::make_unique<OddsRequests>(jvLink(), host_, [this] { return currentSettings(); });
     schedule_ = std::make_unique<OddsSchedule>(static_cast<ScheduleActions&>(*this), clock_);
     // A tick that falls due while a download of this window runs is dropped; the timer
     // brings the next one a second later.
@@ -130,18 +140,21 @@ QWidget* frmODDS::buildKinds()
 {
     kindFrame_ = new QGroupBox(QStringLiteral("データ種別"));
     kindFrame_->setObjectName(QStringLiteral("FrameKinds"));
-    auto* column = new QVBoxLayout(kindFrame_);
-    column->setSpacing(1);
+    // Two columns: kinds 0-7, then kinds 8-13 and "最新オッズのみ保存".
+    auto* grid = new QGridLayout(kindFrame_);
+    compactFrame(grid);
+    grid->setVerticalSpacing(0);
+    constexpr int kRows = 8;
     for (int i = 0; i < kFlashKindCount; ++i) {
         auto* check = new QCheckBox(qs(std::string(FlashKindCaption(i))));
         check->setObjectName(QStringLiteral("Check%1").arg(i));
         check->setChecked(app_.settings.flashKind(i));
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) { app_.settings.setFlashKind(i, on); });
-        column->addWidget(check);
+        grid->addWidget(check, i % kRows, i / kRows);
     }
     auto* latest = settingCheck("最新オッズのみ保存", QStringLiteral("CheckOdzSave"), Setting::OdzSave);
     latest->setToolTip(QStringLiteral("取得間隔時系列または最新オッズ"));
-    column->addWidget(latest);
+    grid->addWidget(latest, kFlashKindCount % kRows, 1);
     return kindFrame_;
 }
 
@@ -150,6 +163,7 @@ QWidget* frmODDS::buildDates(const char* caption, const QString& suffix, std::ar
     auto* frame = new QGroupBox(QString::fromUtf8(caption));
     frame->setObjectName(QStringLiteral("FrameDate") + suffix);
     auto* row = new QHBoxLayout(frame);
+    compactFrame(row);
     const std::string d = dayText(clock_());
     const QDate date(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)));
     QLineEdit** year = &years_[index];
@@ -166,6 +180,7 @@ QWidget* frmODDS::buildTimes()
     auto* frame = new QGroupBox(QStringLiteral("取得時間（開始～終了）"));
     frame->setObjectName(QStringLiteral("FrameTime"));
     auto* row = new QHBoxLayout(frame);
+    compactFrame(row);
     startHour_ = makeList(QStringLiteral("ComboStartHour"), twoDigits(24, 1), 7);
     startMinute_ = makeList(QStringLiteral("ComboStartMinute"), twoDigits(12, 5), 6);
     endHour_ = makeList(QStringLiteral("ComboEndHour"), twoDigits(24, 1), 17);
@@ -183,9 +198,11 @@ QWidget* frmODDS::buildLists()
     auto* box = new QWidget;
     auto* column = new QVBoxLayout(box);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(3);
     auto* times = new QGroupBox(QStringLiteral("取得間隔 および 発走時間前"));
     times->setObjectName(QStringLiteral("FrameInterval"));
     auto* timesRow = new QHBoxLayout(times);
+    compactFrame(timesRow);
     interval_ = makeList(QStringLiteral("ComboInterval"), intervalItems(), app_.settings.value(Setting::OdzTime));
     lead_ = makeList(QStringLiteral("ComboLead"), leadItems(), app_.settings.value(Setting::OdzStart));
     timesRow->addWidget(interval_);
@@ -194,6 +211,7 @@ QWidget* frmODDS::buildLists()
     auto* off = new QGroupBox(QStringLiteral("発走時間後チェックオフ"));
     off->setObjectName(QStringLiteral("FrameCheckOff"));
     auto* offRow = new QHBoxLayout(off);
+    compactFrame(offRow);
     checkOff_ = makeList(QStringLiteral("ComboCheckOff"), checkOffItems(), app_.settings.value(Setting::OdzLast));
     auto* on = makeButton("オン", QStringLiteral("CheckOffButton"));
     connect(on, &QPushButton::clicked, this, [this] {
@@ -212,6 +230,7 @@ QWidget* frmODDS::buildButtons()
     auto* box = new QWidget;
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(0, 0, 0, 0);
+    grid->setSpacing(3);
     struct Button {
         const char* caption;
         const char* name;
@@ -331,7 +350,7 @@ void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
 {
     download([&] {
         for (const std::string& spec : specs) {
-            JvTOKU engine(link(), currentSettings(), RaceListFilePath(app_.programFolder));
+            JvTOKU engine(jvLink(), currentSettings(), RaceListFilePath(app_.programFolder));
             engine.JvOpen(yearStartTime(today()), spec, 2, host_);
         }
         if (listAfter)
@@ -448,7 +467,7 @@ void frmODDS::setTimers(bool waiting, bool fetching)
 void frmODDS::fetchMeetingList()
 {
     const LockMain lock(mainControls_);
-    JvRACE engine(link(), host_, RaceListFilePath(app_.programFolder), today());
+    JvRACE engine(jvLink(), host_, RaceListFilePath(app_.programFolder), today());
     engine.JvOpen();
     raceListFromWeek();
 }

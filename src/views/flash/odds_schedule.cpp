@@ -79,9 +79,24 @@ void OddsSchedule::start()
 
 void OddsSchedule::stop()
 {
+    const bool automatic = waiting_ || fetching_ || inTick_;
     setTimers(false, false);
     stop_ = true;
     raceDay_.clear();
+    // With its timers off no tick comes to say so: the waiting texts and the next time would
+    // stay on the panels.
+    if (automatic)
+        stoppedTexts();
+}
+
+void OddsSchedule::stoppedTexts()
+{
+    // An error shown in panel 1 stays; anything else there (a waiting text, the progress of
+    // the request that was running) gives way.
+    if (actions_.status(1).find("エラー") == std::string::npos)
+        actions_.setStatus(1, "中止されました");
+    for (int panel = 2; panel <= 4; ++panel)
+        actions_.setStatus(panel, "");
 }
 
 void OddsSchedule::waitingTick()
@@ -161,10 +176,7 @@ void OddsSchedule::fetchTick()
             }
             if (stop_) {
                 setTimers(false, false);
-                if (actions_.status(1).empty())
-                    actions_.setStatus(1, "中止されました");
-                for (int panel = 2; panel <= 4; ++panel)
-                    actions_.setStatus(panel, "");
+                stoppedTexts();
             }
         },
         [&](const TickError& error) {

@@ -57,7 +57,8 @@ public:
 
     // "自動 ダウンロード": panels emptied, waiting timer on.
     void start();
-    // "中止": timers off, stop flag set, race-day list emptied.
+    // "中止": timers off, stop flag set, race-day list emptied; when the automatic mode was on,
+    // the panels say it has stopped ("中止されました", no next time).
     void stop();
     void waitingTick();
     void fetchTick();
@@ -71,6 +72,7 @@ public:
 
 private:
     void setTimers(bool waiting, bool fetching);
+    void stoppedTexts();
     void beginFetching(LocalTime now);
     void prePostPhase(LocalTime now, const ScheduleSettings& s);
     void intervalPhase(LocalTime now, const ScheduleSettings& s);

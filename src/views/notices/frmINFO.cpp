@@ -127,7 +127,7 @@ frmINFO::frmINFO(const ChildWindowContext& context, std::unique_ptr<JvLink> link
 
     year_->setText(QString::number(std::stoi(today_().substr(0, 4))));
     meetings_ = readMeetingList(RaceListFilePath(app_.programFolder), today_());
-    const int r = this->link().JvInit(app_.softwareId);
+    const int r = jvLink().JvInit(app_.softwareId);
     if (r != 0)
         host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
     else
@@ -220,7 +220,7 @@ void frmINFO::update()
     update_->setEnabled(false);
     mainControls_.SetMainControlsEnabled(false);
     {
-        NoticeUpdate work(link(), host_, flashRoot(), today_());
+        NoticeUpdate work(jvLink(), host_, flashRoot(), today_());
         running_ = &work;
         work.run(meetings_);
         running_ = nullptr;

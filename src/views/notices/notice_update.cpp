@@ -225,17 +225,18 @@ void NoticeUpdate::readNotices()
         host_.setStatus(1, sjisToUtf8(bytesAt(record, 12, 8)) + courseName(sjisToUtf8(bytesAt(record, 20, 2))));
         if (id == "WE") {
             // A weather file that cannot be written ends the request (the message is shown).
-            bool weatherFailed = false;
-            const FilingResult result = store.fileWeatherGroup(record, weatherFailed);
+            const FilingResult result = store.fileWeatherGroup(record);
             if (result.failed()) {
+                host_.message(result.message, MessageIcon::Error);
                 failed_ = true;
                 return;
             }
             filed_ += wroteSomething(result);
         } else if (isSingleNotice(id)) {
             // A notice that cannot be written is lost (the message is shown); reading goes on.
-            bool ignored = false;
-            const FilingResult result = store.FileRecord(record, FilingProfile::Flash, ignored);
+            const FilingResult result = store.FileRecord(record, FilingProfile::Flash);
+            if (result.failed())
+                host_.message(result.message, MessageIcon::Error);
             failed_ = failed_ || result.failed();
             filed_ += wroteSomething(result);
         }

@@ -116,7 +116,7 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain)
     if (lockMain)
         mainControls_.SetMainControlsEnabled(false);
     {
-        SilksFetch work(link(), host_, masterRoot(), today_(), downloadSettingsFrom(app_.settings).NoWait);
+        SilksFetch work(jvLink(), host_, masterRoot(), today_(), downloadSettingsFrom(app_.settings).NoWait);
         running_ = &work;
         body(work);
         running_ = nullptr;

@@ -177,8 +177,13 @@ void SilksFetch::readOwners(bool fileOwners, int readCount)
         if (!isBlank(silks))
             drawBitmap(silks, silksBitmapPath(masterRoot_, std::string(bytesAt(record, 12, 6))));
         if (fileOwners) {
-            // A record the store cannot file sets the stop flag: the loop ends before its next read.
-            const FilingResult filed = store.FileRecord(record, FilingProfile::Owner, stop_);
+            // A store file that cannot be written ends the loop before its next read; a malformed
+            // record is left out and reading goes on.
+            const FilingResult filed = store.FileRecord(record, FilingProfile::Owner);
+            if (filed.failed())
+                host_.message(filed.message, MessageIcon::Error);
+            if (filed.writeFailed())
+                stop_ = true;
             if (filed.failed())
                 failed_ = true;
             else if (filed.outcome == FilingOutcome::Created || filed.outcome == FilingOutcome::Replaced ||

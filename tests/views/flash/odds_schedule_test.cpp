@@ -223,6 +223,44 @@ TEST_F(OddsScheduleTest, StopDuringAFetchEndsAutomaticModeAndEmptiesTheRaceDay)
     EXPECT_EQ(window.fetched, (std::vector<std::string>{"2024011306" "01", "2024011306" "01", "2024011306" "02"}));
 }
 
+TEST_F(OddsScheduleTest, AStopBetweenTicksSaysAutomaticModeHasStopped)
+{
+    window.rows = {row("01", "16:00")};
+    window.settings.intervalIndex = 1;
+    now = at(9, 0);
+    // Manual mode: a stop leaves the panels alone.
+    window.panels[1] = "ダウンロード終了";
+    schedule.stop();
+    EXPECT_EQ(window.panels[1], "ダウンロード終了");
+
+    // Fetching: the interval phase has left its next time, then "中止" is pressed.
+    schedule.start();
+    runUntil(at(9, 0, 3));
+    ASSERT_TRUE(window.fetching);
+    ASSERT_EQ(window.panels[1], "待機中。。。");
+    ASSERT_EQ(window.panels[3], "次の取得　09:05");
+    schedule.stop();
+    EXPECT_EQ(window.panels[1], "中止されました");
+    for (int panel = 2; panel <= 4; ++panel)
+        EXPECT_EQ(window.panels[panel], "") << panel;
+
+    // Waiting for the daily window: the same.
+    now = at(6, 0);
+    schedule.start();
+    runUntil(at(6, 0, 2));
+    ASSERT_TRUE(window.waiting);
+    ASSERT_EQ(window.panels[1], "タイマー待機中。。。");
+    schedule.stop();
+    EXPECT_EQ(window.panels[1], "中止されました");
+
+    // An error in panel 1 stays.
+    schedule.start();
+    runUntil(at(6, 0, 4));
+    window.panels[1] = "JvOpenエラー:-1";
+    schedule.stop();
+    EXPECT_EQ(window.panels[1], "JvOpenエラー:-1");
+}
+
 TEST_F(OddsScheduleTest, ATickDueWhileAnotherRunsIsDropped)
 {
     window.rows = {row("01", "10:00")};

@@ -1,15 +1,15 @@
-#include "cli/program_roots.h"
-
-#include <filesystem>
+#include "cli/program_settings.h"
 
 #include "base/app_paths.h"
 #include "base/settings.h"
 
 namespace hoofline::cli {
 
+std::filesystem::path programSettingsFile() { return SettingsFilePath(ProgramFolder()); }
+
 StoreRoots programStoreRoots()
 {
-    const std::filesystem::path file = SettingsFilePath(ProgramFolder());
+    const std::filesystem::path file = programSettingsFile();
     Settings settings(file);
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec))

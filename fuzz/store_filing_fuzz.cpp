@@ -1,0 +1,177 @@
+// libFuzzer target: the filing path. Arbitrary bytes become records (split at CR LF) that are
+// filed into a scratch store under one profile, or as the records of one real-time data spec
+// (single files, weather file, odds and time series). The run ends when anything is written
+// outside the scratch roots, when a store file is not whole records (each line ended by CR LF
+// and equal to a record that was filed), when filing throws, or when a sanitizer reports.
+//
+// Input: byte 0 picks the way of filing (FileRecord under one of the four profiles, or one of
+// the real-time data specs), byte 1 the settings MasterUM, MasterRC and OdzSave (bits 0-2);
+// the rest are the records. An empty record (two CR LF in a row) stands for JV-Link's change of
+// file: the group keys of the request are forgotten.
+//
+// Seeds: with HOOFLINE_FUZZ_SEEDS=<feed folder> and HOOFLINE_FUZZ_CORPUS=<folder>, start-up
+// writes the first records of each feed file as inputs for each way of filing.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "acquire/file_record.h"
+#include "app/ui_host.h"
+#include "reader_test_files.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace hoofline;
+
+// The ways of filing: the four profiles, then the real-time data specs.
+constexpr FilingProfile kProfiles[] = {FilingProfile::Accumulated, FilingProfile::RealTimeRace, FilingProfile::Flash,
+                                       FilingProfile::Owner};
+constexpr const char* kSpecs[] = {"0B11", "0B12", "0B13", "0B14", "0B17", "0B20", "0B30", "0B31",
+                                  "0B32", "0B33", "0B34", "0B35", "0B36", "0B41", "0B42", "0B51"};
+constexpr std::size_t kWays = std::size(kProfiles) + std::size(kSpecs);
+
+class SilentHost : public UiHost {
+public:
+    MessageAnswer message(const std::string&, MessageIcon, MessageButtons, const std::string&) override
+    {
+        return MessageAnswer::Ok;
+    }
+    void setStatus(int, const std::string&) override {}
+    void setProgress(int, int, int) override {}
+    void processEvents() override {}
+    void sleepMs(int) override {}
+    void setBusy(bool) override {}
+};
+
+// <temp>/store holds the three roots; anything else below <temp> was written outside them.
+struct Sandbox {
+    testing::TempFolder folder;
+    fs::path base() const { return fs::path(folder.root()).parent_path(); }
+    fs::path store() const { return base() / "store"; }
+};
+
+const Sandbox& sandbox()
+{
+    static const Sandbox box;
+    return box;
+}
+
+[[noreturn]] void fail(const std::string& what)
+{
+    std::fprintf(stderr, "store_filing_fuzz: %s\n", what.c_str());
+    std::abort();
+}
+
+std::vector<std::string_view> recordsOf(std::string_view bytes)
+{
+    std::vector<std::string_view> out;
+    while (!bytes.empty()) {
+        const std::size_t end = bytes.find("\r\n");
+        out.push_back(bytes.substr(0, end));
+        bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 2);
+    }
+    return out;
+}
+
+void writeSeeds(const fs::path& feed, const fs::path& corpus)
+{
+    fs::create_directories(corpus);
+    int n = 0;
+    for (const auto& e : fs::recursive_directory_iterator(feed)) {
+        if (!e.is_regular_file())
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        // The first three records (group files need several).
+        std::size_t cut = 0;
+        for (int i = 0; i < 3 && cut != std::string::npos; ++i)
+            cut = bytes.find("\r\n", cut == 0 ? 0 : cut + 2);
+        bytes.resize(cut == std::string::npos ? bytes.size() : cut + 2);
+        for (std::size_t way = 0; way < kWays; ++way) {
+            const int seed = n++;
+            std::ofstream(corpus / ("seed-" + std::to_string(seed)), std::ios::binary)
+                << static_cast<char>(way) << static_cast<char>(seed % 8) << bytes;
+        }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    const char* feed = std::getenv("HOOFLINE_FUZZ_SEEDS");
+    const char* corpus = std::getenv("HOOFLINE_FUZZ_CORPUS");
+    if (feed && corpus && fs::is_empty(corpus))
+        writeSeeds(feed, corpus);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    const std::size_t way = data[0] % kWays;
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 2, size - 2);
+    const Sandbox& box = sandbox();
+    const std::vector<std::string_view> records = recordsOf(bytes);
+    std::set<std::string_view> given(records.begin(), records.end());
+
+    FilingConfig config;
+    config.raceRoot = (box.store() / "RACE/").string();
+    config.masterRoot = (box.store() / "MASTER/").string();
+    config.flashRoot = (box.store() / "ODDS/").string();
+    config.MasterUM = data[1] & 1;
+    config.MasterRC = (data[1] >> 1) & 1;
+    config.OdzSave = (data[1] >> 2) & 1;
+    config.NoWait = 1;
+    {
+        SilentHost host;
+        RecordStore store(config, host, nullptr);
+        for (std::string_view record : records) {
+            if (record.empty()) {
+                store.forgetGroupKeys();
+                continue;
+            }
+            if (way < std::size(kProfiles))
+                store.FileRecord(record, kProfiles[way]);
+            else
+                store.fileRealTimeRecord(record, kSpecs[way - std::size(kProfiles)]);
+        }
+    }
+
+    for (const auto& e : fs::recursive_directory_iterator(box.base())) {
+        const fs::path& path = e.path();
+        const std::string text = path.string();
+        if (path == box.store())
+            continue;
+        if (text.rfind(box.store().string() + "/", 0) != 0)
+            fail("written outside the store: " + text);
+        const std::string relative = text.substr(box.store().string().size() + 1);
+        if (!(relative.rfind("RACE", 0) == 0 || relative.rfind("MASTER", 0) == 0 || relative.rfind("ODDS", 0) == 0))
+            fail("written outside the roots: " + text);
+        if (e.is_symlink() || (!e.is_directory() && !e.is_regular_file()))
+            fail("not a file or folder: " + text);
+        if (!e.is_regular_file())
+            continue;
+        const std::string ext = path.extension().string();
+        if (ext != ".txt" && ext != ".odz" && ext != ".jra")
+            fail("a file that is no store file: " + text);
+        std::ifstream in(path, std::ios::binary);
+        const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (stored.empty() || !stored.ends_with("\r\n"))
+            fail("not whole records: " + text);
+        for (std::string_view line : recordsOf(stored))
+            if (!given.count(line))
+                fail("a line that is no record filed: " + text);
+    }
+    std::error_code ec;
+    fs::remove_all(box.store(), ec);
+    return 0;
+}

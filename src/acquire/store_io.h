@@ -1,0 +1,34 @@
+#pragma once
+// The system calls the record store makes, behind one interface, so that tests can put a full
+// disk, a failing device or a folder without write permission in place of the real calls.
+// The real calls are the default; each answers as the system call does (-1 and errno set on
+// failure).
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/types.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace hoofline {
+
+class StoreIo {
+public:
+    virtual ~StoreIo() = default;
+
+    virtual int open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+    virtual ssize_t read(int fd, void* data, size_t size) { return ::read(fd, data, size); }
+    virtual ssize_t pread(int fd, void* data, size_t size, off_t at) { return ::pread(fd, data, size, at); }
+    virtual ssize_t pwrite(int fd, const void* data, size_t size, off_t at) { return ::pwrite(fd, data, size, at); }
+    virtual ssize_t write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+    virtual int fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
+    virtual int ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
+    virtual int fdatasync(int fd) { return ::fdatasync(fd); }
+    virtual int close(int fd) { return ::close(fd); }
+    virtual int rename(const char* from, const char* to) { return std::rename(from, to); }
+    virtual int unlink(const char* path) { return ::unlink(path); }
+    virtual int truncate(const char* path, off_t length) { return ::truncate(path, length); }
+    virtual int mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
+};
+
+} // namespace hoofline

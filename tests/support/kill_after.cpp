@@ -1,0 +1,202 @@
+// Preloaded (LD_PRELOAD) into hoofline-cli by the kill-and-resume tests: it counts the changes
+// the process makes below one folder and kills the process with SIGKILL at a chosen one, the
+// way a power cut or a kill -9 would stop it, without anything in the program knowing.
+//
+//   HOOFLINE_KILL_UNDER   the folder (the store); changes elsewhere are not counted
+//   HOOFLINE_KILL_AT      the change to die at (1 = the first); unset or 0: never
+//   HOOFLINE_KILL_MATCH   only changes whose path contains this text count
+//   HOOFLINE_KILL_OP      only this kind of change counts: create, write, rename, unlink,
+//                         truncate or link
+//
+// A write dies after half of its bytes reached the file; a creation dies right after the file
+// is made; a rename, removal, truncation or link dies before it happens.
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct Config {
+    std::string under;
+    std::string match;
+    std::string op;
+    long at = 0;
+    long seen = 0;
+    std::array<std::string, 4096> paths;  // path of each descriptor opened below `under`
+};
+
+Config& config()
+{
+    static Config c = [] {
+        Config c;
+        if (const char* v = std::getenv("HOOFLINE_KILL_UNDER"))
+            c.under = v;
+        if (const char* v = std::getenv("HOOFLINE_KILL_MATCH"))
+            c.match = v;
+        if (const char* v = std::getenv("HOOFLINE_KILL_OP"))
+            c.op = v;
+        if (const char* v = std::getenv("HOOFLINE_KILL_AT"))
+            c.at = std::atol(v);
+        return c;
+    }();
+    return c;
+}
+
+template <typename F>
+F real(const char* name)
+{
+    return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
+}
+
+bool below(const char* path)
+{
+    const Config& c = config();
+    return path && !c.under.empty() && std::strncmp(path, c.under.c_str(), c.under.size()) == 0;
+}
+
+// True when this change is the one to die at.
+bool dueAt(const char* op, const std::string& path)
+{
+    Config& c = config();
+    if (c.at <= 0 || path.empty())
+        return false;
+    if (!c.op.empty() && c.op != op)
+        return false;
+    if (!c.match.empty() && path.find(c.match) == std::string::npos)
+        return false;
+    return ++c.seen == c.at;
+}
+
+[[noreturn]] void die() { ::kill(::getpid(), SIGKILL); ::_exit(137); }
+
+const std::string& pathOf(int fd)
+{
+    static const std::string none;
+    return fd >= 0 && fd < 4096 ? config().paths[static_cast<std::size_t>(fd)] : none;
+}
+
+int afterOpen(int fd, const char* path, int flags)
+{
+    if (fd < 0 || fd >= 4096)
+        return fd;
+    config().paths[static_cast<std::size_t>(fd)] = below(path) ? std::string(path) : std::string();
+    if (below(path) && ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) && dueAt("create", path))
+        die();
+    return fd;
+}
+
+template <typename Write>
+ssize_t countedWrite(int fd, std::size_t size, Write write)
+{
+    if (dueAt("write", pathOf(fd))) {
+        write(size / 2);
+        die();
+    }
+    return write(size);
+}
+
+} // namespace
+
+extern "C" {
+
+int open(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    static auto next = real<int (*)(const char*, int, ...)>("open");
+    return afterOpen(next(path, flags, mode), path, flags);
+}
+
+int open64(const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    static auto next = real<int (*)(const char*, int, ...)>("open64");
+    return afterOpen(next(path, flags, mode), path, flags);
+}
+
+int close(int fd)
+{
+    static auto next = real<int (*)(int)>("close");
+    if (fd >= 0 && fd < 4096)
+        config().paths[static_cast<std::size_t>(fd)].clear();
+    return next(fd);
+}
+
+ssize_t write(int fd, const void* data, size_t size)
+{
+    static auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
+    return countedWrite(fd, size, [&](size_t n) { return next(fd, data, n); });
+}
+
+ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
+{
+    static auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite");
+    return countedWrite(fd, size, [&](size_t n) { return next(fd, data, n, at); });
+}
+
+ssize_t pwrite64(int fd, const void* data, size_t size, off_t at)
+{
+    static auto next = real<ssize_t (*)(int, const void*, size_t, off_t)>("pwrite64");
+    return countedWrite(fd, size, [&](size_t n) { return next(fd, data, n, at); });
+}
+
+int rename(const char* from, const char* to)
+{
+    static auto next = real<int (*)(const char*, const char*)>("rename");
+    if (below(to) && dueAt("rename", to))
+        die();
+    return next(from, to);
+}
+
+int unlink(const char* path)
+{
+    static auto next = real<int (*)(const char*)>("unlink");
+    if (below(path) && dueAt("unlink", path))
+        die();
+    return next(path);
+}
+
+int ftruncate(int fd, off_t length)
+{
+    static auto next = real<int (*)(int, off_t)>("ftruncate");
+    if (dueAt("truncate", pathOf(fd)))
+        die();
+    return next(fd, length);
+}
+
+int truncate(const char* path, off_t length)
+{
+    static auto next = real<int (*)(const char*, off_t)>("truncate");
+    if (below(path) && dueAt("truncate", path))
+        die();
+    return next(path, length);
+}
+
+int linkat(int fromDir, const char* from, int toDir, const char* to, int flags)
+{
+    static auto next = real<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (below(to) && dueAt("link", to))
+        die();
+    return next(fromDir, from, toDir, to, flags);
+}
+
+} // extern "C"
