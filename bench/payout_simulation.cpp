@@ -3,7 +3,8 @@
 // raw (whole-file reads of the payout, race, runner and odds files the run opens) in the same
 // run. The rows are counted, not kept, so the run's memory is the engine's own: peakRssMB is
 // the process's peak resident size during the run (the peak is reset before it), rssBeforeMB
-// the resident size when it starts.
+// the resident size when it starts. The heap freed by filing the season goes back to the
+// system before each run, so that the run's own growth cannot hide in it.
 //
 // Environment: HOOFLINE_BENCH_YEARS=n (default 1) files n years from 2024 and simulates them
 // as one run; HOOFLINE_BENCH_DAYS=n limits the season to n race days; HOOFLINE_BENCH_DIR
@@ -11,6 +12,7 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -87,6 +89,7 @@ void simulate(benchmark::State& state, const Rule& rule)
     for (auto _ : state) {
         state.PauseTiming();
         rows = 0;
+        ::malloc_trim(0);
         before = statusMB("VmRSS:");
         resetPeakRss();
         state.ResumeTiming();

@@ -38,7 +38,6 @@ struct Store {
     fs::path scratch = bench::scratchFolder("hoofline-viewer-bench-");
     fs::path master = scratch / "MASTER";
     int horses = 0;
-    std::size_t horseFiles = 0;
 
     Store()
     {
@@ -59,7 +58,6 @@ struct Store {
                 names.push_back("SE" + id + "2024010" + number("%d", k + 5) + "061105.txt");
             for (const std::string& name : names)
                 writeFile(folder / name, name.starts_with("UM") ? um : std::string("XX\r\n"));
-            horseFiles += names.size();
         }
 
         fs::create_directories(master / "BN");
