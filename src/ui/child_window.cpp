@@ -80,6 +80,8 @@ QCheckBox* ChildWindow::settingCheck(const char* caption, const QString& name, S
     return check;
 }
 
+QSize ChildWindow::sizeHint() const { return testAttribute(Qt::WA_Resized) ? size() : QWidget::sizeHint(); }
+
 void ChildWindow::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);

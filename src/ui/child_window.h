@@ -24,6 +24,13 @@ struct AppStart;
 class JvLink;
 
 class ChildWindow : public QWidget {
+public:
+    // A window that has set its size (fixed, or as the settings file keeps it) asks for that
+    // size, so that its frame in the main window takes it: the layout's own hint would make
+    // the frame another size, leaving a fixed window centred in spare room and a resizable
+    // one without the size it was given.
+    QSize sizeHint() const override;
+
 protected:
     // link: the window's own JV-Link; null makes the one configured in the program folder
     // when the window first uses it.
