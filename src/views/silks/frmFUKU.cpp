@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "acquire/jv_link.h"
@@ -97,7 +98,19 @@ void frmFUKU::showRows()
         if (row.hasBitmap)
             images.insert(row.number, QPixmap(QString::fromStdString(row.bitmapPath)));
     grid_->setImages(images);
+    showGrid();
+}
+
+void frmFUKU::showGrid()
+{
     grid_->setGrid(ownerGrid(rows_));
+    // The owner's names and the silks description at their designed widths, widened where a
+    // name or description needs more room in this font, so that neither is cut off.
+    for (int c : {2, kOwnerSilksColumn}) {
+        const int designed = grid_->columnWidth(c);
+        grid_->resizeColumnToContents(c);
+        grid_->setColumnWidth(c, std::max(designed, grid_->columnWidth(c)));
+    }
 }
 
 void frmFUKU::listOwners()
@@ -149,7 +162,7 @@ void frmFUKU::cellClicked(int row, int column)
         return;
     if (row == 0) {
         sortOwnerRows(rows_, column);
-        grid_->setGrid(ownerGrid(rows_));
+        showGrid();
         return;
     }
     if (column != kOwnerMarkColumn || row > static_cast<int>(rows_.size()))

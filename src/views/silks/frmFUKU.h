@@ -34,6 +34,7 @@ private:
 
     void listOwners();
     void showRows();
+    void showGrid();
     void drawSilks(bool onlyUnmarked);
     void meetingOwners(bool fileOwners);
     void cellClicked(int row, int column);

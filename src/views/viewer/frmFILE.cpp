@@ -112,10 +112,13 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     top->setColumnStretch(1, 1);
     top->setRowStretch(1, 1);
 
-    const std::array<int, 5> widths{1600, 1600, 1600, 1600, 1600};
+    // Five panels of 1600 twips from the left edge; the last, the file's name, also takes the
+    // rest of the bar, so that a long name is not cut off.
+    const std::array<int, 5> widths{1600, 1600, 1600, 1600, 0};
     QWidget* bar = makeStatusBar(std::span<QLabel*>(statusPanels_), std::span<const int>(widths));
     for (QLabel* panel : statusPanels_)
         panel->setAlignment(Qt::AlignCenter);
+    statusPanels_[4]->setMinimumWidth(TwipsToPixels(1600, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
     top->addWidget(bar, 2, 0, 1, 2);
     host_.bindStatusPanels({statusPanels_[0], statusPanels_[1], statusPanels_[2], statusPanels_[3]});
 
