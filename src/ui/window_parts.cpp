@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/twips.h"
@@ -184,6 +186,15 @@ void fixWindowSize(QWidget* window, int widthTwips, int heightTwips)
     const QSize least = window->minimumSizeHint();
     window->setFixedSize(std::max(TwipsToPixels(widthTwips, dpi), least.width()),
                          std::max(TwipsToPixels(heightTwips, dpi), least.height()));
+}
+
+QSize storedWindowSize(const QWidget* window, int widthTwips, int heightTwips, QSize minimum)
+{
+    const double dpi = dpiOf(window);
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    const QSize area = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    return {std::max(minimum.width(), std::min(TwipsToPixels(widthTwips, dpi), area.width())),
+            std::max(minimum.height(), std::min(TwipsToPixels(heightTwips, dpi), area.height()))};
 }
 
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)

@@ -2,6 +2,7 @@
 // Controls the download window and the flash window share: buttons, report lists, progress
 // bars, a four-panel status bar, the date fields with their year spin, placement in twips.
 #include <QDate>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -57,6 +58,10 @@ int yearOf(const QLineEdit* year);
 
 // A fixed size of the given twips; larger only when the layout cannot fit in it at all.
 void fixWindowSize(QWidget* window, int widthTwips, int heightTwips);
+// The size in pixels of a window whose settings keep it in twips: at least `minimum`, and no
+// larger than the screen's available area, so that a damaged settings file cannot open a
+// window whose title bar and buttons lie beyond the screen.
+QSize storedWindowSize(const QWidget* window, int widthTwips, int heightTwips, QSize minimum);
 // Position from [Preview Window] <prefix>Top/<prefix>Left (the window's MDI frame when it has one).
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
 // Moves the window's frame to the position read by placeFromSettings (once it is in the MDI

@@ -275,6 +275,47 @@ private slots:
         QCOMPARE(ReadIni("Preview Window", "DiffTop", ini), std::string("450"));
     }
 
+    // A frame takes the size its window has set: a fixed window fills its frame (no spare
+    // room above and below it), a resizable one opens at the size the settings file keeps,
+    // but never larger than the screen, whatever a damaged settings file says.
+    void framesTakeTheSizeTheirWindowsSet()
+    {
+        MainWindowOnFeed demo;
+        frmHFL& main = *demo.main;
+        const auto ini = demo.home.folder / "Hoofline.ini";
+        WriteIni("Preview Window", "FukuWidth", "11700", ini);
+        WriteIni("Preview Window", "FukuHeight", "7500", ini);
+        WriteIni("Preview Window", "InfoWidth", "999999999", ini);
+        WriteIni("Preview Window", "InfoHeight", "-70", ini);
+        main.resize(1000, 800);
+        main.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&main));
+        for (const char* name : {"frmDIFF", "frmODDS", "frmFILE", "frmINFO"}) {
+            QWidget* w = main.showChildWindow(name);
+            QVERIFY2(w, name);
+            QTRY_VERIFY(w->isVisible());
+            const QRect inFrame = w->geometry();
+            // Below the window as much frame as beside it.
+            QCOMPARE(frameOf(w)->height() - inFrame.bottom() - 1, inFrame.left());
+        }
+        const QSize screen = main.screen()->availableGeometry().size();
+        QWidget* notices = main.childWindow("frmINFO");
+        QVERIFY2(notices->width() <= screen.width(), qPrintable(QString::number(notices->width())));
+        QCOMPARE(notices->height(), notices->minimumSizeHint().expandedTo(QSize(0, 6960 / 15)).height());
+
+        QWidget* owners = main.showChildWindow("frmFUKU");
+        QVERIFY(owners);
+        QTRY_VERIFY(owners->isVisible());
+        QCOMPARE(owners->size(), QSize(780, 500));
+        frameOf(owners)->close();
+        QTRY_VERIFY(main.childWindow("frmFUKU") == nullptr);
+        WriteIni("Preview Window", "FukuWidth", "99999999", ini);
+        WriteIni("Preview Window", "FukuHeight", "2147483647", ini);
+        owners = main.showChildWindow("frmFUKU");
+        QTRY_VERIFY(owners->isVisible());
+        QVERIFY(owners->width() <= screen.width() && owners->height() <= screen.height());
+    }
+
     // The flash window closed while its automatic mode fetches goes once the fetch has ended;
     // meanwhile the main window, its buttons locked, says what is still running.
     void aWindowClosedDuringItsDownloadIsNamedUntilTheDownloadEnds()

@@ -121,9 +121,11 @@ frmINFO::frmINFO(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     top->addWidget(makeStatusBar(std::span<QLabel*>(panel), std::span<const int>(widths)), 2, 0, 1, 2);
     host_.bindStatusPanels({panel[0], nullptr, nullptr, nullptr});
 
-    // A fixed border: the stored size, but never below the window's minimum.
+    // A fixed border: the stored size, but never below the window's minimum nor beyond the
+    // screen.
     const WindowPlacement stored = ReadWindowPlacement("Info", app_.settingsFile);
-    finishSetup(std::max(stored.width, kMinWidthTwips), std::max(stored.height, kMinHeightTwips), false);
+    finishSetup(kMinWidthTwips, kMinHeightTwips, false);
+    setFixedSize(storedWindowSize(this, stored.width, stored.height, size()));
 
     year_->setText(QString::number(std::stoi(today_().substr(0, 4))));
     meetings_ = readMeetingList(RaceListFilePath(app_.programFolder), today_());

@@ -76,8 +76,8 @@ frmPAY::frmPAY(const ChildWindowContext& context, std::unique_ptr<JvLink> link)
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     setMinimumSize(TwipsToPixels(kMinWidthTwips, dpi), TwipsToPixels(kMinHeightTwips, dpi));
     const WindowPlacement p = ReadWindowPlacement("Pay", app_.settingsFile);
-    resize(std::max(TwipsToPixels(p.width > 0 ? p.width : 19500, dpi), minimumSizeHint().width()),
-           std::max(TwipsToPixels(p.height > 0 ? p.height : 12000, dpi), minimumSizeHint().height()));
+    resize(storedWindowSize(this, p.width > 0 ? p.width : 19500, p.height > 0 ? p.height : 12000,
+                            minimumSizeHint().expandedTo(minimumSize())));
     placeFromSettings(this, "Pay", app_.settingsFile);
 }
 

@@ -13,7 +13,6 @@
 #include "base/app_start.h"
 #include "base/download_settings.h"
 #include "base/main_controls.h"
-#include "base/twips.h"
 #include "base/window_placement.h"
 #include "ui/grid_widget.h"
 #include "ui/window_parts.h"
@@ -79,12 +78,10 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     const WindowPlacement stored = ReadWindowPlacement("Fuku", app_.settingsFile);
     finishSetup(kMinWidthTwips, kMinHeightTwips);
     // Resizable, never below its minimum; the grid fills what the buttons and status leave.
-    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     const QSize minimum = size();
     setMinimumSize(minimum);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(std::max(TwipsToPixels(stored.width, dpi), minimum.width()),
-           std::max(TwipsToPixels(stored.height, dpi), minimum.height()));
+    resize(storedWindowSize(this, stored.width, stored.height, minimum));
 }
 
 frmFUKU::~frmFUKU() = default;
