@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QChartView>
 #include <QtCharts/QLineSeries>
 #include <QtTest>
@@ -249,6 +250,16 @@ private slots:
         QCOMPARE(doubling->name(), QString("ＭＧ利益"));
         QCOMPARE(doubling->at(3), QPointF(3, 1000 - 700));
         QCOMPARE(doubling->at(12), QPointF(12, 1200));
+        // Each curve on its own vertical axis: the doubling stake's on the right.
+        const auto verticalAxis = [](QLineSeries* s) {
+            for (QAbstractAxis* a : s->attachedAxes())
+                if (a->orientation() == Qt::Vertical)
+                    return a;
+            return static_cast<QAbstractAxis*>(nullptr);
+        };
+        QVERIFY(verticalAxis(profit) && verticalAxis(doubling));
+        QCOMPARE(verticalAxis(profit)->alignment(), Qt::AlignLeft);
+        QCOMPARE(verticalAxis(doubling)->alignment(), Qt::AlignRight);
     }
 
     void combinationRunShowsRaceProgressAndDropsTheDoublingSeriesWhenOff()

@@ -25,6 +25,7 @@
 #include <QtCharts/QValueAxis>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "acquire/jv_link.h"
 #include "base/app_start.h"
@@ -295,6 +296,8 @@ QWidget* frmPAY::buildResults()
     side->addWidget(chart_);
     side->setStretchFactor(0, 1);
     side->setStretchFactor(1, 1);
+    // Summary and chart share the width: the chart's axis labels need the room.
+    side->setSizes({10000, 10000});
     auto* split = new QSplitter(Qt::Vertical);
     split->addWidget(results_);
     split->addWidget(side);
@@ -458,6 +461,12 @@ void frmPAY::SimulateWinRankCombinations(int bet)
 void frmPAY::finishRun(const std::vector<std::string>& summary, bool completed, bool doubling)
 {
     flushRows();
+    // The designed column widths, widened where this font needs more room for the texts.
+    const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
+    for (int i = 0; i < kResultColumnCount; ++i) {
+        results_->resizeColumnToContents(i);
+        results_->setColumnWidth(i, std::max(results_->columnWidth(i), TwipsToPixels(kResultWidthTwips[i], dpi)));
+    }
     if (completed) {
         QStringList lines;
         for (const auto& line : summary)
@@ -469,6 +478,34 @@ void frmPAY::finishRun(const std::vector<std::string>& summary, bool completed, 
     closeIfAsked();
 }
 
+namespace {
+
+// A value axis over [low, high] with a little room at both ends; amounts of ten million yen
+// or more are drawn in units of 10,000 yen ("万円") so that the labels stay short.
+struct AxisScale {
+    qreal divisor = 1;
+    QString title = QStringLiteral("円");
+};
+
+AxisScale scaleFor(long long low, long long high)
+{
+    if (std::max(std::llabs(low), std::llabs(high)) >= 10000000)
+        return {10000, QStringLiteral("万円")};
+    return {};
+}
+
+QValueAxis* amountAxis(long long low, long long high, const AxisScale& scale)
+{
+    auto* axis = new QValueAxis;
+    axis->setTitleText(scale.title);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+    const qreal margin = std::max<qreal>(100, static_cast<qreal>(high - low) * 0.05);
+    axis->setRange((static_cast<qreal>(low) - margin) / scale.divisor, (static_cast<qreal>(high) + margin) / scale.divisor);
+    return axis;
+}
+
+} // namespace
+
 void frmPAY::showChart(bool doubling)
 {
     QChart* chart = chart_->chart();
@@ -478,40 +515,44 @@ void frmPAY::showChart(bool doubling)
     const auto points = curve_.points();
     if (points.empty())
         return;
-    auto* profit = new QLineSeries;
-    profit->setName(QStringLiteral("利益"));
-    profit->setObjectName(QStringLiteral("SeriesProfit"));
-    QLineSeries* mg = nullptr;
-    if (doubling) {
-        mg = new QLineSeries;
-        mg->setName(QStringLiteral("ＭＧ利益"));
-        mg->setObjectName(QStringLiteral("SeriesMartingale"));
-    }
-    long long low = 0, high = 0;
+    long long low = 0, high = 0, mgLow = 0, mgHigh = 0;
     for (const ProfitPoint& p : points) {
-        profit->append(static_cast<qreal>(p.row), static_cast<qreal>(p.profit));
         low = std::min(low, p.profit), high = std::max(high, p.profit);
-        if (mg) {
-            mg->append(static_cast<qreal>(p.row), static_cast<qreal>(p.mgProfit));
-            low = std::min(low, p.mgProfit), high = std::max(high, p.mgProfit);
-        }
+        mgLow = std::min(mgLow, p.mgProfit), mgHigh = std::max(mgHigh, p.mgProfit);
     }
-    chart->addSeries(profit);
-    if (mg)
-        chart->addSeries(mg);
     auto* x = new QValueAxis;
     x->setTitleText(QStringLiteral("No"));
     x->setLabelFormat(QStringLiteral("%d"));
     x->setRange(0, static_cast<qreal>(points.back().row));
-    auto* y = new QValueAxis;
-    y->setTitleText(QStringLiteral("円"));
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    const qreal margin = std::max<qreal>(100, static_cast<qreal>(high - low) * 0.05);
-    y->setRange(static_cast<qreal>(low) - margin, static_cast<qreal>(high) + margin);
     chart->addAxis(x, Qt::AlignBottom);
+
+    // The 100-yen profit on the left axis; the doubling stake's, which soon runs to other
+    // magnitudes, on its own axis on the right, so that neither curve is flattened.
+    const AxisScale scale = scaleFor(low, high);
+    auto* profit = new QLineSeries;
+    profit->setName(QStringLiteral("利益"));
+    profit->setObjectName(QStringLiteral("SeriesProfit"));
+    for (const ProfitPoint& p : points)
+        profit->append(static_cast<qreal>(p.row), static_cast<qreal>(p.profit) / scale.divisor);
+    chart->addSeries(profit);
+    QValueAxis* y = amountAxis(low, high, scale);
     chart->addAxis(y, Qt::AlignLeft);
-    for (QAbstractSeries* s : chart->series())
-        s->attachAxis(x), s->attachAxis(y);
+    profit->attachAxis(x), profit->attachAxis(y);
+    y->setLabelsColor(profit->color());
+
+    if (!doubling)
+        return;
+    const AxisScale mgScale = scaleFor(mgLow, mgHigh);
+    auto* mg = new QLineSeries;
+    mg->setName(QStringLiteral("ＭＧ利益"));
+    mg->setObjectName(QStringLiteral("SeriesMartingale"));
+    for (const ProfitPoint& p : points)
+        mg->append(static_cast<qreal>(p.row), static_cast<qreal>(p.mgProfit) / mgScale.divisor);
+    chart->addSeries(mg);
+    QValueAxis* mgAxis = amountAxis(mgLow, mgHigh, mgScale);
+    chart->addAxis(mgAxis, Qt::AlignRight);
+    mg->attachAxis(x), mg->attachAxis(mgAxis);
+    mgAxis->setLabelsColor(mg->color());
 }
 
 ResultForm frmPAY::chosenForm() const { return txt_->isChecked() ? ResultForm::Txt : ResultForm::Csv; }
