@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "cli_runner.h"
+#include "support/run_cli.h"
 #include "independent_store_checker.h"
 
 namespace hoofline::testing {
