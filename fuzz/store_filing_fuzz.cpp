@@ -22,8 +22,8 @@
 #include <vector>
 
 #include "acquire/file_record.h"
-#include "app/ui_host.h"
 #include "reader_test_files.h"
+#include "support/scripted_host.h"
 
 namespace {
 
@@ -36,19 +36,6 @@ constexpr FilingProfile kProfiles[] = {FilingProfile::Accumulated, FilingProfile
 constexpr const char* kSpecs[] = {"0B11", "0B12", "0B13", "0B14", "0B17", "0B20", "0B30", "0B31",
                                   "0B32", "0B33", "0B34", "0B35", "0B36", "0B41", "0B42", "0B51"};
 constexpr std::size_t kWays = std::size(kProfiles) + std::size(kSpecs);
-
-class SilentHost : public UiHost {
-public:
-    MessageAnswer message(const std::string&, MessageIcon, MessageButtons, const std::string&) override
-    {
-        return MessageAnswer::Ok;
-    }
-    void setStatus(int, const std::string&) override {}
-    void setProgress(int, int, int) override {}
-    void processEvents() override {}
-    void sleepMs(int) override {}
-    void setBusy(bool) override {}
-};
 
 // <temp>/store holds the three roots; anything else below <temp> was written outside them.
 struct Sandbox {
@@ -132,7 +119,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     config.OdzSave = (data[1] >> 2) & 1;
     config.NoWait = 1;
     {
-        SilentHost host;
+        testing::ScriptedHost host;
         RecordStore store(config, host, nullptr);
         for (std::string_view record : records) {
             if (record.empty()) {

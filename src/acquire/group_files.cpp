@@ -60,6 +60,13 @@ FilingResult intoGroup(std::string key, std::string& groupKey, Append append, St
 
 FilingResult RecordStore::startGroupFile(const Target& target, std::string_view content)
 {
+    // A group started by a withdrawn record holds no line: no file, rather than an empty one
+    // that reads like the leftover of a killed run.
+    if (content.empty()) {
+        if (StoreError error = files_.remove(target.folder, target.path.name))
+            return fail(target.path.name, error);
+        return {FilingOutcome::Deleted};
+    }
     if (StoreError error = files_.write(target.folder, target.path.name, content))
         return fail(target.path.name, error);
     return {FilingOutcome::Created};

@@ -7,6 +7,7 @@
 #include "app/frmHFL.h"
 #include "app/frmSET.h"
 #include "app/startup_plan.h"
+#include "base/app_paths.h"
 #include "ui/message_box.h"
 
 namespace hoofline {
@@ -46,6 +47,8 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
         showMessage(nullptr, "実行されています", MessageIcon::None, MessageButtons::Ok);
         return Result::AlreadyRunning;
     }
+    if (lock_->locked())
+        sweepProgramFolder(options.programFolder);
 
     app_ = std::make_unique<AppStart>(StartApplication(options.programFolder, options.userHome));
     std::unique_ptr<JvLink> jvLink = options.makeJvLink ? options.makeJvLink(*app_)

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <unistd.h>
 
+#include "base/atomic_file.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
 
@@ -60,6 +61,13 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolde
 std::filesystem::path LogFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.log"; }
 std::filesystem::path LogCopyFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.txt"; }
 std::filesystem::path RaceListFilePath(const std::filesystem::path& programFolder) { return programFolder / "Jvinfo.txt"; }
+
+void sweepProgramFolder(const std::filesystem::path& programFolder)
+{
+    for (const auto& file : {SettingsFilePath(programFolder), LogFilePath(programFolder), LogCopyFilePath(programFolder),
+                             RaceListFilePath(programFolder)})
+        removeLeftoverTemporaries(file);
+}
 
 std::string DefaultPatDir(const std::filesystem::path& programFolder)
 {

@@ -18,6 +18,9 @@ std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolde
 std::filesystem::path LogFilePath(const std::filesystem::path& programFolder);      // Hoofline.log
 std::filesystem::path LogCopyFilePath(const std::filesystem::path& programFolder);  // Hoofline.txt
 std::filesystem::path RaceListFilePath(const std::filesystem::path& programFolder); // Jvinfo.txt
+// Removes the temporary files that a killed write of the files above left in the program
+// folder; called by the holder of the program folder's lock.
+void sweepProgramFolder(const std::filesystem::path& programFolder);
 // Default PAT output folder: <program folder>/JRA-VAN/PAT/ (ends with "/").
 std::string DefaultPatDir(const std::filesystem::path& programFolder);
 

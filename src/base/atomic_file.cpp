@@ -45,6 +45,20 @@ void syncFolder(const std::filesystem::path& folder)
 
 } // namespace
 
+void removeLeftoverTemporaries(const std::filesystem::path& path)
+{
+    // The same pattern as the mkstemp template below: the name, a dot and six characters.
+    const std::string prefix = "." + path.filename().string() + ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(path.parent_path().empty() ? "." : path.parent_path(), ec), end;
+         !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code typeError;
+        if (name.size() == prefix.size() + 6 && name.starts_with(prefix) && it->is_regular_file(typeError))
+            std::filesystem::remove(it->path(), typeError);
+    }
+}
+
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error)
 {

@@ -12,6 +12,11 @@ namespace hoofline {
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
                          std::string* error = nullptr);
 
+// Removes what a write of `path` that was killed before its rename left beside it (the
+// temporary files ".<name>.XXXXXX"). Only while no other process writes that file: the
+// program folder's files are swept by the holder of its lock.
+void removeLeftoverTemporaries(const std::filesystem::path& path);
+
 // Reads a whole regular file; false when it is missing, not a regular file or unreadable.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 

@@ -25,6 +25,7 @@ int lockProgramFolder(SingleCopyLock& lock, const std::string& command, const st
 {
     switch (lock.tryLock()) {
     case SingleCopyLock::Result::Locked:
+        sweepProgramFolder(folder);
         return 0;
     case SingleCopyLock::Result::HeldByOther: {
         const LockOwner& owner = lock.owner();

@@ -58,10 +58,12 @@ public:
     LineReader& operator=(const LineReader&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    // The next line without its CR LF (or LF); false at the end of the file.
-    bool next(std::string& line)
+    // The next line without its CR LF (or LF); false at the end of the file. `whole` tells
+    // whether the line had its line end.
+    bool next(std::string& line, bool& whole)
     {
         line.clear();
+        whole = false;
         if (fd_ < 0)
             return false;
         bool any = false;
@@ -75,6 +77,7 @@ public:
                 const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
                 line.append(start, n);
                 pos_ += n + 1;
+                whole = true;
                 break;
             }
             line.append(start, end_ - pos_);
@@ -192,15 +195,14 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
 
     // The file is opened once; only when that fails is it asked whether it is there at all (a
     // file that is there but cannot be read loads nothing).
+    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
     if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
         if (file.open(path, family_->recordLength)) {
-            // The last line of a series file (.odz, .jra) without its line end was cut short
-            // while it was appended: it is no snapshot, the one before it is the latest.
-            long count = file.count();
-            const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
-            if (seriesFile && count > 1 && !file.read(count).ends_with("\r\n"))
-                --count;
+            // A series file's cut last line is no snapshot: the one before it is the latest.
+            if (seriesFile)
+                file.ignoreCutLastRecord();
+            const long count = file.count();
             if (!moment) {
                 chosen = file.read(count);
             } else {
@@ -217,9 +219,12 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
         if (!lines.isOpen() && !recordFileExists(path))
             return false;
         std::string line;
-        while (scanning && lines.next(line)) {
+        bool whole = true;
+        for (long lineNo = 0; scanning && lines.next(line, whole); ++lineNo) {
             if (line.empty())
                 continue;  // a blank line holds no record
+            if (seriesFile && !whole && lineNo > 0)
+                break;  // the same for a series of text lines
             scanning = take(line);
         }
     }

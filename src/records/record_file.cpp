@@ -116,6 +116,12 @@ std::string FixedRecordFile::read(long index)
     return bytes;
 }
 
+void FixedRecordFile::ignoreCutLastRecord()
+{
+    if (count_ > 1 && !read(count_).ends_with("\r\n"))
+        --count_;
+}
+
 LoadedRecord loadRecord(const std::string& path, int recordLength, WhichRecord which)
 {
     LoadedRecord out;

@@ -34,6 +34,9 @@ public:
     // The bytes of record `index` (1-based), clipped to the end of the file; empty when the
     // index lies outside 1 ... count() or nothing is open.
     std::string read(long index);
+    // For a group file, appended record by record: a last record without its line end was cut
+    // short while it was appended and is no record. The only record of a file still counts.
+    void ignoreCutLastRecord();
 
 private:
     int fd_ = -1;

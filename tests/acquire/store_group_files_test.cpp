@@ -58,7 +58,7 @@ TEST_F(StoreGroupFiles, OddsSeriesKeepsTheOlderSnapshotsBeforeTheNewest)
          {s("1", "01131000", "a"), s("1", "01131100", "b")},
          {s("1", "01131100", "n")},
          {s("1", "01131000", "a"), s("1", "01131100", "n")}},
-        {"a withdrawal first (order \"0\") empties the file and is not added",
+        {"a withdrawal first (order \"0\") leaves nothing and is not added",
          {s("1", "01131000", "a"), s("1", "01131200", "b")},
          {s("0", "01131100", "n")},
          {}},
@@ -154,6 +154,40 @@ TEST_F(StoreGroupFiles, WeatherFileHoldsTheAnnouncementsOfOneCourseAndDay)
     // Back to course 06 in the same request: a new key again, so its file starts afresh.
     note(store->fileWeatherGroup(we("1", "01131200").bytes()));
     EXPECT_EQ(contents(kWeather), lines({we("1", "01131200")}));
+    EXPECT_FALSE(anyFailed);
+}
+
+// A group whose first record in a request is a withdrawal holds no line: the stored file goes
+// (an empty file would read like the leftover of a killed run), and the next record of the
+// same key starts it again.
+TEST_F(StoreGroupFiles, AGroupStartedByAWithdrawalLeavesNoFile)
+{
+    const RecordBuilder weather = raceDayRecord("WE", "0", "20240113", 42, "20240113", "06", "01");
+    const RecordBuilder weatherAfter = raceDayRecord("WE", "1", "20240113", 42, "20240113", "06", "01");
+    struct Case {
+        const char* spec;
+        const char* path;
+        RecordBuilder withdrawal;
+        RecordBuilder next;
+    };
+    const std::vector<Case> cases = {
+        {"0B31", kOdz, snapshot("0", "01131000", "w"), snapshot("1", "01131010", "n")},
+        {"0B42", kJra, snapshot("0", "01131000", "w", "O2"), snapshot("1", "01131010", "n", "O2")},
+        {"0B14", kWeather, weather, weatherAfter},
+    };
+    for (const Case& c : cases) {
+        for (bool stored : {false, true}) {
+            const std::string what = std::string(c.spec) + (stored ? " over a stored file" : " with none stored");
+            if (stored)
+                put(c.path, c.next.bytes());
+            reopen();
+            note(store->fileRealTimeRecord(c.withdrawal.bytes(), c.spec));
+            EXPECT_FALSE(std::filesystem::exists(base / c.path)) << what;
+            note(store->fileRealTimeRecord(c.next.bytes(), c.spec));
+            EXPECT_EQ(contents(c.path), c.next.bytes()) << what;
+            std::filesystem::remove(base / c.path);
+        }
+    }
     EXPECT_FALSE(anyFailed);
 }
 

@@ -2,6 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <utility>
+#include <vector>
+
+#include "base/app_paths.h"
 #include "base/atomic_file.h"
 #include "support/temp_folder.h"
 
@@ -54,6 +58,26 @@ TEST(WriteFileAtomically, FailsWhenTheFolderIsMissingOrTheTargetIsAFolder)
     EXPECT_FALSE(ReadWholeFile(dir / "folder", bytes));
     EXPECT_FALSE(ReadWholeFile(dir / "missing.ini", bytes));
     EXPECT_EQ(bytes, "unchanged");
+}
+
+// A write killed before its rename leaves ".<name>.XXXXXX"; the program folder's sweep removes
+// those of the program's own files and nothing else.
+TEST(ProgramFolderSweep, RemovesTheTemporariesOfKilledWritesOnly)
+{
+    TempFolder dir;
+    const std::vector<std::pair<std::string, bool>> files{
+        {".Hoofline.log.a1B2c3", false}, {".Hoofline.ini.Zz9yX8", false}, {".Jvinfo.txt.q1w2e3", false},
+        {"Hoofline.log", true},          {"Hoofline.ini", true},          {".Hoofline.log.abc", true},
+        {".Hoofline.log.abcdefg", true}, {".Other.ini.a1B2c3", true},     {"Hoofline.log.a1B2c3", true},
+    };
+    for (const auto& [name, kept] : files)
+        writeBytes(dir / name, "x");
+    std::filesystem::create_directory(dir / ".Hoofline.ini.folder");
+
+    sweepProgramFolder(dir.path());
+    for (const auto& [name, kept] : files)
+        EXPECT_EQ(std::filesystem::exists(dir / name), kept) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(dir / ".Hoofline.ini.folder"));
 }
 
 } // namespace

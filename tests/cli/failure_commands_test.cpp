@@ -13,7 +13,7 @@
 
 #include "acquire/download_log.h"
 #include "support/temp_folder.h"
-#include "cli_runner.h"
+#include "support/run_cli.h"
 #include "jvgen/record_builder.h"
 
 namespace hoofline::testing {
@@ -85,7 +85,7 @@ TEST_F(FailureCommands, AnUpdateResumesInsideTheYearlyFileTheLogNames)
     const CliRun update = run({"update"});
     ASSERT_EQ(update.status, 0) << update.out << update.err;
     for (const char* key : {"2024000001", "2024000002", "2024000003"})
-        EXPECT_EQ(fileBytes(store("MASTER/SK/2024/SK" + std::string(key) + ".txt")), sk(key)) << key;
+        EXPECT_EQ(readBytes(store("MASTER/SK/2024/SK" + std::string(key) + ".txt")), sk(key)) << key;
     EXPECT_EQ(log.entry("BLDN").readCode, "0");
 
     // Read to its end, the same file is served once more and left after its first record.
@@ -216,7 +216,7 @@ TEST_F(FailureCommands, ImportRefusesRecordsCutShortAndKeepsTheStoredOne)
         EXPECT_NE(r.err.find(c.complaint + (sandbox / "cut.jvd").string()), std::string::npos) << c.what << ": " << r.err;
         EXPECT_NE(r.out.find("2 records, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("1 rejected"), std::string::npos) << r.out;
-        EXPECT_EQ(fileBytes(store("ODDS/2024/20240113/RA202401130611.txt")), stored + "\r\n") << c.what;
+        EXPECT_EQ(readBytes(store("ODDS/2024/20240113/RA202401130611.txt")), stored + "\r\n") << c.what;
     }
     // The whole record of the same file goes in (the refused one is its second or first).
     EXPECT_TRUE(fs::exists(store("ODDS/2024/20240113/RA202401130612.txt")));

@@ -17,7 +17,7 @@
 #include <vector>
 
 #include "support/temp_folder.h"
-#include "cli_runner.h"
+#include "support/run_cli.h"
 #include "independent_store_checker.h"
 
 namespace hoofline::testing {
@@ -36,6 +36,7 @@ struct Kill {
     std::string op;     // the kind of change to die at ("" any)
     std::string match;  // text of its path ("" any)
     long at;            // which of those changes
+    std::string under = "store";  // the sandbox folder whose changes count
 };
 
 class KillResume : public ::testing::Test {
@@ -60,7 +61,7 @@ protected:
         CliOptions options;
         if (kill)
             options.env = {std::string("LD_PRELOAD=") + HOOFLINE_KILL_AFTER_PATH,
-                           "HOOFLINE_KILL_UNDER=" + (sandbox / "store").string() + "/",
+                           "HOOFLINE_KILL_UNDER=" + (sandbox / kill->under).string() + "/",
                            "HOOFLINE_KILL_AT=" + std::to_string(kill->at), "HOOFLINE_KILL_OP=" + kill->op,
                            "HOOFLINE_KILL_MATCH=" + kill->match,
                            // a sanitizer build loads its runtime first; the preloaded library is fine after it
@@ -90,6 +91,7 @@ TEST_F(KillResume, SetupKilledAtManyPointsThenUpdateCompletesTheStore)
         {"update", "link", ".bmp", 1},       // a silks bitmap drawn, not yet named
         {"update", "write", "/SK/", 3},      // inside a yearly breeding file
         {"update", "create", "/UM/", 20},    // a horse's file made after the yearly files
+        {"update", "rename", "Hoofline.log", 2, "home"},  // the download log written, not renamed
     };
     for (int i = 0; i < runs; ++i)
         kills.push_back({"update", "", "", 300 + 150L * (i % 4)});
@@ -115,6 +117,9 @@ TEST_F(KillResume, SetupKilledAtManyPointsThenUpdateCompletesTheStore)
     EXPECT_GT(check.files, 500u);
     for (const std::string& e : check.errors)
         ADD_FAILURE() << e;
+    // Nor is a temporary file of the program folder's own files left.
+    for (const auto& e : fs::directory_iterator(sandbox / "home"))
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
     std::cout << killed << " of " << kills.size() << " runs killed; " << check.records << " feed records, " << check.files
               << " store files checked" << std::endl;
 

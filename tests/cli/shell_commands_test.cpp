@@ -4,9 +4,6 @@
 // kinds are all off, and the help for a call without a command.
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <poll.h>
-#include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,9 +15,8 @@
 #include <vector>
 
 #include "base/single_copy_lock.h"
+#include "support/run_cli.h"
 #include "support/temp_folder.h"
-
-extern char** environ;
 
 namespace hoofline {
 namespace {
@@ -28,57 +24,9 @@ namespace {
 namespace fs = std::filesystem;
 using testing::readBytes;
 using testing::TempFolder;
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs hoofline-cli (no shell between) with stdout in a file and stderr in a file, or on a
-// pseudo terminal when `terminal`: what a user at a terminal sees.
-CliRun runCli(const TempFolder& sandbox, const std::vector<std::string>& args, bool terminal = false)
-{
-    std::vector<std::string> argv{HOOFLINE_CLI_PATH};
-    argv.insert(argv.end(), args.begin(), args.end());
-    std::vector<char*> argvp;
-    for (auto& a : argv)
-        argvp.push_back(a.data());
-    argvp.push_back(nullptr);
-    const std::string outFile = (sandbox / "cli.out").string(), errFile = (sandbox / "cli.err").string();
-
-    int master = -1, slave = -1;
-    if (terminal && ::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
-        return {};
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = terminal ? slave : ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        ::dup2(out, 1);
-        ::dup2(err, 2);
-        ::execve(argvp[0], argvp.data(), environ);
-        ::_exit(127);
-    }
-    CliRun run;
-    if (terminal) {
-        ::close(slave);
-        char chunk[4096];
-        for (;;) {
-            const ssize_t n = ::read(master, chunk, sizeof chunk);
-            if (n <= 0)
-                break;  // EIO once the program has ended and closed its side
-            run.err.append(chunk, static_cast<std::size_t>(n));
-        }
-        ::close(master);
-    }
-    int st = 0;
-    ::waitpid(pid, &st, 0);
-    run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    run.out = readBytes(outFile);
-    if (!terminal)
-        run.err = readBytes(errFile);
-    return run;
-}
+using testing::CliOptions;
+using testing::CliRun;
+using testing::runCli;
 
 std::vector<std::string> recordsOf(const fs::path& folder)
 {
@@ -130,7 +78,9 @@ protected:
     CliRun cli(std::vector<std::string> args, bool terminal = false)
     {
         args.insert(args.begin(), {"--home", home().string(), "--feed", feed().string()});
-        return runCli(*sandbox, args, terminal);
+        CliOptions options;
+        options.terminal = terminal;
+        return runCli(*sandbox, args, options);
     }
 
     static TempFolder* sandbox;

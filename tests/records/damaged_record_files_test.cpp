@@ -29,10 +29,13 @@ struct ReaderCase {
     Probe late;
     // vTenko's File tells that the file is open for reading records (none in an empty one).
     bool fileMeansOpen = false;
+    // The weather file is appended announcement by announcement: a cut last record after a
+    // whole one was left by an append that did not finish and is no record.
+    bool groupFile = false;
 };
 const ReaderCase kReaders[] = {
     {"vTok", "TK", 21657, {"Kyori", {}, 637, "2400", "2400"}, {"UmaNo", {"300"}, 21586, "300", "300"}},
-    {"vTenko", "WE", 42, {"BabaNo", {}, 20, "06", "06"}, {"DirtBefore", {}, 40, "3", "重"}, true},
+    {"vTenko", "WE", 42, {"BabaNo", {}, 20, "06", "06"}, {"DirtBefore", {}, 40, "3", "重"}, true, true},
     {"vTrack", "CC", 50, {"BabaNo", {}, 20, "06", "06"}, {"Jiyu", {}, 48, "1", "強風"}},
     {"vJokey", "JC", 161, {"BabaNo", {}, 20, "06", "06"}, {"MinaraiBefore", {}, 159, "1", "☆"}},
     {"vIjo", "AV", 78, {"BabaNo", {}, 20, "06", "06"}, {"JiyuKubun", {}, 74, "001", "疾病"}},
@@ -67,7 +70,7 @@ TEST(DamagedRecordFiles, ShortEmptyPartialAndTrailingFragments)
             {whole.substr(0, underHalf), noRecord, "0", false, false},
             {whole.substr(0, beforeLate), "True", "1", true, false},
             {whole + whole.substr(0, underHalf), "True", "1", true, true},
-            {whole + whole.substr(0, beforeLate), "True", "2", true, false},
+            {whole + whole.substr(0, beforeLate), "True", r.groupFile ? "1" : "2", true, r.groupFile},
         };
         for (const Case& c : cases) {
             const std::string path = folder.write(std::string(r.id) + ".txt", c.bytes);

@@ -178,6 +178,15 @@ TEST_F(OddsFiles, ShortEmptyAndBrokenFilesNeverCrash)
     EXPECT_EQ(series.OddsTime(), "10:00");
     series.Jv_Open_Time(stem, "202405261200");
     EXPECT_EQ(series.OddsTime(), "10:00");
+    // The same for a series of trifecta lines; a lone cut line still reads.
+    const std::string line = snapshot("O6", 83285, "1000") + "\r\n";
+    write("ODDS", ".odz", line + snapshot("O6", 83285, "1100").substr(0, 4000));
+    vTan3 cutSeries(roots);
+    cutSeries.Jv_Open(stem);
+    EXPECT_EQ(cutSeries.OddsTime(), "10:00");
+    write("ODDS", ".odz", snapshot("O6", 83285, "1100").substr(0, 4000));
+    cutSeries.Jv_Open(stem);
+    EXPECT_EQ(cutSeries.OddsTime(), "11:00");
     std::filesystem::remove(roots.flash() + stem + ".odz");
 
     // Trifecta lines: blank lines hold no record; a file of nothing but line ends loads nothing.
