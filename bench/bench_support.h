@@ -4,7 +4,8 @@
 //
 // Environment: HOOFLINE_BENCH_DAYS=n limits the generated season to n race days (default: a
 // whole year); HOOFLINE_BENCH_FEED names a feed folder generated before (then nothing is
-// generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder).
+// generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder,
+// or /dev/shm for the benchmarks that measure the file system's part when it is there).
 #include <unistd.h>
 
 #include <cstdlib>
@@ -35,12 +36,16 @@ private:
     std::string what_;
 };
 
-// <scratch folder>/<stem><process id>, emptied.
-inline std::filesystem::path scratchFolder(const std::string& stem)
+// <scratch folder>/<stem><process id>, emptied. preferTmpfs: without HOOFLINE_BENCH_DIR, in
+// /dev/shm when it can be written (a tmpfs: the disk's noise stays out of the timings).
+inline std::filesystem::path scratchFolder(const std::string& stem, bool preferTmpfs = false)
 {
-    const char* dir = std::getenv("HOOFLINE_BENCH_DIR");
-    const std::filesystem::path folder = std::filesystem::path(dir ? dir : std::filesystem::temp_directory_path().string()) /
-                                         (stem + std::to_string(::getpid()));
+    std::filesystem::path dir = std::filesystem::temp_directory_path();
+    if (const char* given = std::getenv("HOOFLINE_BENCH_DIR"))
+        dir = given;
+    else if (preferTmpfs && ::access("/dev/shm", W_OK) == 0)
+        dir = "/dev/shm";
+    const std::filesystem::path folder = dir / (stem + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
 }

@@ -1,25 +1,41 @@
-// Filing rate of the record store for a generated year of accumulated data, without pauses,
-// next to a baseline that writes the same final files with plain create/write/close.
-// Environment: see bench_support.h.
+// Filing rate of the record store for a generated year, without pauses, next to a baseline that
+// writes the same final files with plain create/write/close.
+//
+// The input is every file of the feed: the accumulated data specs in the order a setup reads
+// them, then this week's and the real-time folders (which deliver many records again), all
+// with the accumulated profile, as `hoofline-cli import` of every feed file files them.
+//   BM_FileRecordYear          the records, already in memory, through FileRecord
+//   BM_ImportYear              the feed files read from disk and filed, as the import does
+//   BM_PlainWritesYear         the store those leave, written with plain create/write/close
+//   BM_ImportAgainstPlainYear  import and plain writes in turn (the order rotates each round),
+//                              each round's ratio printed: plain time / import time
+// Each run writes a store of its own; on tmpfs it is removed right after, on a disk only at the
+// end, so that no large removal runs just before a measurement.
+// Environment: see bench_support.h (HOOFLINE_BENCH_DIR chooses the file system; the default
+// is /dev/shm where it exists).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "acquire/feed/feed_jv_link.h"
 #include "acquire/file_record.h"
+#include "base/whole_file.h"
 #include "bench_support.h"
 
 namespace fs = std::filesystem;
@@ -27,12 +43,17 @@ using namespace hoofline;
 
 namespace {
 
+constexpr long kTmpfsMagic = 0x01021994;
+
 struct Workload {
     fs::path scratch;
-    std::vector<std::string> records;                        // the accumulated feed, in file order
+    bool onTmpfs = false;
+    std::vector<std::string> feedFiles;                      // in filing order
+    std::vector<std::string> records;                        // their records, in file order
     std::vector<std::pair<std::string, std::string>> files;  // relative path, bytes: what filing leaves
     std::uint64_t fileBytes = 0;
     std::array<std::uint64_t, 9> outcomes{};  // by FilingOutcome
+    int runs = 0;
 };
 
 FilingConfig configFor(const fs::path& store)
@@ -45,54 +66,120 @@ FilingConfig configFor(const fs::path& store)
     return c;
 }
 
-// Files every record; returns how many ended in each outcome.
-std::array<std::uint64_t, 9> fileAll(const Workload& w, const fs::path& store)
-{
-    bench::QuietHost host("filing");
-    RecordStore filer(configFor(store), host, nullptr);
-    if (const char* durable = std::getenv("HOOFLINE_BENCH_DURABLE"))
-        filer.files().durableReplace = std::atoi(durable) != 0;
+// Files records with the accumulated profile; silks bitmaps are drawn as the import draws them.
+class Filer {
+public:
+    explicit Filer(const fs::path& store) : link_(FeedSettings{}), filer_(configFor(store), host_, &link_)
+    {
+        if (const char* durable = std::getenv("HOOFLINE_BENCH_DURABLE"))
+            filer_.files().durableReplace = std::atoi(durable) != 0;
+    }
+    void file(std::string_view record)
+    {
+        ++outcomes[static_cast<std::size_t>(filer_.FileRecord(record, FilingProfile::Accumulated).outcome)];
+    }
     std::array<std::uint64_t, 9> outcomes{};
-    for (const std::string& record : w.records)
-        ++outcomes[static_cast<std::size_t>(filer.FileRecord(record, FilingProfile::Accumulated).outcome)];
-    return outcomes;
+
+private:
+    bench::QuietHost host_{"filing"};
+    FeedJvLink link_;
+    RecordStore filer_;
+};
+
+template <typename Each>
+void forEachRecord(std::string_view bytes, Each each)
+{
+    for (std::size_t at = 0; at < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", at);
+        const std::size_t stop = end == std::string_view::npos ? bytes.size() : end;
+        if (stop > at)
+            each(bytes.substr(at, stop - at));
+        at = stop + 2;
+    }
 }
 
-const Workload& workload()
+// Reads every feed file and files its records, as hoofline-cli import does.
+std::array<std::uint64_t, 9> importAll(const Workload& w, const fs::path& store)
+{
+    Filer filer(store);
+    WholeFileReader reader;
+    for (const std::string& path : w.feedFiles) {
+        std::string_view bytes;
+        if (const int err = reader.read(path.c_str(), bytes))
+            throw std::runtime_error("cannot read " + path + ": errno " + std::to_string(err));
+        forEachRecord(bytes, [&](std::string_view record) { filer.file(record); });
+    }
+    return filer.outcomes;
+}
+
+void fileAll(const Workload& w, const fs::path& store)
+{
+    Filer filer(store);
+    for (const std::string& record : w.records)
+        filer.file(record);
+}
+
+// The same final files, each created, written and closed; folders made once when first seen.
+void writePlain(const Workload& w, const fs::path& store)
+{
+    const std::string root = store.string() + "/";
+    std::unordered_set<std::string> folders;
+    for (const auto& [relative, bytes] : w.files) {
+        const std::string path = root + relative;
+        const std::string folder = path.substr(0, path.rfind('/'));
+        if (folders.insert(folder).second)
+            fs::create_directories(folder);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            throw std::runtime_error("baseline write failed: " + path);
+        ::close(fd);
+    }
+}
+
+std::vector<std::string> sortedFeedFiles(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    if (!fs::is_directory(folder))
+        return names;
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file() && e.path().extension() == ".jvd")
+            names.push_back(e.path().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool gWorkloadMade = false;
+
+Workload& workload()
 {
     static Workload w = [] {
+        gWorkloadMade = true;
         Workload w;
-        w.scratch = bench::scratchFolder("hoofline-store-bench-");
+        w.scratch = bench::scratchFolder("hoofline-store-bench-", true);
         const bench::SeasonFeed season = bench::seasonFeed(w.scratch);
         const fs::path& feed = season.folder;
+        fs::create_directories(w.scratch);
+        struct statfs sfs {};
+        w.onTmpfs = ::statfs(w.scratch.c_str(), &sfs) == 0 && sfs.f_type == kTmpfsMagic;
 
-        // Accumulated specs only (this week's and real-time folders are other profiles' work).
-        for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}) {
-            const fs::path folder = feed / spec;
-            if (!fs::exists(folder))
-                continue;
-            std::vector<fs::path> names;
-            for (const auto& e : fs::directory_iterator(folder))
-                names.push_back(e.path());
-            std::sort(names.begin(), names.end());
-            for (const fs::path& name : names) {
-                std::ifstream in(name, std::ios::binary);
-                const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                for (std::size_t at = 0; at < bytes.size();) {
-                    const std::size_t end = bytes.find("\r\n", at);
-                    const std::size_t stop = end == std::string::npos ? bytes.size() : end;
-                    w.records.push_back(bytes.substr(at, stop - at));
-                    at = stop + 2;
-                }
-            }
+        for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"})
+            for (std::string& name : sortedFeedFiles(feed / spec))
+                w.feedFiles.push_back(std::move(name));
+        for (const char* more : {"week", "rt"})
+            for (std::string& name : sortedFeedFiles(feed / more))
+                w.feedFiles.push_back(std::move(name));
+        WholeFileReader reader;
+        for (const std::string& path : w.feedFiles) {
+            std::string_view bytes;
+            if (reader.read(path.c_str(), bytes) != 0)
+                throw std::runtime_error("cannot read " + path);
+            forEachRecord(bytes, [&](std::string_view record) { w.records.emplace_back(record); });
         }
-        if (season.generated)
-            fs::remove_all(feed);
 
         // What filing leaves is what the baseline writes, in the order filing made the files
         // (their birth times), so that both touch the folders in the same sequence.
         const fs::path probe = w.scratch / "probe";
-        w.outcomes = fileAll(w, probe);
+        w.outcomes = importAll(w, probe);
         std::vector<std::pair<std::pair<long long, long long>, fs::path>> made;
         for (const auto& e : fs::recursive_directory_iterator(probe)) {
             if (!e.is_regular_file())
@@ -104,26 +191,32 @@ const Workload& workload()
         }
         std::sort(made.begin(), made.end());
         for (const auto& [when, path] : made) {
-            std::ifstream in(path, std::ios::binary);
-            std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::string_view bytes;
+            if (reader.read(path.c_str(), bytes) != 0)
+                throw std::runtime_error("cannot read " + path.string());
             w.fileBytes += bytes.size();
-            w.files.emplace_back(fs::relative(path, probe).string(), std::move(bytes));
+            w.files.emplace_back(fs::relative(path, probe).string(), std::string(bytes));
         }
         fs::remove_all(probe);
+        if (season.generated && !w.onTmpfs)
+            fs::remove_all(feed);  // a generated feed on tmpfs stays: the import reads it there
         return w;
     }();
     return w;
 }
 
-// A clean start for every iteration: the previous store removed and flushed out of the way.
-fs::path freshStore(benchmark::State& state, const Workload& w, const char* name)
+// A new folder for every run.
+fs::path newStore(Workload& w, const char* name)
 {
-    state.PauseTiming();
-    const fs::path store = w.scratch / name;
-    fs::remove_all(store);
-    ::sync();
-    state.ResumeTiming();
-    return store;
+    return w.scratch / (std::string(name) + "-" + std::to_string(++w.runs));
+}
+
+// On tmpfs a store goes at once (it holds memory); on a disk it stays until the scratch
+// folder goes at the end.
+void retire(const Workload& w, const fs::path& store)
+{
+    if (w.onTmpfs)
+        fs::remove_all(store);
 }
 
 void report(benchmark::State& state, const Workload& w)
@@ -139,38 +232,65 @@ void report(benchmark::State& state, const Workload& w)
     state.SetBytesProcessed(static_cast<std::int64_t>(w.fileBytes * iterations));
 }
 
-void BM_FileRecordYear(benchmark::State& state)
+template <typename Run>
+void measureRuns(benchmark::State& state, const char* name, Run run)
 {
-    const Workload& w = workload();
-    for (auto _ : state)
-        fileAll(w, freshStore(state, w, "filed"));
-    report(state, w);
-}
-
-// The same final files, each created, written and closed; folders made once when first seen.
-void BM_PlainWritesYear(benchmark::State& state)
-{
-    const Workload& w = workload();
+    Workload& w = workload();
     for (auto _ : state) {
-        const fs::path store = freshStore(state, w, "plain");
-        const std::string root = store.string() + "/";
-        std::unordered_set<std::string> folders;
-        for (const auto& [relative, bytes] : w.files) {
-            const std::string path = root + relative;
-            const std::string folder = path.substr(0, path.rfind('/'));
-            if (folders.insert(folder).second)
-                fs::create_directories(folder);
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
-                throw std::runtime_error("baseline write failed: " + path);
-            ::close(fd);
-        }
+        state.PauseTiming();
+        const fs::path store = newStore(w, name);
+        state.ResumeTiming();
+        run(w, store);
+        state.PauseTiming();
+        retire(w, store);
+        state.ResumeTiming();
     }
     report(state, w);
 }
 
+void BM_FileRecordYear(benchmark::State& state) { measureRuns(state, "filed", fileAll); }
+void BM_ImportYear(benchmark::State& state) { measureRuns(state, "import", importAll); }
+void BM_PlainWritesYear(benchmark::State& state) { measureRuns(state, "plain", writePlain); }
+
+double secondsOf(const std::function<void()>& work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Both sides in every round; odd rounds begin with the import, even ones with the plain writes.
+void BM_ImportAgainstPlainYear(benchmark::State& state)
+{
+    Workload& w = workload();
+    double plainTotal = 0, importTotal = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        double plain = 0, import = 0;
+        for (int side = 0; side < 2; ++side) {
+            const bool importNow = (side == 0) == (round % 2 == 1);
+            const fs::path store = newStore(w, importNow ? "import" : "plain");
+            const double s = secondsOf([&] { importNow ? (void)importAll(w, store) : writePlain(w, store); });
+            (importNow ? import : plain) = s;
+            retire(w, store);
+        }
+        plainTotal += plain;
+        importTotal += import;
+        std::printf("round %d (%s first, %s): plain %.2f s, import %.2f s, ratio %.2f\n", round,
+                    round % 2 == 1 ? "import" : "plain", w.onTmpfs ? "tmpfs" : "disk", plain, import, plain / import);
+        std::fflush(stdout);
+    }
+    state.counters["plain_s"] = plainTotal / round;
+    state.counters["import_s"] = importTotal / round;
+    state.counters["ratio"] = plainTotal / importTotal;
+    report(state, w);
+}
+
 BENCHMARK(BM_FileRecordYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ImportYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_PlainWritesYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+BENCHMARK(BM_ImportAgainstPlainYear)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 } // namespace
 
@@ -181,6 +301,7 @@ int main(int argc, char** argv)
         return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    fs::remove_all(workload().scratch);
+    if (gWorkloadMade)
+        fs::remove_all(workload().scratch);
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "acquire/file_record.h"
 
+#include <string.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -34,15 +36,21 @@ char dataKind(std::string_view record) { return record.size() > 2 ? record[2] : 
 // Bytes 4-11, as far as the line has them.
 std::string_view creationDate(std::string_view line) { return line.size() > 3 ? line.substr(3, 8) : std::string_view{}; }
 
-// The last line of a stored file's bytes.
+// The last line of a stored file's bytes. A file holding odds can be some 80 kB: the search
+// goes backwards from its end.
 std::string_view lastLine(std::string_view bytes)
 {
     if (bytes.ends_with(kLineEnd))
         bytes.remove_suffix(2);
     else if (bytes.ends_with('\n') || bytes.ends_with('\r'))
         bytes.remove_suffix(1);
-    const std::size_t brk = bytes.find_last_of("\r\n");
-    return brk == std::string_view::npos ? bytes : bytes.substr(brk + 1);
+    // The last LF, then a CR after it (a bare CR also ends a line).
+    std::size_t from = 0;
+    if (const void* lf = ::memrchr(bytes.data(), '\n', bytes.size()))
+        from = static_cast<std::size_t>(static_cast<const char*>(lf) - bytes.data()) + 1;
+    if (const void* cr = ::memrchr(bytes.data() + from, '\r', bytes.size() - from))
+        from = static_cast<std::size_t>(static_cast<const char*>(cr) - bytes.data()) + 1;
+    return bytes.substr(from);
 }
 
 bool isHorseCopyKind(char kind) { return kind == '7' || kind == '9' || kind == 'A' || kind == 'B' || kind == '0'; }
@@ -125,8 +133,8 @@ bool RecordStore::nameTarget(StoreFileKind kind, std::string_view record, Filing
 
 FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile profile)
 {
-    const std::string_view record = recordLine(buffer);
-    if (auto problem = recordShapeProblem(record))
+    std::string_view record;
+    if (auto problem = receivedRecord(buffer, record))
         return reject(std::move(*problem));
     const std::string_view id = record.substr(0, 2);
     if (!isFiledBy(StoreFileKind::Single, id, profile))
@@ -182,26 +190,24 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
 
 FilingResult RecordStore::fileSingle(const Target& target, std::string_view record, bool replaceOnEqual)
 {
-    // Most records are new: try to create the file, and look at the stored one only when
+    // Most records are new: the file is created, and the stored one is looked at only when
     // there is one.
-    line_.assign(record).append(kLineEnd);
+    const FileBytes line(record, kLineEnd);
     bool existed = false;
-    if (StoreError error = files_.create(target.folder, target.path.name, line_, existed))
+    std::string_view stored;
+    if (StoreError error = files_.createOrRead(target.folder, target.path.name, line, existed, stored))
         return fail(target.display(), error);
     if (!existed)
         return {FilingOutcome::Created};
-    bool exists = false;
-    if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
-        return fail(target.display(), error);
     // A stored file whose last line has no line end was cut short by a process that died
     // while writing it: whatever its date, the record replaces it.
-    if (exists && stored_.ends_with('\n')) {
+    if (stored.ends_with('\n')) {
         const std::string_view newDate = creationDate(record);
-        const std::string_view oldDate = creationDate(lastLine(stored_));
+        const std::string_view oldDate = creationDate(lastLine(stored));
         if (!(newDate > oldDate || (replaceOnEqual && newDate == oldDate)))
             return {FilingOutcome::Kept};
     }
-    if (StoreError error = files_.write(target.folder, target.path.name, line_))
+    if (StoreError error = files_.write(target.folder, target.path.name, line))
         return fail(target.display(), error);
     return {FilingOutcome::Replaced};
 }

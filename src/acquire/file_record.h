@@ -130,8 +130,7 @@ private:
     std::string weatherKey_;  // remembered group keys of the request (full paths)
     std::string seriesKey_;
     std::unique_ptr<Target[]> targets_;  // the files of the record being filed (reused)
-    std::string line_;                   // reused buffers
-    std::string stored_;
+    std::string line_;                   // reused buffer
 };
 
 } // namespace hoofline

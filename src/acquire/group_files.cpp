@@ -84,8 +84,8 @@ FilingResult RecordStore::appendGroupLine(const Target& target, std::string_view
 
 FilingResult RecordStore::fileWeatherGroup(std::string_view buffer)
 {
-    const std::string_view record = recordLine(buffer);
-    if (auto problem = recordShapeProblem(record))
+    std::string_view record;
+    if (auto problem = receivedRecord(buffer, record))
         return reject(std::move(*problem));
     if (!isFiledBy(StoreFileKind::WeatherGroup, record.substr(0, 2), FilingProfile::Flash))
         return {FilingOutcome::NotFiled};
@@ -100,8 +100,7 @@ FilingResult RecordStore::fileWeatherGroup(std::string_view buffer)
 // The checks both series share: nothing when the record goes on to the named target.
 std::optional<FilingResult> RecordStore::seriesFilter(std::string_view& record, StoreFileKind kind, Target& target)
 {
-    record = recordLine(record);
-    if (auto problem = recordShapeProblem(record))
+    if (auto problem = receivedRecord(std::string_view(record), record))
         return reject(std::move(*problem));
     if (!isFiledBy(kind, record.substr(0, 2), FilingProfile::Flash))
         return FilingResult(FilingOutcome::NotFiled);
@@ -133,13 +132,14 @@ FilingResult RecordStore::fileOddsSeries(std::string_view record)
         // First record of this race in the request: keep the older snapshots that come before it.
         std::string content;
         bool exists = false;
+        std::string_view stored;
         if (config_.OdzSave != 1) {
-            if (StoreError error = files_.read(target.folder, target.path.name, exists, stored_))
+            if (StoreError error = files_.read(target.folder, target.path.name, exists, stored))
                 return fail(target.path.name, error);
         }
         if (exists) {
             const std::string_view newOrder = orderOf(record);
-            std::string_view rest = stored_;
+            std::string_view rest = stored;
             // A last line without its line end was cut short: it is no snapshot to keep.
             if (!rest.ends_with('\n'))
                 rest = rest.substr(0, rest.rfind('\n') == std::string_view::npos ? 0 : rest.rfind('\n') + 1);

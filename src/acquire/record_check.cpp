@@ -2,6 +2,10 @@
 
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "acquire/record_id.h"
 
 namespace hoofline {
@@ -28,6 +32,49 @@ std::string byteRange(int pos, int len)
 
 } // namespace
 
+namespace {
+
+// The position of the first CR or LF (npos when there is none), in one pass: 16 bytes at a
+// time where the processor has SSE2.
+std::size_t firstLineBreak(std::string_view bytes)
+{
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    for (; i + 16 <= bytes.size(); i += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes.data() + i));
+        if (const int hits = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf))))
+            return i + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(hits)));
+    }
+#endif
+    for (; i < bytes.size(); ++i)
+        if (bytes[i] == '\r' || bytes[i] == '\n')
+            return i;
+    return std::string_view::npos;
+}
+
+std::string badIdText(std::string_view record)
+{
+    return "レコード種別が不正なため" + std::string(kNotFiled) + "\r\nレコード: " + printableBytes(record.substr(0, 40));
+}
+
+} // namespace
+
+std::optional<std::string> receivedRecord(std::string_view buffer, std::string_view& record)
+{
+    const std::size_t brk = firstLineBreak(buffer);
+    if (brk != std::string_view::npos && buffer.substr(brk, 2) != "\r\n") {
+        // A bare CR or LF before the line end: the slow way, for its message.
+        record = recordLine(buffer);
+        return recordShapeProblem(record);
+    }
+    record = buffer.substr(0, brk);
+    if (!isPlausibleRecordId(record.substr(0, 2)))
+        return badIdText(record);
+    return std::nullopt;
+}
+
 std::string_view recordLine(std::string_view buffer)
 {
     const std::size_t end = buffer.find("\r\n");
@@ -37,8 +84,7 @@ std::string_view recordLine(std::string_view buffer)
 std::optional<std::string> recordShapeProblem(std::string_view record)
 {
     if (!isPlausibleRecordId(record.substr(0, 2)))
-        return "レコード種別が不正なため" + std::string(kNotFiled) + "\r\nレコード: " +
-               printableBytes(record.substr(0, 40));
+        return badIdText(record);
     // One record is one line of a store file; a break inside would forge a second one.
     if (std::memchr(record.data(), '\n', record.size()) || std::memchr(record.data(), '\r', record.size()))
         return "レコードに改行が含まれているため" + std::string(kNotFiled) + "\r\nレコード種別: " +

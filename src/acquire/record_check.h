@@ -16,6 +16,10 @@ std::string_view recordLine(std::string_view buffer);
 // nothing.
 std::optional<std::string> recordShapeProblem(std::string_view record);
 
+// Both of the above in one pass over a received buffer: `record` is set to its record part,
+// and the result says what is wrong with its shape, as recordShapeProblem does.
+std::optional<std::string> receivedRecord(std::string_view buffer, std::string_view& record);
+
 // The message for a record whose key cannot name a file.
 std::string keyProblemText(std::string_view record, const NamingResult& naming);
 

@@ -36,16 +36,24 @@ private:
     int fd_;
 };
 
-int writeAll(StoreIo& io, int fd, std::string_view bytes)
+// Both pieces with one call (a short write goes on with what is left).
+int writeAll(StoreIo& io, int fd, FileBytes bytes)
 {
-    while (!bytes.empty()) {
-        const ssize_t n = io.write(fd, bytes.data(), bytes.size());
+    std::string_view first = bytes.first, second = bytes.second;
+    while (!first.empty() || !second.empty()) {
+        struct iovec parts[2] = {{const_cast<char*>(first.data()), first.size()},
+                                 {const_cast<char*>(second.data()), second.size()}};
+        const int count = first.empty() ? 1 : 2;
+        const ssize_t n = io.writev(fd, first.empty() ? parts + 1 : parts, count);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
             return errno;
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        auto done = static_cast<std::size_t>(n);
+        const std::size_t fromFirst = std::min(done, first.size());
+        first.remove_prefix(fromFirst);
+        second.remove_prefix(std::min(done - fromFirst, second.size()));
     }
     return 0;
 }
@@ -167,19 +175,42 @@ struct SweepWalk {
 
 bool isMissing(int err) { return err == ENOENT || err == ENOTDIR; }
 
+// A folder is put behind a descriptor of its own from its third use among the recent ones.
+constexpr unsigned kUsesForDescriptor = 3;
+constexpr std::size_t kRecentFolders = 4;
+constexpr std::size_t kFirstReadSize = 128 * 1024;  // larger than any record
+
 } // namespace
 
 StoreFiles::StoreFiles() : io_(std::make_unique<StoreIo>()), tempSuffix_("." + std::to_string(::getpid()) + ".tmp") {}
 
-StoreFiles::~StoreFiles() { releaseMarkers(); }
+StoreFiles::~StoreFiles()
+{
+    releaseMarkers();
+    closeDescriptors();
+}
+
+void StoreFiles::closeDescriptors()
+{
+    for (RecentFolder& r : recent_)
+        if (r.dirFd >= 0)
+            ::close(r.dirFd);
+    recent_.clear();
+    for (Marker& m : markers_) {
+        if (m.dirFd >= 0)
+            ::close(m.dirFd);
+        m.dirFd = -1;
+    }
+}
 
 void StoreFiles::useRoots(const std::vector<std::string>& roots)
 {
     releaseMarkers();
+    closeDescriptors();
     markers_.clear();
     for (const std::string& root : roots) {
         sweepInterruptedRuns(root, *io_);
-        markers_.push_back({root, {}, -1});
+        markers_.push_back({root, {}, -1, -1});
     }
     unmarked_ = markers_.size();
 }
@@ -224,66 +255,170 @@ const std::string& StoreFiles::join(const std::string& folder, std::string_view 
     return path_;
 }
 
-StoreError StoreFiles::read(const std::string& folder, std::string_view name, bool& exists, std::string& bytes)
+int StoreFiles::rootDescriptor(int marker)
 {
-    bytes.clear();
-    Fd fd(*io_, io_->open(join(folder, name).c_str(), O_RDONLY | O_CLOEXEC, 0));
-    if (fd.get() < 0) {
-        exists = false;
-        return isMissing(errno) ? StoreError{} : StoreError::fromErrno(errno);
-    }
-    exists = true;
-    struct stat st {};
-    if (io_->fstat(fd.get(), &st) != 0)
-        return StoreError::fromErrno(errno);
-    if (S_ISDIR(st.st_mode))
-        return StoreError::fromErrno(EISDIR);
-    // The size is a hint; the loop reads to the end whatever it is.
-    std::size_t capacity = st.st_size > 0 ? static_cast<std::size_t>(st.st_size) + 1 : 4096;
-    for (;;) {
-        const std::size_t used = bytes.size();
-        bytes.resize(capacity);
-        const ssize_t n = io_->read(fd.get(), bytes.data() + used, capacity - used);
-        if (n < 0) {
-            bytes.resize(used);
-            if (errno == EINTR)
-                continue;
-            return StoreError::fromErrno(errno);
+    Marker& m = markers_[static_cast<std::size_t>(marker)];
+    if (m.dirFd < 0)
+        m.dirFd = io_->open(m.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+    return m.dirFd;
+}
+
+StoreFiles::Place StoreFiles::place(const std::string& folder, std::string_view name, std::string& relative)
+{
+    Place where;
+    ++useClock_;
+    // The folder among the recent ones, or the least recently used one makes room for it.
+    std::size_t slot = recent_.size();
+    for (std::size_t i = 0; i < recent_.size(); ++i)
+        if (recent_[i].folder == folder) {
+            slot = i;
+            break;
         }
-        bytes.resize(used + static_cast<std::size_t>(n));
-        if (n == 0)
-            return {};
-        if (bytes.size() == capacity)
-            capacity *= 2;
+    if (slot == recent_.size()) {
+        if (recent_.size() < kRecentFolders) {
+            recent_.emplace_back();
+        } else {
+            slot = 0;
+            for (std::size_t i = 1; i < recent_.size(); ++i)
+                if (recent_[i].lastUse < recent_[slot].lastUse)
+                    slot = i;
+            if (recent_[slot].dirFd >= 0)
+                io_->close(recent_[slot].dirFd);
+        }
+        RecentFolder& r = recent_[slot];
+        r.folder = folder;
+        r.dirFd = -1;
+        r.uses = 0;
+        r.marker = -1;
+        for (std::size_t i = 0; i < markers_.size(); ++i)
+            if (folder.compare(0, markers_[i].root.size(), markers_[i].root) == 0) {
+                r.marker = static_cast<int>(i);
+                break;
+            }
+    }
+    RecentFolder& r = recent_[slot];
+    r.lastUse = useClock_;
+    ++r.uses;
+    where.marker = r.marker;
+    const int rootFd = r.marker >= 0 ? rootDescriptor(r.marker) : -1;
+    if (r.dirFd < 0 && r.uses >= kUsesForDescriptor && rootFd >= 0) {
+        const std::string below = folder.substr(markers_[static_cast<std::size_t>(r.marker)].root.size());
+        r.dirFd = io_->openat(rootFd, below.empty() ? "." : below.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC, 0);
+    }
+    if (r.dirFd >= 0) {
+        where.dir = r.dirFd;
+        where.recent = static_cast<int>(slot);
+        relative.assign(name);
+    } else if (rootFd >= 0) {
+        where.dir = rootFd;
+        relative.assign(folder, markers_[static_cast<std::size_t>(r.marker)].root.size()).append(name);
+    } else {
+        relative.assign(folder).append(name);
+    }
+    return where;
+}
+
+void StoreFiles::forgetDescriptors(const std::string& folder, int marker)
+{
+    for (RecentFolder& r : recent_)
+        if (r.dirFd >= 0 && (r.folder == folder || r.marker == marker)) {
+            io_->close(r.dirFd);
+            r.dirFd = -1;
+            r.uses = 0;
+        }
+    if (marker >= 0) {
+        Marker& m = markers_[static_cast<std::size_t>(marker)];
+        if (m.dirFd >= 0)
+            io_->close(m.dirFd);
+        m.dirFd = -1;
     }
 }
 
-int StoreFiles::openBeside(const std::string& folder, int flags, const std::string& path)
+bool StoreFiles::dropIfGone(const Place& where)
 {
-    if (unmarked_ > 0)
+    if (where.dir == AT_FDCWD)
+        return false;
+    struct stat st {};
+    if (io_->fstat(where.dir, &st) == 0 && st.st_nlink > 0)
+        return false;
+    // The folder (or its root) was removed behind our back: names are looked up afresh.
+    forgetDescriptors(where.recent >= 0 ? recent_[static_cast<std::size_t>(where.recent)].folder : std::string(),
+                      where.marker);
+    return true;
+}
+
+int StoreFiles::openIn(const std::string& folder, std::string_view name, int flags, bool creating, Place& where,
+                       bool checkMissing)
+{
+    if (creating && unmarked_ > 0)
         markRootOf(folder);
-    int fd = io_->open(path.c_str(), flags, 0644);
-    if (fd < 0 && errno == ENOENT) {
+    where = place(folder, name, relative_);
+    int fd = io_->openat(where.dir, relative_.c_str(), flags, 0644);
+    if (fd >= 0 || errno != ENOENT)
+        return fd;
+    if (!creating) {
+        if (!checkMissing || !dropIfGone(where)) {
+            errno = ENOENT;
+            return -1;
+        }
+    } else {
         // The folder was removed behind our back (e.g. by the data viewer), or could not be
         // made: make it again, and when that fails say why (a root without write permission
         // is no missing file).
+        forgetDescriptors(folder, where.marker);
         knownFolders_.erase(folder);
+        lastKnownFolder_.clear();
         if (const int err = ensureFolderError(folder)) {
             errno = err;
             return -1;
         }
-        fd = io_->open(path.c_str(), flags, 0644);
     }
-    return fd;
+    where = place(folder, name, relative_);
+    return io_->openat(where.dir, relative_.c_str(), flags, 0644);
 }
 
-StoreError StoreFiles::writeTemp(const std::string& folder, std::string_view name, std::string_view bytes)
+StoreError StoreFiles::readOpen(int fdValue, std::string_view& bytes)
+{
+    Fd fd(*io_, fdValue);
+    if (readBuffer_.size() < kFirstReadSize)
+        readBuffer_.resize(kFirstReadSize);
+    std::size_t used = 0;
+    for (;;) {
+        const ssize_t n = io_->read(fd.get(), readBuffer_.data() + used, readBuffer_.size() - used);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return StoreError::fromErrno(errno);  // a folder in the file's place reads as EISDIR
+        }
+        used += static_cast<std::size_t>(n);
+        // A read of a regular file comes back short only at its end.
+        if (n == 0 || used < readBuffer_.size())
+            break;
+        readBuffer_.resize(readBuffer_.size() * 2);
+    }
+    bytes = std::string_view(readBuffer_.data(), used);
+    return {};
+}
+
+StoreError StoreFiles::read(const std::string& folder, std::string_view name, bool& exists, std::string_view& bytes)
+{
+    bytes = {};
+    Place where;
+    const int fd = openIn(folder, name, O_RDONLY | O_CLOEXEC, false, where);
+    exists = fd >= 0;
+    if (fd < 0)
+        return isMissing(errno) ? StoreError{} : StoreError::fromErrno(errno);
+    return readOpen(fd, bytes);
+}
+
+StoreError StoreFiles::writeTemp(const std::string& folder, std::string_view name, FileBytes bytes, Place& where)
 {
     ensureFolder(folder);
-    tempPath_.assign(folder).append(".").append(name).append(tempSuffix_);
-    const int fdValue = openBeside(folder, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, tempPath_);
+    const int fdValue = openIn(folder, std::string(".").append(name).append(tempSuffix_),
+                               O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, true, where);
     if (fdValue < 0)
         return StoreError::fromErrno(errno);
+    tempRelative_ = relative_;
     Fd fd(*io_, fdValue);
     int err = writeAll(*io_, fd.get(), bytes);
     if (!err && durableReplace && io_->fdatasync(fd.get()) != 0)
@@ -291,48 +426,70 @@ StoreError StoreFiles::writeTemp(const std::string& folder, std::string_view nam
     if (const int closeErr = fd.close(); !err)
         err = closeErr;
     if (err) {
-        io_->unlink(tempPath_.c_str());
+        io_->unlinkat(where.dir, tempRelative_.c_str(), 0);
         return StoreError::fromErrno(err);
     }
     return {};
 }
 
-StoreError StoreFiles::write(const std::string& folder, std::string_view name, std::string_view bytes)
+StoreError StoreFiles::write(const std::string& folder, std::string_view name, FileBytes bytes)
 {
-    if (StoreError error = writeTemp(folder, name, bytes))
+    Place where;
+    if (StoreError error = writeTemp(folder, name, bytes, where))
         return error;
-    const std::string& target = join(folder, name);
-    int err = beforePublish ? beforePublish(target) : 0;
-    if (!err && io_->rename(tempPath_.c_str(), target.c_str()) != 0)
+    // The target's name beside the temporary one, relative to the same folder descriptor.
+    relative_.assign(tempRelative_, 0, tempRelative_.size() - (name.size() + 1 + tempSuffix_.size())).append(name);
+    int err = beforePublish ? beforePublish(join(folder, name)) : 0;
+    // Renamed over the old file: a reader sees the old record or the new one, never a part.
+    if (!err && io_->renameat(where.dir, tempRelative_.c_str(), where.dir, relative_.c_str()) != 0)
         err = errno;
     if (err) {
-        io_->unlink(tempPath_.c_str());
+        io_->unlinkat(where.dir, tempRelative_.c_str(), 0);
         return StoreError::fromErrno(err);
     }
     return {};
 }
 
-StoreError StoreFiles::create(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed)
+StoreError StoreFiles::createOrRead(const std::string& folder, std::string_view name, FileBytes bytes, bool& existed,
+                                    std::string_view& stored)
 {
     existed = false;
+    stored = {};
     ensureFolder(folder);
-    const std::string& target = join(folder, name);
-    const int fdValue = openBeside(folder, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, target);
-    if (fdValue < 0) {
-        if (errno == EEXIST) {
+    Place where;
+    // Where records come again, most files exist: opening one to read costs less than failing
+    // to create it first.
+    if (expectStored_) {
+        // A miss needs no second look: the creation that follows finds a removed folder.
+        const int fd = openIn(folder, name, O_RDONLY | O_CLOEXEC, false, where, false);
+        if (fd >= 0) {
             existed = true;
-            return {};
+            return readOpen(fd, stored);
         }
-        return StoreError::fromErrno(errno);
+        if (!isMissing(errno))
+            return StoreError::fromErrno(errno);
+        expectStored_ = false;
+    }
+    const int fdValue = openIn(folder, name, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, true, where);
+    if (fdValue < 0) {
+        if (errno != EEXIST)
+            return StoreError::fromErrno(errno);
+        expectStored_ = true;
+        existed = true;
+        const int fd = openIn(folder, name, O_RDONLY | O_CLOEXEC, false, where);
+        if (fd < 0)
+            return StoreError::fromErrno(errno);
+        return readOpen(fd, stored);
     }
     Fd fd(*io_, fdValue);
     int err = writeAll(*io_, fd.get(), bytes);
     if (!err && beforePublish)
-        err = beforePublish(target);
+        err = beforePublish(join(folder, name));
     if (const int closeErr = fd.close(); !err)
         err = closeErr;
     if (err) {
-        io_->unlink(target.c_str());  // the file is this call's own: no half record stays
+        // The file is this call's own: no half record stays.
+        io_->unlinkat(where.dir, relative_.c_str(), 0);
         return StoreError::fromErrno(err);
     }
     return {};
@@ -341,8 +498,8 @@ StoreError StoreFiles::create(const std::string& folder, std::string_view name, 
 StoreError StoreFiles::append(const std::string& folder, std::string_view name, std::string_view bytes)
 {
     ensureFolder(folder);
-    const std::string& path = join(folder, name);
-    Fd fd(*io_, openBeside(folder, O_RDWR | O_CREAT | O_CLOEXEC, path));
+    Place where;
+    Fd fd(*io_, openIn(folder, name, O_RDWR | O_CREAT | O_CLOEXEC, true, where));
     if (fd.get() < 0)
         return StoreError::fromErrno(errno);
     struct stat st {};
@@ -362,7 +519,7 @@ StoreError StoreFiles::append(const std::string& folder, std::string_view name, 
         return StoreError::fromErrno(err);
     }
     if (const int closeErr = fd.close()) {
-        io_->truncate(path.c_str(), keep);
+        io_->truncate(join(folder, name).c_str(), keep);
         return StoreError::fromErrno(closeErr);
     }
     return {};
@@ -372,7 +529,13 @@ StoreError StoreFiles::remove(const std::string& folder, std::string_view name)
 {
     if (unmarked_ > 0)
         markRootOf(folder);
-    if (io_->unlink(join(folder, name).c_str()) != 0 && !isMissing(errno))
+    Place where = place(folder, name, relative_);
+    int rc = io_->unlinkat(where.dir, relative_.c_str(), 0);
+    if (rc != 0 && errno == ENOENT && dropIfGone(where)) {
+        where = place(folder, name, relative_);
+        rc = io_->unlinkat(where.dir, relative_.c_str(), 0);
+    }
+    if (rc != 0 && !isMissing(errno))
         return StoreError::fromErrno(errno);
     return {};
 }
@@ -386,11 +549,16 @@ void StoreFiles::ensureFolder(const std::string& folder) { ensureFolderError(fol
 
 int StoreFiles::ensureFolderError(const std::string& folder)
 {
-    if (knownFolders_.count(folder) != 0)
+    // Records come in runs of one folder: the last one needs no hashing.
+    if (folder == lastKnownFolder_ || knownFolders_.count(folder) != 0) {
+        lastKnownFolder_ = folder;
         return 0;
+    }
     const int err = makeFolder(folder);
-    if (err == 0)
+    if (err == 0) {
         knownFolders_.insert(folder);
+        lastKnownFolder_ = folder;
+    }
     return err;
 }
 

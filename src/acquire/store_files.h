@@ -1,7 +1,10 @@
 #pragma once
 // File operations of the record store. The store holds millions of small files, so each
-// operation does the fewest system calls it can: folders known to exist are remembered, the
-// replacement test reads the one file it needs, and nothing is stat-ed twice.
+// operation does the fewest system calls it can: folders known to exist are remembered, files
+// are opened relative to a descriptor of their root or of a folder in steady use (a short path
+// to look up), a stored file is read with one read into a buffer kept from call to call, and
+// where the records come again (this week's and real-time data) a file is looked for before
+// it is created, since creating one that exists costs a failed call.
 //
 // A stored file is never rewritten in place: the new bytes go to a hidden file beside it, which
 // is then renamed over it, so an interrupted replacement leaves either the old or the new
@@ -26,6 +29,14 @@
 
 namespace hoofline {
 
+// The bytes of a file in two pieces (a record and its line end), written with one call.
+struct FileBytes {
+    FileBytes(std::string_view whole) : first(whole) {}  // NOLINT: a whole file is one piece
+    FileBytes(std::string_view a, std::string_view b) : first(a), second(b) {}
+    std::string_view first;
+    std::string_view second;
+};
+
 class StoreFiles {
 public:
     StoreFiles();
@@ -40,16 +51,19 @@ public:
 
     // Paths are given as a folder (ending with "/") and a file name.
 
-    // Reads a whole file into `bytes`; `exists` is false (and no error) when it is missing.
-    StoreError read(const std::string& folder, std::string_view name, bool& exists, std::string& bytes);
+    // Reads a whole file; `exists` is false (and no error) when it is missing. The bytes stay
+    // valid until the next read.
+    StoreError read(const std::string& folder, std::string_view name, bool& exists, std::string_view& bytes);
     // Creates a file that does not exist yet (and its folder when missing); a failed write
-    // removes it again. When a file of that name exists it is left alone and `existed` is set
-    // (no error). Only a process killed while writing can leave a file incomplete: the
-    // record store recognises it by its missing line end.
-    StoreError create(const std::string& folder, std::string_view name, std::string_view bytes, bool& existed);
+    // removes it again. When a file of that name exists it is left alone, `existed` is set
+    // (no error) and `stored` holds its bytes, as read gives them. Only a process killed
+    // while writing can leave a file incomplete: the record store recognises it by its
+    // missing line end.
+    StoreError createOrRead(const std::string& folder, std::string_view name, FileBytes bytes, bool& existed,
+                            std::string_view& stored);
     // Writes a whole file, creating its folder when missing; the previous content stays until
     // the new one is complete.
-    StoreError write(const std::string& folder, std::string_view name, std::string_view bytes);
+    StoreError write(const std::string& folder, std::string_view name, FileBytes bytes);
     // Appends lines to a file, creating it (and its folder) when missing. A file whose last
     // line has no line end (a write cut short) is first cut back to its last complete line; a
     // failed append cuts it back to that length, so the file holds whole lines only.
@@ -63,9 +77,13 @@ public:
     void ensureFolder(const std::string& folder);
 
     // Flush new content to the disk before it replaces a file. Off by default: the rename
-    // already keeps an interrupted write from touching the old content, ext4 writes a
-    // renamed-over file's data before the rename itself, and a flush per record costs some
-    // milliseconds on a disk, which a full download of millions of records cannot afford.
+    // already keeps an interrupted write from touching the old content, and a flush per record
+    // costs some milliseconds on a disk, which a full download of millions of records cannot
+    // afford. Renaming over a file keeps the old or the new content through a power cut only
+    // on file systems that write a file's data before the rename that publishes it (ext4 with
+    // its journal in data=ordered mode, which also flushes a renamed-over file's data first);
+    // on others (ext4 without a journal or with data=writeback, XFS, btrfs in some versions)
+    // a replaced record can come back empty after a power cut, unless this is on.
     bool durableReplace = false;
 
     // The system calls (tests put failing ones in place).
@@ -82,25 +100,60 @@ private:
         std::string root;
         std::string path;  // empty until the first write below the root
         int fd = -1;
+        int dirFd = -1;    // the root folder, opened on first use (-1: not open)
+    };
+    // A folder written to lately. Its own descriptor is opened once it is used a few times,
+    // so that a race day's many files are opened by their names alone.
+    struct RecentFolder {
+        std::string folder;
+        int marker = -1;   // index of its root's marker, -1 when below no root
+        int dirFd = -1;
+        unsigned uses = 0;
+        unsigned long lastUse = 0;
+    };
+    // Where a call finds its file: a folder descriptor and the path relative to it (held in
+    // relative_ or tempRelative_), or the current folder and the whole path.
+    struct Place {
+        int dir = AT_FDCWD;
+        int marker = -1;
+        int recent = -1;   // index in recent_ when dir is that folder's descriptor
     };
 
     const std::string& join(const std::string& folder, std::string_view name);
-    int openBeside(const std::string& folder, int flags, const std::string& path);
-    StoreError writeTemp(const std::string& folder, std::string_view name, std::string_view bytes);
+    Place place(const std::string& folder, std::string_view name, std::string& relative);
+    // Opens a file of a folder. A missing folder is made again when `creating` (it was removed
+    // behind our back); a descriptor whose folder was removed is dropped and opened afresh
+    // (checkMissing: a missing file is checked for that, too).
+    int openIn(const std::string& folder, std::string_view name, int flags, bool creating, Place& where,
+               bool checkMissing = true);
+    // After ENOENT through a cached descriptor: true (and the descriptors dropped) when its
+    // folder no longer exists, so that the call is worth another try.
+    bool dropIfGone(const Place& where);
+    void forgetDescriptors(const std::string& folder, int marker);
+    int rootDescriptor(int marker);
+    StoreError readOpen(int fd, std::string_view& bytes);
+    StoreError writeTemp(const std::string& folder, std::string_view name, FileBytes bytes, Place& where);
     // 0 when the folder exists (made now or known), else the errno of the failed mkdir.
     int makeFolder(const std::string& folder);
     int ensureFolderError(const std::string& folder);
     // Marks the root of a folder about to be written, once per root.
     void markRootOf(const std::string& folder);
     void releaseMarkers();
+    void closeDescriptors();
 
     std::unique_ptr<StoreIo> io_;
     std::unordered_set<std::string> knownFolders_;
+    std::string lastKnownFolder_;
     std::vector<Marker> markers_;
     std::size_t unmarked_ = 0;  // roots without a marker yet
+    std::vector<RecentFolder> recent_;
+    unsigned long useClock_ = 0;
+    bool expectStored_ = false;  // the last file looked for existed: read before creating
     std::string path_;
-    std::string tempPath_;
+    std::string relative_;
+    std::string tempRelative_;
     std::string tempSuffix_;
+    std::string readBuffer_;  // only grows: no zero-filling for every file read
 };
 
 // What a run killed while writing below `root` can have left there, swept when no run holds a

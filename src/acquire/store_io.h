@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -17,16 +18,23 @@ public:
     virtual ~StoreIo() = default;
 
     virtual int open(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+    virtual int openat(int dir, const char* path, int flags, mode_t mode) { return ::openat(dir, path, flags, mode); }
     virtual ssize_t read(int fd, void* data, size_t size) { return ::read(fd, data, size); }
     virtual ssize_t pread(int fd, void* data, size_t size, off_t at) { return ::pread(fd, data, size, at); }
     virtual ssize_t pwrite(int fd, const void* data, size_t size, off_t at) { return ::pwrite(fd, data, size, at); }
     virtual ssize_t write(int fd, const void* data, size_t size) { return ::write(fd, data, size); }
+    virtual ssize_t writev(int fd, const struct iovec* parts, int count) { return ::writev(fd, parts, count); }
     virtual int fstat(int fd, struct stat* st) { return ::fstat(fd, st); }
     virtual int ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
     virtual int fdatasync(int fd) { return ::fdatasync(fd); }
     virtual int close(int fd) { return ::close(fd); }
     virtual int rename(const char* from, const char* to) { return std::rename(from, to); }
+    virtual int renameat(int fromDir, const char* from, int toDir, const char* to)
+    {
+        return ::renameat(fromDir, from, toDir, to);
+    }
     virtual int unlink(const char* path) { return ::unlink(path); }
+    virtual int unlinkat(int dir, const char* path, int flags) { return ::unlinkat(dir, path, flags); }
     virtual int truncate(const char* path, off_t length) { return ::truncate(path, length); }
     virtual int mkdir(const char* path, mode_t mode) { return ::mkdir(path, mode); }
 };

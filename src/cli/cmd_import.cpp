@@ -33,11 +33,11 @@ struct Tally {
 // cut short) or shorter than its id's length is refused and reported with the file and its
 // position, like any malformed record; the next one is filed. False when the file cannot be
 // read or holds no record; a failed write stops the request.
-bool importFile(const std::string& path, RecordStore& store, FilingProfile profile, DownloadRequest& request,
-                Tally& tally)
+bool importFile(const std::string& path, WholeFileReader& reader, RecordStore& store, FilingProfile profile,
+                DownloadRequest& request, Tally& tally)
 {
-    std::string bytes;
-    if (const std::string problem = readInputFile(path, bytes); !problem.empty()) {
+    std::string_view bytes;
+    if (const std::string problem = readInputFile(path, reader, bytes); !problem.empty()) {
         std::cerr << "import: " << path << ": " << problem << "\n";
         return false;
     }
@@ -48,10 +48,10 @@ bool importFile(const std::string& path, RecordStore& store, FilingProfile profi
     long long count = 0;
     for (std::size_t begin = 0; begin < bytes.size() && !request.stopped();) {
         std::size_t end = bytes.find("\r\n", begin);
-        const bool hasLineEnd = end != std::string::npos;
+        const bool hasLineEnd = end != std::string_view::npos;
         if (!hasLineEnd)
             end = bytes.size();
-        const std::string_view record = std::string_view(bytes).substr(begin, end - begin);
+        const std::string_view record = bytes.substr(begin, end - begin);
         begin = end + 2;
         if (record.empty())
             continue;
@@ -85,12 +85,13 @@ CommandInfo importCommand()
             DownloadRequest request(*context.link, host);
             const FilingProfile profile = kProfiles.at(args->profile);
             Tally tally;
+            WholeFileReader reader;
             bool ok = true;
             for (const std::string& file : args->files) {
                 host.endLine();
                 if (request.stopped())
                     break;
-                ok = importFile(file, store, profile, request, tally) && ok;
+                ok = importFile(file, reader, store, profile, request, tally) && ok;
             }
             host.endLine();
             static const std::map<FilingOutcome, const char*> kNames{

@@ -50,28 +50,10 @@ std::string inputFileProblem(const std::string& path)
     return {};
 }
 
-std::string readInputFile(const std::string& path, std::string& bytes)
+std::string readInputFile(const std::string& path, WholeFileReader& reader, std::string_view& bytes)
 {
-    bytes.clear();
-    const int fd = openRegular(path);
-    if (fd < 0)
-        return problemOf(errno);
-    char chunk[65536];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            return problemOf(err);
-        }
-        if (n == 0)
-            break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return {};
+    const int err = reader.read(path.c_str(), bytes);
+    return err == 0 ? std::string() : problemOf(err);
 }
 
 } // namespace hoofline::cli

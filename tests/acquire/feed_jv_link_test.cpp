@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <memory>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -428,21 +432,67 @@ TEST_F(FeedJvLinkTest, DeletedDamagedFileIsFetchedAgainByTheNextOpen)
     EXPECT_TRUE(fs::exists(save / "RACE" / kRaNew));
 }
 
-TEST_F(FeedJvLinkTest, SaveFlagZeroRemovesTheCopiesAtClose)
+TEST_F(FeedJvLinkTest, SaveFlagZeroReadsTheFeedFilesWhereTheyLie)
 {
     put(fs::path("RACE") / kRaNew, record("WE", 42, "AAAAAAAA"));
+    put(fs::path("RACE") / kRaNewest, record("TC", 45, "BBBBBBBB"));
+    // A copy of another size left by an earlier request that kept its files.
+    fs::create_directories(save / "RACE");
+    testing::writeBytes(save / "RACE" / kRaNewest, "stale");
     FeedJvLink link = makeLink(0, /*saveFlag*/ 0);
     EXPECT_EQ(link.saveFlag(), 0);
     int rc = 0, dc = 0;
     std::string last;
     for (int round = 0; round < 2; ++round) {
         ASSERT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), 0);
-        EXPECT_EQ(dc, 1) << "round " << round;
-        EXPECT_EQ(results(readAll(link)), (std::vector<int>{42, 0}));
-        EXPECT_TRUE(fs::exists(save / "RACE" / kRaNew));
+        EXPECT_EQ(dc, 2) << "round " << round;
+        EXPECT_EQ(results(readAll(link)), (std::vector<int>{42, -1, 45, 0}));
+        EXPECT_FALSE(fs::exists(save / "RACE" / kRaNew));
         link.JVClose();
         EXPECT_FALSE(fs::exists(save / "RACE" / kRaNew));
+        EXPECT_FALSE(fs::exists(save / "RACE" / kRaNewest));
+        EXPECT_TRUE(fs::exists(feed / "RACE" / kRaNew));
+        EXPECT_TRUE(fs::exists(feed / "RACE" / kRaNewest));
     }
+}
+
+// A download into a save folder on the feed's file system is a second name of the feed's file;
+// on another file system it is a copy.
+TEST_F(FeedJvLinkTest, DownloadsLinkTheFeedFileOrCopyItAcrossFileSystems)
+{
+    const std::string bytes = record("WE", 42, "AAAAAAAA");
+    put(fs::path("RACE") / kRaNew, bytes);
+    struct stat source {};
+    ASSERT_EQ(::stat((feed / "RACE" / kRaNew).c_str(), &source), 0);
+    std::vector<std::pair<fs::path, bool>> folders{{save, true}};
+    // tmpfs, where the temporary folder lies elsewhere.
+    struct stat shm {};
+    std::unique_ptr<TempFolder> elsewhere;
+    if (::stat("/dev/shm", &shm) == 0 && shm.st_dev != source.st_dev && ::access("/dev/shm", W_OK) == 0) {
+        elsewhere = std::make_unique<TempFolder>("feed-save", "/dev/shm");
+        folders.emplace_back(elsewhere->path() / "save", false);
+    }
+    for (const auto& [folder, sameFileSystem] : folders) {
+        FeedJvLink link(FeedSettings{feed.string(), folder.string(), 1, 0}, {}, [this] { return now; });
+        ASSERT_EQ(link.JvInit("UNKNOWN/Hoofline/Ver.3.0.0"), 0);
+        int rc = 0, dc = 0;
+        std::string last;
+        ASSERT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), 0);
+        EXPECT_EQ(dc, 1);
+        EXPECT_EQ(results(readAll(link)), (std::vector<int>{42, 0})) << folder;
+        link.JVClose();
+        struct stat saved {};
+        ASSERT_EQ(::stat((folder / "RACE" / kRaNew).c_str(), &saved), 0) << folder;
+        EXPECT_EQ(saved.st_dev == source.st_dev && saved.st_ino == source.st_ino, sameFileSystem) << folder;
+        EXPECT_EQ(testing::readBytes(folder / "RACE" / kRaNew), bytes) << folder;
+        EXPECT_FALSE(fs::exists(folder / "RACE" / (kRaNew + ".part"))) << folder;
+        // Removing the download leaves the feed's file.
+        EXPECT_EQ(link.JVFileDelete(kRaNew), 0);
+        EXPECT_FALSE(fs::exists(folder / "RACE" / kRaNew)) << folder;
+        EXPECT_EQ(testing::readBytes(feed / "RACE" / kRaNew), bytes) << folder;
+    }
+    if (!elsewhere)
+        GTEST_SKIP() << "no second file system here: only the hard link was shown";
 }
 
 TEST_F(FeedJvLinkTest, SaveFolderThatIsTheFeedNeverLosesFeedFiles)

@@ -82,6 +82,35 @@ TEST_F(StoreFiling, ComparesWithTheLastLineOfTheStoredFile)
     EXPECT_EQ(contents(kRaFile), line(incoming));
 }
 
+// A stored file's lines end at CR LF, and a bare CR or LF ends one as well.
+TEST_F(StoreFiling, TheLastLineEndsAtAnyLineBreak)
+{
+    const auto record = [](const char* made) {
+        const std::string bytes = raceDayRecord("RA", "2", made).bytes();
+        return bytes.substr(0, bytes.size() - 2);  // without its CR LF
+    };
+    const std::string older = record("20240110");
+    const std::string newer = record("20240120");
+    const struct {
+        const char* what;
+        std::string stored;
+        O outcome;
+    } cases[] = {
+        {"older after a bare CR", newer + "\r" + older + "\r\n", O::Replaced},
+        {"newer after a bare CR", older + "\r" + newer + "\r\n", O::Kept},
+        {"older after a bare LF", newer + "\n" + older + "\r\n", O::Replaced},
+        {"newer after a bare LF", older + "\n" + newer + "\r\n", O::Kept},
+        {"a CR after the last LF", older + "\n" + older + "\r" + newer + "\r\n", O::Kept},
+        {"one line", newer + "\r\n", O::Kept},
+    };
+    const RecordBuilder incoming = raceDayRecord("RA", "3", "20240115");
+    for (const auto& c : cases) {
+        put(kRaFile, c.stored);
+        EXPECT_EQ(file(incoming, P::Accumulated).outcome, c.outcome) << c.what;
+        EXPECT_EQ(contents(kRaFile), c.outcome == O::Kept ? c.stored : line(incoming)) << c.what;
+    }
+}
+
 TEST_F(StoreFiling, PreliminaryRaceDataIsLeftToTheFlashProfile)
 {
     for (P profile : {P::Accumulated, P::RealTimeRace}) {

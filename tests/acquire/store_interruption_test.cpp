@@ -29,6 +29,22 @@ class FullDisk : public StoreIo {
 public:
     explicit FullDisk(long long free) : free_(free) {}
     ssize_t write(int fd, const void* data, size_t size) override { return take(size, [&](size_t n) { return ::write(fd, data, n); }); }
+    ssize_t writev(int fd, const struct iovec* parts, int count) override
+    {
+        size_t size = 0;
+        for (int i = 0; i < count; ++i)
+            size += parts[i].iov_len;
+        // What fits, taken from the pieces in order.
+        return take(size, [&](size_t n) {
+            std::vector<struct iovec> fit;
+            for (int i = 0; i < count && n > 0; ++i) {
+                const size_t len = std::min(n, parts[i].iov_len);
+                fit.push_back({parts[i].iov_base, len});
+                n -= len;
+            }
+            return ::writev(fd, fit.data(), static_cast<int>(fit.size()));
+        });
+    }
     ssize_t pwrite(int fd, const void* data, size_t size, off_t at) override
     {
         return take(size, [&](size_t n) { return ::pwrite(fd, data, n, at); });

@@ -177,5 +177,54 @@ TEST_F(StoreSafety, FolderRemovedDuringARequestIsMadeAgain)
     EXPECT_FALSE(anyFailed);
 }
 
+// A race day's folder is written through a descriptor of its own once it is in steady use.
+// Whatever happens to the folder behind the store's back, the next record finds it again:
+// removed (made anew), or removed and made again by someone else with a record in it (that
+// record is compared, replaced or deleted as any stored one).
+TEST_F(StoreSafety, AFolderRemovedBehindAnOpenDescriptorIsFoundAgain)
+{
+    const std::string day = "RACE/2024/20240113/";
+    const RecordBuilder stored = raceDayRecord("RA", "2", "20240118", 120, "20240113", "06", "12");
+    const struct {
+        const char* what;
+        bool putBack;  // someone makes the folder again, with race 12 stored in it
+        RecordBuilder incoming;
+        O outcome;
+        std::string race12;  // race 12's file afterwards ("" when there is none)
+    } cases[] = {
+        {"removed, a new race", false, raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "12"), O::Created,
+         raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "12").bytes()},
+        {"made again, an older record", true, raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "12"), O::Kept,
+         stored.bytes()},
+        {"made again, a newer record", true, raceDayRecord("RA", "2", "20240119", 120, "20240113", "06", "12"),
+         O::Replaced, raceDayRecord("RA", "2", "20240119", 120, "20240113", "06", "12").bytes()},
+        {"made again, a withdrawal", true, raceDayRecord("RA", "0", "20240119", 120, "20240113", "06", "12"),
+         O::Deleted, ""},
+        {"made again, another race", true, raceDayRecord("RA", "2", "20240115", 120, "20240113", "06", "03"),
+         O::Created, stored.bytes()},
+    };
+    for (const auto& c : cases) {
+        reopen();
+        // Races 1 to 5 of the day; the last is filed twice (the store then expects stored files).
+        for (const char* race : {"01", "02", "03", "04", "05", "05"})
+            file(raceDayRecord("RA", "2", "20240110", 120, "20240113", "06", race), P::Accumulated);
+        std::filesystem::remove_all(base / day);
+        if (c.putBack)
+            put(day + "RA202401130612.txt", stored.bytes());
+        EXPECT_EQ(file(c.incoming, P::Accumulated).outcome, c.outcome) << c.what;
+        EXPECT_EQ(contents(day + "RA202401130612.txt"), c.race12) << c.what;
+        const std::string race = c.incoming.bytes().substr(25, 2);
+        if (c.outcome != O::Deleted) {
+            EXPECT_EQ(contents(day + "RA2024011306" + race + ".txt"), race == "12" ? c.race12 : c.incoming.bytes())
+                << c.what;
+        }
+        // The day's folder goes on serving the following records.
+        EXPECT_EQ(file(raceDayRecord("RA", "2", "20240110", 120, "20240113", "06", "07"), P::Accumulated).outcome,
+                  O::Created) << c.what;
+        EXPECT_TRUE(exists(day + "RA202401130607.txt")) << c.what;
+    }
+    EXPECT_FALSE(anyFailed);
+}
+
 } // namespace
 } // namespace hoofline::testing

@@ -9,10 +9,12 @@
 //                         truncate or link
 //
 // A write dies after half of its bytes reached the file; a creation dies right after the file
-// is made; a rename, removal, truncation or link dies before it happens.
+// is made; a rename, removal, truncation or link dies before it happens. Calls relative to a
+// folder descriptor (openat, renameat, unlinkat) count by the folder's path joined with theirs.
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <array>
@@ -83,6 +85,17 @@ const std::string& pathOf(int fd)
     return fd >= 0 && fd < 4096 ? config().paths[static_cast<std::size_t>(fd)] : none;
 }
 
+// The whole path of a name relative to a folder descriptor ("" when the folder is not known).
+std::string resolved(int dir, const char* path)
+{
+    if (!path || path[0] == '/' || dir == AT_FDCWD)
+        return path ? std::string(path) : std::string();
+    const std::string& folder = pathOf(dir);
+    if (folder.empty())
+        return {};
+    return folder + (folder.back() == '/' ? "" : "/") + path;
+}
+
 int afterOpen(int fd, const char* path, int flags)
 {
     if (fd < 0 || fd >= 4096)
@@ -133,6 +146,34 @@ int open64(const char* path, int flags, ...)
     return afterOpen(next(path, flags, mode), path, flags);
 }
 
+int openat(int dir, const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    static auto next = real<int (*)(int, const char*, int, ...)>("openat");
+    const std::string full = resolved(dir, path);
+    return afterOpen(next(dir, path, flags, mode), full.c_str(), flags);
+}
+
+int openat64(int dir, const char* path, int flags, ...)
+{
+    mode_t mode = 0;
+    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    static auto next = real<int (*)(int, const char*, int, ...)>("openat64");
+    const std::string full = resolved(dir, path);
+    return afterOpen(next(dir, path, flags, mode), full.c_str(), flags);
+}
+
 int close(int fd)
 {
     static auto next = real<int (*)(int)>("close");
@@ -145,6 +186,20 @@ ssize_t write(int fd, const void* data, size_t size)
 {
     static auto next = real<ssize_t (*)(int, const void*, size_t)>("write");
     return countedWrite(fd, size, [&](size_t n) { return next(fd, data, n); });
+}
+
+ssize_t writev(int fd, const struct iovec* parts, int count)
+{
+    static auto next = real<ssize_t (*)(int, const struct iovec*, int)>("writev");
+    if (dueAt("write", pathOf(fd))) {
+        std::string bytes;
+        for (int i = 0; i < count; ++i)
+            bytes.append(static_cast<const char*>(parts[i].iov_base), parts[i].iov_len);
+        static auto plain = real<ssize_t (*)(int, const void*, size_t)>("write");
+        plain(fd, bytes.data(), bytes.size() / 2);
+        die();
+    }
+    return next(fd, parts, count);
 }
 
 ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
@@ -165,6 +220,24 @@ int rename(const char* from, const char* to)
     if (below(to) && dueAt("rename", to))
         die();
     return next(from, to);
+}
+
+int renameat(int fromDir, const char* from, int toDir, const char* to)
+{
+    static auto next = real<int (*)(int, const char*, int, const char*)>("renameat");
+    const std::string target = resolved(toDir, to);
+    if (below(target.c_str()) && dueAt("rename", target))
+        die();
+    return next(fromDir, from, toDir, to);
+}
+
+int unlinkat(int dir, const char* path, int flags)
+{
+    static auto next = real<int (*)(int, const char*, int)>("unlinkat");
+    const std::string target = resolved(dir, path);
+    if (below(target.c_str()) && dueAt("unlink", target))
+        die();
+    return next(dir, path, flags);
 }
 
 int unlink(const char* path)

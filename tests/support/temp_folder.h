@@ -11,10 +11,12 @@ namespace hoofline::testing {
 
 class TempFolder {
 public:
-    // tag: a word in the folder's name, to tell the tests' folders apart when one is left behind.
-    explicit TempFolder(const std::string& tag = "test")
+    // tag: a word in the folder's name, to tell the tests' folders apart when one is left behind;
+    // parent: where it is made (default: the system's temporary folder).
+    explicit TempFolder(const std::string& tag = "test", const std::filesystem::path& parent = {})
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / ("hoofline-" + tag + "-XXXXXX")).string();
+        const std::filesystem::path in = parent.empty() ? std::filesystem::temp_directory_path() : parent;
+        std::string pattern = (in / ("hoofline-" + tag + "-XXXXXX")).string();
         if (!::mkdtemp(pattern.data()))
             throw std::runtime_error("cannot make a temporary folder: " + pattern);
         path_ = pattern;

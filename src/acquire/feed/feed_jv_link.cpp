@@ -1,12 +1,14 @@
 #include "acquire/feed/feed_jv_link.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 
 #include "acquire/feed/feed_data_specs.h"
 #include "acquire/feed/feed_file.h"
 #include "acquire/feed/silks_bitmap.h"
-#include "base/atomic_file.h"
 
 namespace hoofline {
 namespace fs = std::filesystem;
@@ -58,18 +60,25 @@ bool isFolder(const std::string& path)
     return !path.empty() && fs::is_directory(path, ec);
 }
 
-// Copies under a temporary name and renames, so that a copy cut short is never taken for a
+// Puts a feed file into the save folder: a hard link where both lie on one file system (not a
+// byte is copied, and the records are read once, from the one file), else a copy. Either is
+// made under a temporary name and renamed, so that a copy cut short is never taken for a
 // downloaded file. No flush to disk: a copy is only a cache of the feed, and a damaged one is
 // found when it is read and fetched again after JVFileDelete.
-bool copyBeside(const fs::path& source, const fs::path& target)
+bool fetchBeside(const fs::path& source, const fs::path& target)
 {
     std::error_code ec;
     fs::create_directories(target.parent_path(), ec);
     fs::path part = target;
     part += ".part";
-    if (!fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(part, ec);
-        return false;
+    // A link to the file itself, should the feed hold a symbolic link.
+    if (::linkat(AT_FDCWD, source.c_str(), AT_FDCWD, part.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+        // Another file system (EXDEV), one without hard links, or a part left by a run that
+        // died: the bytes are copied.
+        if (!fs::copy_file(source, part, fs::copy_options::overwrite_existing, ec) || ec) {
+            fs::remove(part, ec);
+            return false;
+        }
     }
     fs::rename(part, target, ec);
     if (ec) {
@@ -219,6 +228,8 @@ int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)
         std::error_code ec;
         f.sharedWithFeed = fs::equivalent(f.source, f.copy, ec);
         bool haveCopy = f.sharedWithFeed || sameSizeFiles(f.copy, f.source);
+        // Files that are not kept are read where they lie in the feed.
+        f.inPlace = !haveCopy && settings_.saveFlag == 0;
         f.arrived = haveCopy;
         f.needsDownload = !haveCopy;
         if (f.needsDownload)
@@ -231,7 +242,7 @@ int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)
     downloaded_ = 0;
     current_ = 0;
     loaded_ = false;
-    content_.clear();
+    content_ = {};
     records_.clear();
     damage_ = 0;
     nextRecord_ = 0;
@@ -251,7 +262,7 @@ void FeedJvLink::advanceDownload()
         due = std::min<std::int64_t>(downloadCount_, (clock_() - openedAtMs_) / settings_.paceMs);
     while (downloaded_ < due) {
         ServedFile& f = files_[toDownload_[static_cast<size_t>(downloaded_)]];
-        if (!copyBeside(f.source, f.copy)) {
+        if (!f.inPlace && !fetchBeside(f.source, f.copy)) {
             f.copyFailed = true;
             downloadFailed_ = true;
             return;
@@ -304,7 +315,7 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
     if (!f.arrived)
         return -3;
     if (!loaded_) {
-        if (!ReadWholeFile(f.copy, content_))
+        if (reader_.read((f.inPlace ? f.source : f.copy).c_str(), content_) != 0)
             return -503;
         std::vector<std::string_view> views;
         damage_ = splitFeedRecords(content_, views);
@@ -317,7 +328,7 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
     if (damage_ != 0)
         return damage_;
     const auto [offset, length] = records_[nextRecord_++];
-    record.assign(content_, offset, length);
+    record.assign(content_.substr(offset, length));
     size = static_cast<int>(record.size());
     recordDelivered_ = true;
     if (nextRecord_ == records_.size())
@@ -328,7 +339,7 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
 void FeedJvLink::finishFile(bool announceNext)
 {
     loaded_ = false;
-    content_.clear();
+    content_ = {};
     records_.clear();
     damage_ = 0;
     nextRecord_ = 0;
@@ -380,7 +391,7 @@ int FeedJvLink::JVClose()
             removeCopy(f);
     open_ = false;
     loaded_ = false;
-    content_.clear();
+    content_ = {};
     records_.clear();
     switchPending_ = false;
     recordDelivered_ = false;

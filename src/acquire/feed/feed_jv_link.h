@@ -8,11 +8,13 @@
 //   <feed>/rt/<SPEC>/<key>/*.jvd    real-time files for JVRTOpen(spec, key)
 //
 // Download: an open lists the files it serves; those that have no copy in the save folder yet
-// (same relative path, same size) are "downloaded", that is copied there, one every paceMs
-// milliseconds after the open as measured by the clock (pace 0: all of them at once). The
-// callers poll; nothing runs in the background, so the copying happens inside JVStatus and
-// the read calls. Records are always read from the copies, so a removed copy is fetched again
-// by the next open. With save flag 0 the copies of a request are removed when it closes.
+// (same relative path, same size) are "downloaded", that is linked there (hard link, on one
+// file system) or copied, one every paceMs milliseconds after the open as measured by the
+// clock (pace 0: all of them at once). The callers poll; nothing runs in the background, so
+// the downloads happen inside JVStatus and the read calls. Records are read from the copies,
+// so a removed copy is fetched again by the next open. With save flag 0 nothing is kept: a
+// file arrives without a copy and is read where it lies in the feed, and copies left in the
+// save folder by an earlier request are removed when the request closes.
 //
 // Answers beyond the plain contract: an open whose feed folder does not exist answers -503
 // (a missing folder of one spec or key is just nothing to read, -1), one without a save folder
@@ -27,11 +29,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "acquire/feed/feed_settings.h"
 #include "acquire/jv_link.h"
+#include "base/whole_file.h"
 
 namespace hoofline {
 
@@ -79,6 +83,7 @@ private:
         bool arrived = false;        // a usable copy is there
         bool copyFailed = false;
         bool sharedWithFeed = false; // the copy is the feed's own file (save folder = feed)
+        bool inPlace = false;        // read from the feed (save flag 0): no copy is made
     };
 
     // 0, or -211 when no save folder is set, or -503 when the feed folder is not there.
@@ -107,7 +112,8 @@ private:
     bool downloadFailed_ = false;
     size_t current_ = 0;           // file being read
     bool loaded_ = false;          // its records are split
-    std::string content_;          // its bytes
+    WholeFileReader reader_;
+    std::string_view content_;     // its bytes (in reader_)
     std::vector<std::pair<size_t, size_t>> records_;  // offset and length of each record
     int damage_ = 0;               // -402/-403 when the current file is damaged
     size_t nextRecord_ = 0;

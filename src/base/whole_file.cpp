@@ -1,0 +1,49 @@
+#include "base/whole_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace hoofline {
+
+int WholeFileReader::read(const char* path, std::string_view& bytes)
+{
+    bytes = {};
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (S_ISDIR(st.st_mode))
+        err = EISDIR;
+    else if (!S_ISREG(st.st_mode))
+        err = EINVAL;  // a device or a pipe is no file to read whole
+    // One byte more than the size: a read that fills the buffer shows a file that grew since.
+    std::size_t used = 0;
+    std::size_t want = static_cast<std::size_t>(st.st_size) + 1;
+    while (err == 0) {
+        if (buffer_.size() < want)
+            buffer_.resize(want);
+        const ssize_t n = ::read(fd, buffer_.data() + used, buffer_.size() - used);
+        if (n < 0) {
+            if (errno != EINTR)
+                err = errno;
+            continue;
+        }
+        used += static_cast<std::size_t>(n);
+        // A read of a regular file comes back short only at its end.
+        if (n == 0 || used < buffer_.size())
+            break;
+        want = buffer_.size() * 2;
+    }
+    ::close(fd);
+    if (err == 0)
+        bytes = std::string_view(buffer_.data(), used);
+    return err;
+}
+
+} // namespace hoofline
