@@ -161,7 +161,7 @@ frmDEN::frmDEN(const ChildWindowContext& context, std::unique_ptr<JvLink> link, 
     const int minHeight = TwipsToPixels(kMinHeightTwips, screenDpi);
     setMinimumSize(minWidth, minHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    resize(std::max(TwipsToPixels(placed.width, screenDpi), minWidth), std::max(TwipsToPixels(placed.height, screenDpi), minHeight));
+    resize(storedWindowSize(this, placed.width, placed.height, QSize(minWidth, minHeight)));
 }
 
 frmDEN::~frmDEN() = default;
