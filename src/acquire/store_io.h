@@ -9,8 +9,6 @@
 #include <sys/uio.h>
 #include <unistd.h>
 
-#include <cstdio>
-
 namespace hoofline {
 
 class StoreIo {
@@ -28,7 +26,6 @@ public:
     virtual int ftruncate(int fd, off_t length) { return ::ftruncate(fd, length); }
     virtual int fdatasync(int fd) { return ::fdatasync(fd); }
     virtual int close(int fd) { return ::close(fd); }
-    virtual int rename(const char* from, const char* to) { return std::rename(from, to); }
     virtual int renameat(int fromDir, const char* from, int toDir, const char* to)
     {
         return ::renameat(fromDir, from, toDir, to);
