@@ -197,9 +197,7 @@ Workload& workload()
             w.fileBytes += bytes.size();
             w.files.emplace_back(fs::relative(path, probe).string(), std::string(bytes));
         }
-        fs::remove_all(probe);
-        if (season.generated && !w.onTmpfs)
-            fs::remove_all(feed);  // a generated feed on tmpfs stays: the import reads it there
+        fs::remove_all(probe);  // the feed stays: the import reads it, on tmpfs or on the disk
         return w;
     }();
     return w;
