@@ -8,12 +8,11 @@
 
 namespace hoofline {
 
-int WholeFileReader::read(const char* path, std::string_view& bytes)
+int openRegularFile(const char* path, std::size_t* size)
 {
-    bytes = {};
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return errno;
+        return -1;
     struct stat st {};
     int err = 0;
     if (::fstat(fd, &st) != 0)
@@ -22,9 +21,27 @@ int WholeFileReader::read(const char* path, std::string_view& bytes)
         err = EISDIR;
     else if (!S_ISREG(st.st_mode))
         err = EINVAL;  // a device or a pipe is no file to read whole
+    if (err == 0) {
+        if (size)
+            *size = static_cast<std::size_t>(st.st_size);
+        return fd;
+    }
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
+int WholeFileReader::read(const char* path, std::string_view& bytes)
+{
+    bytes = {};
+    std::size_t size = 0;
+    const int fd = openRegularFile(path, &size);
+    if (fd < 0)
+        return errno;
+    int err = 0;
     // One byte more than the size: a read that fills the buffer shows a file that grew since.
     std::size_t used = 0;
-    std::size_t want = static_cast<std::size_t>(st.st_size) + 1;
+    std::size_t want = size + 1;
     while (err == 0) {
         if (buffer_.size() < want)
             buffer_.resize(want);

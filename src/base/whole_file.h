@@ -2,10 +2,15 @@
 // Whole files read one after another into one buffer: a file that does not change while it is
 // read costs one open, one fstat and one read, and the buffer is neither allocated nor
 // zero-filled again for every file.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace hoofline {
+
+// Opens a regular file for reading: its descriptor (and its size when asked), or -1 with errno
+// set (EISDIR for a folder, EINVAL for a device or a pipe) and nothing left open.
+int openRegularFile(const char* path, std::size_t* size = nullptr);
 
 class WholeFileReader {
 public:
