@@ -151,24 +151,26 @@ DateFields makeDateFields(const QDate& date, int day, const std::function<void(i
     for (int d = 1; d <= 31; ++d)
         f.day->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
     f.day->setCurrentIndex(day);
-    f.spin = new QWidget;
-    f.spin->setObjectName(QStringLiteral("SpinYear") + suffix);
-    auto* arrows = new QVBoxLayout(f.spin);
+    f.spin = makeUpDown(QStringLiteral("SpinYear") + suffix, spin);
+    return f;
+}
+
+QWidget* makeUpDown(const QString& name, const std::function<void(int)>& step)
+{
+    auto* upDown = new QWidget;
+    upDown->setObjectName(name);
+    auto* arrows = new QVBoxLayout(upDown);
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
-    auto* up = new QToolButton;
-    up->setObjectName(QStringLiteral("SpinUp") + suffix);
-    up->setArrowType(Qt::UpArrow);
-    up->setFixedSize(16, 11);
-    auto* down = new QToolButton;
-    down->setObjectName(QStringLiteral("SpinDown") + suffix);
-    down->setArrowType(Qt::DownArrow);
-    down->setFixedSize(16, 11);
-    QObject::connect(up, &QToolButton::clicked, f.spin, [spin] { spin(-1); });
-    QObject::connect(down, &QToolButton::clicked, f.spin, [spin] { spin(+1); });
-    arrows->addWidget(up);
-    arrows->addWidget(down);
-    return f;
+    for (int s : {-1, +1}) {
+        auto* b = new QToolButton;
+        b->setObjectName(name + (s < 0 ? QStringLiteral("Up") : QStringLiteral("Down")));
+        b->setArrowType(s < 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFixedSize(16, 11);
+        QObject::connect(b, &QToolButton::clicked, upDown, [step, s] { step(s); });
+        arrows->addWidget(b);
+    }
+    return upDown;
 }
 
 int yearOf(const QLineEdit* year)

@@ -40,8 +40,13 @@ QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwi
 // Widens a status panel (its width in twips is then a minimum) so that `sample` shows whole.
 void widenPanelFor(QLabel* panel, const QString& sample);
 
+// An up-down control: a widget named `name` holding the arrows "<name>Up" (step -1) and
+// "<name>Down" (step +1), each handing its step to `step`.
+QWidget* makeUpDown(const QString& name, const std::function<void(int)>& step);
+
 // A year box, month list ("月", "01".."12"), day list ("日", "01".."31") and a spin control
-// (down arrow +1, up arrow -1). Names get `suffix` appended ("TextYear" + suffix, ...).
+// "SpinYear" (its arrows "SpinYearUp" -1 and "SpinYearDown" +1). Names get `suffix` appended
+// ("TextYear" + suffix, ...).
 struct DateFields {
     QLineEdit* year = nullptr;
     QComboBox* month = nullptr;

@@ -207,10 +207,10 @@ private slots:
         Window t(0);
         auto* year = t.w->findChild<QLineEdit*>("TextYear");
         year->setText("２０２４");
-        t.w->findChild<QToolButton*>("SpinDown")->click();
+        t.w->findChild<QToolButton*>("SpinYearDown")->click();
         QCOMPARE(year->text(), QString("2025"));
-        t.w->findChild<QToolButton*>("SpinUp")->click();
-        t.w->findChild<QToolButton*>("SpinUp")->click();
+        t.w->findChild<QToolButton*>("SpinYearUp")->click();
+        t.w->findChild<QToolButton*>("SpinYearUp")->click();
         QCOMPARE(year->text(), QString("2023"));
     }
 

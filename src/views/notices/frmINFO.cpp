@@ -151,19 +151,7 @@ QWidget* frmINFO::buildYearFrame()
     connect(year_, &QLineEdit::textChanged, this, [this] { listDates(); });
     row->addWidget(year_);
 
-    auto* spin = new QWidget;
-    spin->setObjectName(QStringLiteral("UpDown1"));
-    auto* arrows = new QVBoxLayout(spin);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    for (auto [name, arrow, step] : {std::tuple{"UpDown1Up", Qt::UpArrow, -1}, {"UpDown1Down", Qt::DownArrow, +1}}) {
-        auto* b = new QToolButton;
-        b->setObjectName(QString::fromUtf8(name));
-        b->setArrowType(arrow);
-        b->setFixedSize(16, 11);
-        connect(b, &QToolButton::clicked, this, [this, step] { stepYear(step); });
-        arrows->addWidget(b);
-    }
+    auto* spin = makeUpDown(QStringLiteral("UpDown1"), [this](int step) { stepYear(step); });
     row->addWidget(spin);
     row->addStretch(1);
     return frame;

@@ -86,19 +86,7 @@ QWidget* frmPAT::buildYearAndDays()
     year_->setObjectName(QStringLiteral("Text1"));
     year_->setMaximumWidth(70);
     // The lower arrow adds a year, the upper one takes one away.
-    auto* spin = new QWidget;
-    spin->setObjectName(QStringLiteral("UpDown1"));
-    auto* arrows = new QVBoxLayout(spin);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    for (int step : {-1, +1}) {
-        auto* arrow = new QToolButton;
-        arrow->setObjectName(step < 0 ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down"));
-        arrow->setArrowType(step < 0 ? Qt::UpArrow : Qt::DownArrow);
-        arrow->setFixedSize(16, 11);
-        connect(arrow, &QToolButton::clicked, this, [this, step] { stepYear(year_, step); });
-        arrows->addWidget(arrow);
-    }
+    auto* spin = makeUpDown(QStringLiteral("UpDown1"), [this](int step) { stepYear(year_, step); });
     row->addWidget(year_);
     row->addWidget(spin);
     connect(year_, &QLineEdit::textChanged, this, [this] { loadDays(); });

@@ -98,22 +98,10 @@ QWidget* frmPAY::buildYear()
     year_->setMaximumWidth(70);
     row->addWidget(year_);
     // The up-down: the upper arrow one year back, the lower one year on; each reloads the days.
-    auto* spin = new QWidget;
-    spin->setObjectName(QStringLiteral("UpDown1"));
-    auto* arrows = new QVBoxLayout(spin);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    for (const auto& [name, arrow, step] : {std::tuple{"UpDown1Up", Qt::UpArrow, -1}, std::tuple{"UpDown1Down", Qt::DownArrow, 1}}) {
-        auto* b = new QToolButton;
-        b->setObjectName(QString::fromUtf8(name));
-        b->setArrowType(arrow);
-        b->setFixedSize(16, 11);
-        connect(b, &QToolButton::clicked, this, [this, step = step] {
-            stepYear(year_, step);
-            HR_NINKI();
-        });
-        arrows->addWidget(b);
-    }
+    auto* spin = makeUpDown(QStringLiteral("UpDown1"), [this](int step) {
+        stepYear(year_, step);
+        HR_NINKI();
+    });
     row->addWidget(spin);
     row->addStretch();
     column->addWidget(frame);

@@ -61,19 +61,7 @@ QWidget* frmDEN::buildTopBar()
     connect(year_, &QLineEdit::textChanged, this, [this] { yearOrMonthChanged(); });
     row->addWidget(year_);
 
-    upDown_ = new QWidget;
-    upDown_->setObjectName(QStringLiteral("UpDown1"));
-    auto* arrows = new QVBoxLayout(upDown_);
-    arrows->setContentsMargins(0, 0, 0, 0);
-    arrows->setSpacing(0);
-    for (int step : {-1, +1}) {
-        auto* b = new QToolButton;
-        b->setObjectName(step < 0 ? QStringLiteral("UpDown1Up") : QStringLiteral("UpDown1Down"));
-        b->setArrowType(step < 0 ? Qt::UpArrow : Qt::DownArrow);
-        b->setFixedSize(18, 12);
-        connect(b, &QToolButton::clicked, this, [this, step] { arrow(step); });
-        arrows->addWidget(b);
-    }
+    upDown_ = makeUpDown(QStringLiteral("UpDown1"), [this](int step) { arrow(step); });
     row->addWidget(upDown_);
 
     month_ = new QComboBox;
