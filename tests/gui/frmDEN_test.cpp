@@ -34,14 +34,6 @@ namespace {
 
 QTreeWidget* list(QWidget* w, const char* name) { return w->findChild<QTreeWidget*>(name); }
 
-QStringList column(QTreeWidget* l, int c)
-{
-    QStringList texts;
-    for (int i = 0; i < l->topLevelItemCount(); ++i)
-        texts << l->topLevelItem(i)->text(c);
-    return texts;
-}
-
 QStringList sorted(QStringList texts, bool descending)
 {
     std::stable_sort(texts.begin(), texts.end(), [descending](const QString& a, const QString& b) {

@@ -26,14 +26,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QStringList column(QTreeWidget* list, int c)
-{
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(c);
-    return texts;
-}
-
 void clickRow(QTreeWidget* list, int row)
 {
     const QRect rect = list->visualItemRect(list->topLevelItem(row));

@@ -53,14 +53,6 @@ QStringList ticked(QTreeWidget* list)
     return keys;
 }
 
-QStringList column(QTreeWidget* list, int c)
-{
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(c);
-    return texts;
-}
-
 } // namespace
 
 class FrmOddsTest : public QObject {

@@ -77,14 +77,6 @@ int countPrefix(const fs::path& folder, const std::string& prefix)
     return n;
 }
 
-QStringList column(QTreeWidget* list, int c)
-{
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(c);
-    return texts;
-}
-
 int checkedCount(QTreeWidget* list)
 {
     int n = 0;

@@ -54,14 +54,6 @@ QStringList checkedEntries(QWidget* w, const char* list)
     return texts;
 }
 
-QStringList column(QTreeWidget* list, int c)
-{
-    QStringList texts;
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        texts << list->topLevelItem(i)->text(c);
-    return texts;
-}
-
 } // namespace
 
 class FrmPayTest : public QObject {

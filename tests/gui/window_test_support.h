@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include <filesystem>
@@ -172,6 +173,15 @@ struct MainWindowOnFeed {
 
 inline QPushButton* button(QWidget* w, const char* name) { return w->findChild<QPushButton*>(name); }
 // The text of status panel i (1-4).
+// The texts of one column of a list, top to bottom.
+inline QStringList column(QTreeWidget* list, int c)
+{
+    QStringList texts;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        texts << list->topLevelItem(i)->text(c);
+    return texts;
+}
+
 inline QString panel(QWidget* w, int i) { return w->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
 
 // Saves a picture of the window as it paints itself (with the platform's fonts, e.g. under
