@@ -10,6 +10,7 @@
 
 #include "acquire/jv_link.h"
 #include "ui/child_window.h"
+#include "views/race/list_columns.h"
 #include "views/race/list_rules.h"
 #include "views/race/race_view.h"
 #include "views/race/race_window_settings.h"
@@ -59,6 +60,8 @@ private:
     QWidget* buildTabPedigree();
     QWidget* buildTabNews();
     QWidget* buildTabPedNews();
+    QWidget* buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view, int& row, GridWidget*& grid,
+                          QWidget* underList);
     QWidget* buttonRow(const char* name, std::initializer_list<const char*> captions,
                        const std::function<void(int)>& clicked);
     QComboBox* optionSelector(const QString& name, PrinterOption option);

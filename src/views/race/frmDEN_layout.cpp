@@ -259,70 +259,51 @@ QWidget* frmDEN::buildTabPedigree()
 
 QWidget* frmDEN::buildTabNews()
 {
-    view2_ = makeRaceList(RaceList::View2, QStringLiteral("ListView2"), true);
-    connect(view2_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        row2_ = view2_->indexOfTopLevelItem(item) + 1;
-        showViewRow(view2_, row2_ - 1);
-    });
-    grid2_ = new GridWidget;
-    grid2_->setObjectName(QStringLiteral("MSFlexGrid2"));
-    labels_[2] = titleLabel(QStringLiteral("Label3"));
     check3_ = new QCheckBox(QStringLiteral("過去８走簡易表示"));
     check3_->setObjectName(QStringLiteral("Check3"));
     check3_->setChecked(settings_.newsSeiseki == 1);
     connect(check3_, &QCheckBox::toggled, this, [this](bool on) { settings_.newsSeiseki = on ? 1 : 0; });
-    auto* left = new QVBoxLayout;
-    left->addWidget(view2_, 1);
-    left->addWidget(check3_);
-    auto* buttons = buttonRow("Command2", {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"}, [this](int i) {
-        if (i < 2)
-            checkButtons(view2_, i);
-        else if (i == 2)
-            bulkPrint(view2_);
-        else if (i == 3)
-            printOnScreen(TabNews);
-        else
-            previousNext(view2_, row2_, i == 4 ? -1 : +1);
-    });
-    buttons->findChild<QPushButton*>(QStringLiteral("Command2_2"))->setToolTip(QStringLiteral("競馬新聞表示はレースをダブルクリック"));
-    left->addWidget(buttons);
-    auto* right = new QVBoxLayout;
-    right->addWidget(labels_[2]);
-    right->addWidget(grid2_, 1);
-    auto* split = new QSplitter;
-    split->addWidget(boxOf(left));
-    split->addWidget(boxOf(right));
-    split->setSizes({TwipsToPixels(3600, dpi()), 9000});
-    split->setStretchFactor(1, 1);
-    return split;
+    QWidget* tab = buildNewsTab(TabNews, 2, RaceList::View2, view2_, row2_, grid2_, check3_);
+    tab->findChild<QPushButton*>(QStringLiteral("Command2_2"))->setToolTip(QStringLiteral("競馬新聞表示はレースをダブルクリック"));
+    return tab;
 }
 
-QWidget* frmDEN::buildTabPedNews()
+QWidget* frmDEN::buildTabPedNews() { return buildNewsTab(TabPedNews, 3, RaceList::View3, view3_, row3_, grid3_, nullptr); }
+
+// The two newspaper tabs alike: the races with their buttons ("Command<n>") on the left, the
+// newspaper of the race double-clicked ("MSFlexGrid<n>" under "Label<n + 1>") on the right.
+QWidget* frmDEN::buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view, int& row, GridWidget*& grid,
+                              QWidget* underList)
 {
-    view3_ = makeRaceList(RaceList::View3, QStringLiteral("ListView3"), true);
-    connect(view3_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        row3_ = view3_->indexOfTopLevelItem(item) + 1;
-        showViewRow(view3_, row3_ - 1);
+    view = makeRaceList(which, QStringLiteral("ListView%1").arg(n), true);
+    QTreeWidget* list = view;
+    connect(list, &QTreeWidget::itemDoubleClicked, this, [this, list, &row](QTreeWidgetItem* item) {
+        row = list->indexOfTopLevelItem(item) + 1;
+        showViewRow(list, row - 1);
     });
-    grid3_ = new GridWidget;
-    grid3_->setObjectName(QStringLiteral("MSFlexGrid3"));
-    labels_[3] = titleLabel(QStringLiteral("Label4"));
+    grid = new GridWidget;
+    grid->setObjectName(QStringLiteral("MSFlexGrid%1").arg(n));
+    labels_[n] = titleLabel(QStringLiteral("Label%1").arg(n + 1));
     auto* left = new QVBoxLayout;
-    left->addWidget(view3_, 1);
-    auto* buttons = buttonRow("Command3", {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"}, [this](int i) {
-        if (i < 2)
-            checkButtons(view3_, i);
-        else if (i == 2)
-            bulkPrint(view3_);
-        else if (i == 3)
-            printOnScreen(TabPedNews);
-        else
-            previousNext(view3_, row3_, i == 4 ? -1 : +1);
-    });
+    left->addWidget(list, 1);
+    if (underList)
+        left->addWidget(underList);
+    const std::string buttonsName = "Command" + std::to_string(n);
+    auto* buttons = buttonRow(buttonsName.c_str(), {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"},
+                              [this, tab, list, &row](int i) {
+                                  if (i < 2)
+                                      checkButtons(list, i);
+                                  else if (i == 2)
+                                      bulkPrint(list);
+                                  else if (i == 3)
+                                      printOnScreen(tab);
+                                  else
+                                      previousNext(list, row, i == 4 ? -1 : +1);
+                              });
     left->addWidget(buttons);
     auto* right = new QVBoxLayout;
-    right->addWidget(labels_[3]);
-    right->addWidget(grid3_, 1);
+    right->addWidget(labels_[n]);
+    right->addWidget(grid, 1);
     auto* split = new QSplitter;
     split->addWidget(boxOf(left));
     split->addWidget(boxOf(right));
