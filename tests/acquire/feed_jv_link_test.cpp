@@ -379,6 +379,7 @@ TEST_F(FeedJvLinkTest, DamagedFilesAreReportedWhenReached)
         {"cut off before its CR LF", good + good.substr(0, 30), -402},
         {"a bare LF inside", good.substr(0, 20) + "\n" + good.substr(21), -402},
         {"a bare CR at the end", good + "WE\r", -402},
+        {"a bare CR inside", good.substr(0, 20) + "\r" + good.substr(21), -402},
         {"empty", "", -402},
         {"an unknown record id", good + jvgen::RecordBuilder("ZZ", 42).bytes(), -403},
         {"an empty line", good + "\r\n", -403},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cstring>
 
 namespace hoofline {
 namespace {
@@ -48,14 +49,15 @@ int splitFeedRecords(std::string_view bytes, std::vector<std::string_view>& reco
 {
     records.clear();
     bool badId = false;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        // The first CR or LF ends the record, and it must be CR LF. (A plain loop: find_first_of
-        // of two characters costs a search of the set per byte.)
-        size_t end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        if (end + 1 >= bytes.size() || bytes[end] != '\r' || bytes[end + 1] != '\n')
+    const char* const data = bytes.data();
+    const std::size_t size = bytes.size();
+    std::size_t start = 0;
+    while (start < size) {
+        // The first CR or LF ends the record, and it must be CR LF. Records run to 80 KB, so
+        // the line end is found with memchr: the first CR, and no LF before it.
+        const auto* cr = static_cast<const char*>(std::memchr(data + start, '\r', size - start));
+        const std::size_t end = cr ? static_cast<std::size_t>(cr - data) : size;
+        if (end + 1 >= size || data[end + 1] != '\n' || std::memchr(data + start, '\n', end - start))
             return -402;
         std::string_view record = bytes.substr(start, end + 2 - start);
         if (record.size() < 4 || !isKnownRecordId(record.substr(0, 2)))
