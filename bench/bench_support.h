@@ -6,6 +6,7 @@
 // whole year); HOOFLINE_BENCH_FEED names a feed folder generated before (then nothing is
 // generated); HOOFLINE_BENCH_DIR chooses the scratch folder (default: the system temp folder,
 // or /dev/shm for the benchmarks that measure the file system's part when it is there).
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -48,6 +49,23 @@ inline std::filesystem::path scratchFolder(const std::string& stem, bool preferT
     const std::filesystem::path folder = dir / (stem + std::to_string(::getpid()));
     std::filesystem::remove_all(folder);
     return folder;
+}
+
+// Whether a folder lies on a tmpfs.
+inline bool onTmpfs(const std::filesystem::path& folder)
+{
+    constexpr long kTmpfsMagic = 0x01021994;
+    struct statfs sfs {};
+    return ::statfs(folder.c_str(), &sfs) == 0 && sfs.f_type == kTmpfsMagic;
+}
+
+// A measured run's store: on tmpfs removed at once (it holds memory, and the more a tmpfs
+// holds the slower the next run); on a disk kept until the scratch folder goes at the end, so
+// that no large removal runs just before a measurement.
+inline void retireRun(const std::filesystem::path& store, bool tmpfs)
+{
+    if (tmpfs)
+        std::filesystem::remove_all(store);
 }
 
 // The season's feed folder: the one HOOFLINE_BENCH_FEED names, else a year (or the first

@@ -17,7 +17,6 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -42,8 +41,6 @@ namespace fs = std::filesystem;
 using namespace hoofline;
 
 namespace {
-
-constexpr long kTmpfsMagic = 0x01021994;
 
 struct Workload {
     fs::path scratch;
@@ -159,8 +156,7 @@ Workload& workload()
         const bench::SeasonFeed season = bench::seasonFeed(w.scratch);
         const fs::path& feed = season.folder;
         fs::create_directories(w.scratch);
-        struct statfs sfs {};
-        w.onTmpfs = ::statfs(w.scratch.c_str(), &sfs) == 0 && sfs.f_type == kTmpfsMagic;
+        w.onTmpfs = bench::onTmpfs(w.scratch);
 
         for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"})
             for (std::string& name : sortedFeedFiles(feed / spec))
@@ -209,14 +205,6 @@ fs::path newStore(Workload& w, const char* name)
     return w.scratch / (std::string(name) + "-" + std::to_string(++w.runs));
 }
 
-// On tmpfs a store goes at once (it holds memory); on a disk it stays until the scratch
-// folder goes at the end.
-void retire(const Workload& w, const fs::path& store)
-{
-    if (w.onTmpfs)
-        fs::remove_all(store);
-}
-
 void report(benchmark::State& state, const Workload& w)
 {
     const double iterations = static_cast<double>(state.iterations());
@@ -240,7 +228,7 @@ void measureRuns(benchmark::State& state, const char* name, Run run)
         state.ResumeTiming();
         run(w, store);
         state.PauseTiming();
-        retire(w, store);
+        bench::retireRun(store, w.onTmpfs);
         state.ResumeTiming();
     }
     report(state, w);
@@ -271,7 +259,7 @@ void BM_ImportAgainstPlainYear(benchmark::State& state)
             const fs::path store = newStore(w, importNow ? "import" : "plain");
             const double s = secondsOf([&] { importNow ? (void)importAll(w, store) : writePlain(w, store); });
             (importNow ? import : plain) = s;
-            retire(w, store);
+            bench::retireRun(store, w.onTmpfs);
         }
         plainTotal += plain;
         importTotal += import;
