@@ -38,9 +38,9 @@ DownloadLogEntry DownloadLog::entry(std::string_view dataSpec) const
 }
 
 bool DownloadLog::write(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
-                        int readCode) const
+                        int readCode, WriteDurability durability) const
 {
-    return IniFile(file_).change([&](IniDocument& doc) {
+    return IniFile(file_, durability).change([&](IniDocument& doc) {
         if (!blank(fileName))
             doc.set(kFileName, dataSpec, fileName);
         if (!blank(fileTime))

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "acquire/store_error.h"
+#include "base/atomic_file.h"
 
 namespace hoofline {
 
@@ -30,8 +31,11 @@ public:
     // The data spec's three values; empty texts when the log or a key is missing.
     DownloadLogEntry entry(std::string_view dataSpec) const;
     // One replacement of the file: FileName and FileTime only when not blank, ReadCode always.
-    // False when the file cannot be written.
-    bool write(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime, int readCode) const;
+    // False when the file cannot be written. A position that is only renamed into place can
+    // come back older after a power cut: the next download then files the same records
+    // again, which changes nothing in the store (it keeps what is as new).
+    bool write(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime, int readCode,
+               WriteDurability durability = WriteDurability::Flushed) const;
 
 private:
     std::filesystem::path file_;

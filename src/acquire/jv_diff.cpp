@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <chrono>
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "acquire/download_log.h"
@@ -22,6 +24,7 @@ namespace {
 
 constexpr const char* kEarliest = "19860101000000";
 constexpr int kBufferSize = 120000;
+constexpr auto kLogInterval = std::chrono::seconds(1);
 
 // Characters pos..pos+len-1 (1-based) of an ASCII-keyed text, cut at its end.
 std::string_view mid(std::string_view text, std::size_t pos, std::size_t len)
@@ -224,6 +227,7 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
     long long ordinal = 0;  // the record's position in its file
     int r = 0;
     bool anyRead = false;
+    std::optional<std::chrono::steady_clock::time_point> lastLogMove;
 
     // The log cannot be written: the user is told which file and why, and the request stops
     // (the log keeps what it had, so the next update starts from there again).
@@ -250,10 +254,20 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
             currentFile = fileName;
             ordinal = 0;
             fileTime = link.currentFileTimestamp();
-            errno = 0;
-            if (!log.write(dataSpec, currentFile, fileTime, r)) {
-                reportLogFailure(logWriteError(log.file(), errno));
-                break;
+            // The log follows the files begun at most once a second, renamed into place but
+            // not flushed: a setup begins thousands of files, and each move costs a rename
+            // (and a flush milliseconds) on a disk. A kill leaves the last position moved to,
+            // a power cut at worst an older one (the store's new files are no more durable
+            // than that): the next update files the records from there again, which changes
+            // nothing in the store. The request's last position is written and flushed below.
+            const auto now = std::chrono::steady_clock::now();
+            if (!lastLogMove || now - *lastLogMove >= kLogInterval) {
+                lastLogMove = now;
+                errno = 0;
+                if (!log.write(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
+                    reportLogFailure(logWriteError(log.file(), errno));
+                    break;
+                }
             }
         }
         if (r <= 0) {

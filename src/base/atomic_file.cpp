@@ -59,8 +59,8 @@ void removeLeftoverTemporaries(const std::filesystem::path& path)
     }
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error)
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
+                         WriteDurability durability)
 {
     // A symbolic link stays a link: the file it points to is the one replaced.
     std::filesystem::path target = path;
@@ -85,7 +85,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     bool ok = writeAll(fd, bytes);
     if (!ok)
         setError(error, "cannot write " + temp);
-    if (ok && ::fsync(fd) != 0) {
+    const bool flush = durability == WriteDurability::Flushed;
+    if (ok && flush && ::fsync(fd) != 0) {
         setError(error, "cannot flush " + temp);
         ok = false;
     }
@@ -101,7 +102,8 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
         ::unlink(temp.c_str());
         return false;
     }
-    syncFolder(folder);
+    if (flush)
+        syncFolder(folder);
     return true;
 }
 

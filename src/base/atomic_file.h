@@ -1,16 +1,26 @@
 #pragma once
 // Whole-file replacement that never leaves a truncated file: the bytes go to a temporary file
-// in the same folder, are flushed to disk, and the temporary file is renamed over the target.
+// in the same folder, which is renamed over the target.
 #include <filesystem>
 #include <string>
 #include <string_view>
 
 namespace hoofline {
 
+// How far a replacement reaches before the call returns.
+enum class WriteDurability {
+    // The new bytes and the rename are flushed to the disk: the file survives a power cut.
+    Flushed,
+    // Renamed only. A killed process leaves the old or the new file; after a power cut the
+    // file can come back older (or, on file systems that do not write a renamed file's data
+    // first, empty). For files rewritten often whose older content is still correct.
+    Renamed,
+};
+
 // Returns false on any failure; the previous file (if any) is then unchanged and no
 // temporary file is left behind. `error` (optional) receives a short description.
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error = nullptr);
+                         std::string* error = nullptr, WriteDurability durability = WriteDurability::Flushed);
 
 // Removes what a write of `path` that was killed before its rename left beside it (the
 // temporary files ".<name>.XXXXXX"). Only while no other process writes that file: the

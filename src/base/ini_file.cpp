@@ -215,7 +215,10 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const
     return names;
 }
 
-IniFile::IniFile(std::filesystem::path path) : path_(std::move(path)) {}
+IniFile::IniFile(std::filesystem::path path, WriteDurability durability)
+    : path_(std::move(path)), durability_(durability)
+{
+}
 
 bool IniFile::exists() const
 {
@@ -233,7 +236,7 @@ IniDocument IniFile::load() const
 
 bool IniFile::save(const IniDocument& document) const
 {
-    return WriteFileAtomically(path_, document.serialize());
+    return WriteFileAtomically(path_, document.serialize(), nullptr, durability_);
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const

@@ -10,13 +10,16 @@
 // - a write replaces the first matching key, or adds the key after the last non-blank line of
 //   the section, or adds the section at the end of the file;
 // - every change replaces the whole file atomically (temporary file beside it, fsync, rename),
-//   so a crash never leaves a half-written file.
+//   so a crash never leaves a half-written file; a file opened with WriteDurability::Renamed
+//   skips the fsyncs (see there).
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/atomic_file.h"
 
 namespace hoofline {
 
@@ -64,7 +67,7 @@ private:
 // to the same file); writes replace it atomically.
 class IniFile {
 public:
-    explicit IniFile(std::filesystem::path path);
+    explicit IniFile(std::filesystem::path path, WriteDurability durability = WriteDurability::Flushed);
 
     const std::filesystem::path& path() const { return path_; }
     bool exists() const;
@@ -86,6 +89,7 @@ public:
 
 private:
     std::filesystem::path path_;
+    WriteDurability durability_;
 };
 
 } // namespace hoofline
