@@ -102,8 +102,9 @@ long long setupInto(const Feed& f, const fs::path& run, benchmark::State& state)
     bench::QuietHost host("setup");
     long long filed = 0;
     link.JvInit("bench");
+    RecordStore store(filingConfigOf(settings), host, &link);
     for (const std::string_view spec : kLogDataSpecs) {
-        JvDIFF engine(link, host, settings, run / "Hoofline.log");
+        JvDIFF engine(link, host, settings, run / "Hoofline.log", &store);
         engine.JvOpen("", "19860101000000", "19860101000000", std::string(spec), 4);
         if (engine.request().failed())
             state.SkipWithError("a spec failed");
@@ -194,13 +195,14 @@ double secondsOf(const std::function<void()>& work)
 }
 
 // Both in every round; odd rounds begin with the setup, even ones with the import. Each run
-// writes a fresh store, removed right after it (on tmpfs; on a disk the removal comes after a
-// measurement, never just before one of the same kind).
+// writes a fresh store (retired as bench::retireRun says).
 void BM_SetupAgainstImportYear(benchmark::State& state)
 {
     Feed& f = feed();
     double setupTotal = 0, importTotal = 0;
     int round = 0;
+    fs::create_directories(f.scratch);
+    const bool tmpfs = bench::onTmpfs(f.scratch);
     for (auto _ : state) {
         ++round;
         double setup = 0, import = 0;
@@ -209,7 +211,7 @@ void BM_SetupAgainstImportYear(benchmark::State& state)
             const fs::path run = newRun(f, setupNow ? "setup" : "import");
             const double s = secondsOf([&] { setupNow ? (void)setupInto(f, run, state) : importInto(f, run); });
             (setupNow ? setup : import) = s;
-            fs::remove_all(run);
+            bench::retireRun(run, tmpfs);
         }
         setupTotal += setup;
         importTotal += import;

@@ -168,8 +168,9 @@ bool accumulatedSpecWanted(std::string_view dataSpec, int option, const std::arr
     return false;
 }
 
-JvDIFF::JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile)
-    : request_(link, host), settings_(settings), logFile_(std::move(logFile))
+JvDIFF::JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile,
+               RecordStore* store)
+    : request_(link, host), settings_(settings), logFile_(std::move(logFile)), store_(store)
 {
 }
 
@@ -211,7 +212,10 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
     RequestCounts& counts = request_.counts();
     const bool wantedSpec = accumulatedSpecWanted(dataSpec, option, settings_.raceKinds);
     const bool skipRuleApplies = dataSpec != "YSCH" && (option == 1 || option == 3 || option == 4);
-    RecordStore store(filingConfigOf(settings_), host, &link);
+    std::optional<RecordStore> ownStore;
+    if (!store_)
+        ownStore.emplace(filingConfigOf(settings_), host, &link);
+    RecordStore& store = store_ ? *store_ : *ownStore;
     const DownloadLog log(logFile_);
     const ReadLoopTexts texts{3, 3, "ファイル切り替わり"};
 

@@ -15,6 +15,7 @@
 namespace hoofline {
 
 class JvLink;
+class RecordStore;
 class UiHost;
 struct DownloadLogEntry;
 
@@ -50,7 +51,11 @@ std::vector<int> specRaceKinds(std::string_view dataSpec);
 
 class JvDIFF {
 public:
-    JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile);
+    // `store`: where the records go, shared by the data specs of one setup or update so that
+    // the folders it knows stay known; when null, each request files through a store of its
+    // own made from the settings.
+    JvDIFF(JvLink& link, UiHost& host, const DownloadSettings& settings, std::filesystem::path logFile,
+           RecordStore* store = nullptr);
 
     // Downloads and files one data spec (option 1 update, 3 one item, 4 all items).
     void JvOpen(const std::string& readCode, const std::string& fromFileTime, const std::string& fromTime,
@@ -69,6 +74,7 @@ private:
     DownloadRequest request_;
     DownloadSettings settings_;
     std::filesystem::path logFile_;
+    RecordStore* store_;
 };
 
 } // namespace hoofline

@@ -3,6 +3,8 @@
 #include <iostream>
 
 #include "acquire/download_log.h"
+#include "acquire/download_steps.h"
+#include "acquire/file_record.h"
 #include "acquire/jv_diff.h"
 #include "base/app_paths.h"
 #include "base/settings.h"
@@ -35,6 +37,8 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
 {
     const std::filesystem::path logFile = LogFilePath(context.programFolder);
     const DownloadLog log(logFile);
+    // One store for all data specs: the folders one spec made stay known to the next.
+    RecordStore store(filingConfigOf(context.settings), host, context.link.get());
     bool failed = false;
     for (const std::string& spec : specs) {
         // An item named on the command line (option 3) whose kinds are all off is not run: it
@@ -60,7 +64,7 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
                          "and skipped, nothing is filed"
                       << (note.empty() ? "" : " (" + note + ")") << "\n";
         }
-        JvDIFF engine(*context.link, host, context.settings, logFile);
+        JvDIFF engine(*context.link, host, context.settings, logFile, &store);
         engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
         const DownloadRequest& request = engine.request();
         const RequestCounts& counts = request.counts();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <memory>
 
+#include "acquire/download_steps.h"
+#include "acquire/file_record.h"
 #include "acquire/jv_diff.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
@@ -81,7 +83,7 @@ long long DownloadFlow::elapsedSeconds() const
     return std::chrono::duration_cast<std::chrono::seconds>(clock_() - started_).count();
 }
 
-void DownloadFlow::runSpec(const std::string& spec, int option)
+void DownloadFlow::runSpec(const std::string& spec, int option, RecordStore* store)
 {
     if (stop_)
         return;
@@ -92,7 +94,7 @@ void DownloadFlow::runSpec(const std::string& spec, int option)
         return;
     hooks_.setFramesEnabled(false);
     hooks_.setLabels(start.fromFileTime, start.fromTime);
-    JvDIFF engine(link_, host_, hooks_.settings(), LogFilePath(programFolder_));
+    JvDIFF engine(link_, host_, hooks_.settings(), LogFilePath(programFolder_), store);
     engine_ = &engine;
     engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
     engine_ = nullptr;
@@ -143,8 +145,12 @@ void DownloadFlow::updateButton(int index)
         return;
     }
     const int option = hooks_.setupSelected() ? 4 : 1;
-    for (const std::string& spec : updateDataSpecs(hooks_.settings().raceKinds))
-        runSpec(spec, option);
+    {
+        // One store for all data specs: the folders one spec made stay known to the next.
+        RecordStore store(filingConfigOf(hooks_.settings()), host_, &link_);
+        for (const std::string& spec : updateDataSpecs(hooks_.settings().raceKinds))
+            runSpec(spec, option, &store);
+    }
     refreshLog();
     // This week's special data follows even after a stop.
     if (index == 1)

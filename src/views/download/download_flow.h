@@ -21,6 +21,7 @@ class JvLink;
 class UiHost;
 class MainControls;
 class JvDIFF;
+class RecordStore;
 
 // The data spec of item button 0..7.
 inline constexpr std::array<std::string_view, 8> kItemDataSpecs{"RACE", "DIFN", "BLDN", "SLOP",
@@ -85,7 +86,8 @@ public:
 private:
     bool diskSpaceAgreed();
     void begin();
-    void runSpec(const std::string& spec, int option);
+    // store: shared by the data specs of one run; null for a store of the request's own.
+    void runSpec(const std::string& spec, int option, RecordStore* store = nullptr);
     void weekly(const std::string& spec);
     void finish(const std::string& elapsed);
     long long elapsedSeconds() const;
