@@ -9,8 +9,13 @@
 #include <sys/vfs.h>
 #include <unistd.h>
 
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -66,6 +71,50 @@ inline void retireRun(const std::filesystem::path& store, bool tmpfs)
 {
     if (tmpfs)
         std::filesystem::remove_all(store);
+}
+
+// One side of a timed comparison: its name and its work, done on a folder of its own.
+struct Side {
+    std::string name;
+    std::function<void(const std::filesystem::path&)> run;
+};
+
+// Times both sides in every round, the order alternating (odd rounds begin with the numerator
+// when numeratorFirst, else with the denominator), so that neither always runs on a warmer or
+// busier file system. Each run gets a new folder from folderFor(side name), retired after it
+// as retireRun says. Prints every round's times and ratio (numerator time / denominator time)
+// and sets the counters "<name>_s" (mean seconds) and "<numerator>/<denominator>".
+inline void compareInRounds(benchmark::State& state, const Side& numerator, const Side& denominator,
+                            bool numeratorFirst,
+                            const std::function<std::filesystem::path(const std::string&)>& folderFor, bool tmpfs)
+{
+    const std::string ratioName = numerator.name + "/" + denominator.name;
+    double numeratorTotal = 0, denominatorTotal = 0;
+    int round = 0;
+    for (auto _ : state) {
+        ++round;
+        const bool oddRound = round % 2 == 1;
+        const Side& first = oddRound == numeratorFirst ? numerator : denominator;
+        const Side& second = &first == &numerator ? denominator : numerator;
+        double seconds[2] = {0, 0};
+        for (const Side* side : {&first, &second}) {
+            const std::filesystem::path folder = folderFor(side->name);
+            const auto start = std::chrono::steady_clock::now();
+            side->run(folder);
+            seconds[side == &numerator ? 0 : 1] =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            retireRun(folder, tmpfs);
+        }
+        numeratorTotal += seconds[0];
+        denominatorTotal += seconds[1];
+        std::printf("round %d (%s first, %s): %s %.2f s, %s %.2f s, %s %.2f\n", round, first.name.c_str(),
+                    tmpfs ? "tmpfs" : "disk", numerator.name.c_str(), seconds[0], denominator.name.c_str(),
+                    seconds[1], ratioName.c_str(), seconds[0] / seconds[1]);
+        std::fflush(stdout);
+    }
+    state.counters[numerator.name + "_s"] = numeratorTotal / round;
+    state.counters[denominator.name + "_s"] = denominatorTotal / round;
+    state.counters[ratioName] = numeratorTotal / denominatorTotal;
 }
 
 // The season's feed folder: the one HOOFLINE_BENCH_FEED names, else a year (or the first

@@ -14,13 +14,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -187,41 +184,15 @@ void BM_PlainWritesBaseline(benchmark::State& state)
 }
 BENCHMARK(BM_PlainWritesBaseline)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
-double secondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Both in every round; odd rounds begin with the setup, even ones with the import. Each run
-// writes a fresh store (retired as bench::retireRun says).
+// Both in every round, the order alternating; each run writes a fresh store.
 void BM_SetupAgainstImportYear(benchmark::State& state)
 {
     Feed& f = feed();
-    double setupTotal = 0, importTotal = 0;
-    int round = 0;
     fs::create_directories(f.scratch);
-    const bool tmpfs = bench::onTmpfs(f.scratch);
-    for (auto _ : state) {
-        ++round;
-        double setup = 0, import = 0;
-        for (int side = 0; side < 2; ++side) {
-            const bool setupNow = (side == 0) == (round % 2 == 1);
-            const fs::path run = newRun(f, setupNow ? "setup" : "import");
-            const double s = secondsOf([&] { setupNow ? (void)setupInto(f, run, state) : importInto(f, run); });
-            (setupNow ? setup : import) = s;
-            bench::retireRun(run, tmpfs);
-        }
-        setupTotal += setup;
-        importTotal += import;
-        std::printf("round %d (%s first): setup %.2f s, import %.2f s, setup/import %.2f\n", round,
-                    round % 2 == 1 ? "setup" : "import", setup, import, setup / import);
-        std::fflush(stdout);
-    }
-    state.counters["setup_s"] = setupTotal / round;
-    state.counters["import_s"] = importTotal / round;
-    state.counters["setup/import"] = setupTotal / importTotal;
+    bench::compareInRounds(
+        state, {"setup", [&](const fs::path& run) { setupInto(f, run, state); }},
+        {"import", [&](const fs::path& run) { importInto(f, run); }}, true,
+        [&](const std::string& name) { return newRun(f, name.c_str()); }, bench::onTmpfs(f.scratch));
 }
 BENCHMARK(BM_SetupAgainstImportYear)->Unit(benchmark::kSecond)->Iterations(3)->UseRealTime();
 

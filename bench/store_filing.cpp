@@ -21,11 +21,8 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_set>
@@ -238,38 +235,14 @@ void BM_FileRecordYear(benchmark::State& state) { measureRuns(state, "filed", fi
 void BM_ImportYear(benchmark::State& state) { measureRuns(state, "import", importAll); }
 void BM_PlainWritesYear(benchmark::State& state) { measureRuns(state, "plain", writePlain); }
 
-double secondsOf(const std::function<void()>& work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Both sides in every round; odd rounds begin with the import, even ones with the plain writes.
+// Both sides in every round, the order alternating (odd rounds begin with the import).
 void BM_ImportAgainstPlainYear(benchmark::State& state)
 {
     Workload& w = workload();
-    double plainTotal = 0, importTotal = 0;
-    int round = 0;
-    for (auto _ : state) {
-        ++round;
-        double plain = 0, import = 0;
-        for (int side = 0; side < 2; ++side) {
-            const bool importNow = (side == 0) == (round % 2 == 1);
-            const fs::path store = newStore(w, importNow ? "import" : "plain");
-            const double s = secondsOf([&] { importNow ? (void)importAll(w, store) : writePlain(w, store); });
-            (importNow ? import : plain) = s;
-            bench::retireRun(store, w.onTmpfs);
-        }
-        plainTotal += plain;
-        importTotal += import;
-        std::printf("round %d (%s first, %s): plain %.2f s, import %.2f s, ratio %.2f\n", round,
-                    round % 2 == 1 ? "import" : "plain", w.onTmpfs ? "tmpfs" : "disk", plain, import, plain / import);
-        std::fflush(stdout);
-    }
-    state.counters["plain_s"] = plainTotal / round;
-    state.counters["import_s"] = importTotal / round;
-    state.counters["ratio"] = plainTotal / importTotal;
+    bench::compareInRounds(
+        state, {"plain", [&](const fs::path& store) { writePlain(w, store); }},
+        {"import", [&](const fs::path& store) { importAll(w, store); }}, false,
+        [&](const std::string& name) { return newStore(w, name.c_str()); }, w.onTmpfs);
     report(state, w);
 }
 
