@@ -96,14 +96,35 @@ std::string resolved(int dir, const char* path)
     return folder + (folder.back() == '/' ? "" : "/") + path;
 }
 
+// The open calls carry a mode argument only when they create a file.
+bool createsFile(int flags) { return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE; }
+
 int afterOpen(int fd, const char* path, int flags)
 {
     if (fd < 0 || fd >= 4096)
         return fd;
     config().paths[static_cast<std::size_t>(fd)] = below(path) ? std::string(path) : std::string();
-    if (below(path) && ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) && dueAt("create", path))
+    if (below(path) && createsFile(flags) && dueAt("create", path))
         die();
     return fd;
+}
+
+// Declares `mode`, read from the variadic arguments of an open call when it carries one.
+#define READ_OPEN_MODE(flags, mode)                            \
+    mode_t mode = 0;                                            \
+    if (createsFile(flags)) {                                   \
+        va_list args;                                           \
+        va_start(args, flags);                                  \
+        mode = static_cast<mode_t>(va_arg(args, int));          \
+        va_end(args);                                           \
+    }
+
+using OpenAt = int (*)(int, const char*, int, ...);
+
+int afterOpenAt(OpenAt next, int dir, const char* path, int flags, mode_t mode)
+{
+    const std::string full = resolved(dir, path);
+    return afterOpen(next(dir, path, flags, mode), full.c_str(), flags);
 }
 
 template <typename Write>
@@ -122,56 +143,30 @@ extern "C" {
 
 int open(const char* path, int flags, ...)
 {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
+    READ_OPEN_MODE(flags, mode)
     static auto next = real<int (*)(const char*, int, ...)>("open");
     return afterOpen(next(path, flags, mode), path, flags);
 }
 
 int open64(const char* path, int flags, ...)
 {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
+    READ_OPEN_MODE(flags, mode)
     static auto next = real<int (*)(const char*, int, ...)>("open64");
     return afterOpen(next(path, flags, mode), path, flags);
 }
 
 int openat(int dir, const char* path, int flags, ...)
 {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    static auto next = real<int (*)(int, const char*, int, ...)>("openat");
-    const std::string full = resolved(dir, path);
-    return afterOpen(next(dir, path, flags, mode), full.c_str(), flags);
+    READ_OPEN_MODE(flags, mode)
+    static auto next = real<OpenAt>("openat");
+    return afterOpenAt(next, dir, path, flags, mode);
 }
 
 int openat64(int dir, const char* path, int flags, ...)
 {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    static auto next = real<int (*)(int, const char*, int, ...)>("openat64");
-    const std::string full = resolved(dir, path);
-    return afterOpen(next(dir, path, flags, mode), full.c_str(), flags);
+    READ_OPEN_MODE(flags, mode)
+    static auto next = real<OpenAt>("openat64");
+    return afterOpenAt(next, dir, path, flags, mode);
 }
 
 int close(int fd)
