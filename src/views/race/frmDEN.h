@@ -64,6 +64,7 @@ private:
                           QWidget* underList);
     QWidget* buttonRow(const char* name, std::initializer_list<const char*> captions,
                        const std::function<void(int)>& clicked);
+    QWidget* raceListButtons(int n, QTreeWidget* list, int tab, int& row);
     QComboBox* optionSelector(const QString& name, PrinterOption option);
     void connectSorting();
 

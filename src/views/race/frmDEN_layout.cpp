@@ -237,16 +237,7 @@ QWidget* frmDEN::buildTabPedigree()
     left->addWidget(view1_, 1);
     left->addWidget(labels_[0]);
     left->addWidget(labels_[1]);
-    auto* buttons = buttonRow("Command1", {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"}, [this](int i) {
-        if (i < 2)
-            checkButtons(view1_, i);
-        else if (i == 2)
-            bulkPrint(view1_);
-        else if (i == 3)
-            printOnScreen(TabPedigree);
-        else
-            previousNext(view1_, row1_, i == 4 ? -1 : +1);
-    });
+    QWidget* buttons = raceListButtons(1, view1_, TabPedigree, row1_);
     buttons->findChild<QPushButton*>(QStringLiteral("Command1_2"))->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     left->addWidget(buttons);
     auto* split = new QSplitter;
@@ -270,6 +261,23 @@ QWidget* frmDEN::buildTabNews()
 
 QWidget* frmDEN::buildTabPedNews() { return buildNewsTab(TabPedNews, 3, RaceList::View3, view3_, row3_, grid3_, nullptr); }
 
+// The buttons under a race list ("Command<n>"): tick none or all, print the ticked races or
+// the tab's page, and step to the previous or next race.
+QWidget* frmDEN::raceListButtons(int n, QTreeWidget* list, int tab, int& row)
+{
+    const std::string name = "Command" + std::to_string(n);
+    return buttonRow(name.c_str(), {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"}, [this, tab, list, &row](int i) {
+        if (i < 2)
+            checkButtons(list, i);
+        else if (i == 2)
+            bulkPrint(list);
+        else if (i == 3)
+            printOnScreen(tab);
+        else
+            previousNext(list, row, i == 4 ? -1 : +1);
+    });
+}
+
 // The two newspaper tabs alike: the races with their buttons ("Command<n>") on the left, the
 // newspaper of the race double-clicked ("MSFlexGrid<n>" under "Label<n + 1>") on the right.
 QWidget* frmDEN::buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view, int& row, GridWidget*& grid,
@@ -288,18 +296,7 @@ QWidget* frmDEN::buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view
     left->addWidget(list, 1);
     if (underList)
         left->addWidget(underList);
-    const std::string buttonsName = "Command" + std::to_string(n);
-    auto* buttons = buttonRow(buttonsName.c_str(), {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"},
-                              [this, tab, list, &row](int i) {
-                                  if (i < 2)
-                                      checkButtons(list, i);
-                                  else if (i == 2)
-                                      bulkPrint(list);
-                                  else if (i == 3)
-                                      printOnScreen(tab);
-                                  else
-                                      previousNext(list, row, i == 4 ? -1 : +1);
-                              });
+    QWidget* buttons = raceListButtons(n, list, tab, row);
     left->addWidget(buttons);
     auto* right = new QVBoxLayout;
     right->addWidget(labels_[n]);
