@@ -127,13 +127,18 @@ void JvPED::markInbreeding(GridModel& grid)
             if (entries_[static_cast<size_t>(childOf(i))].breedingNo == entries_[static_cast<size_t>(childOf(j))].breedingNo)
                 continue;
             const bool across = onSireSide(i) != onSireSide(j);
+            // A cell already blue stays blue; a pair lists its cross only when both of its cells
+            // took their colour from it, so an ancestor met again is listed once per new meeting.
+            bool bothColoured = true;
             for (int k : {i, j}) {
                 const CellPlace place = nameCell(k);
                 GridCell& cell = grid.cell(place.row, place.column);
                 if (cell.foreColour != kInbreedingBlue)
                     cell.foreColour = across ? kInbreedingBlue : kInbreedingRed;
+                else
+                    bothColoured = false;
             }
-            if (across) {
+            if (across && bothColoured) {
                 const int sireSide = onSireSide(j) ? j : i;
                 const int damSide = onSireSide(j) ? i : j;
                 crosses_.push_back(fullWidthDigit(generationOf(sireSide)) + "×" + fullWidthDigit(generationOf(damSide)) +

@@ -164,6 +164,40 @@ TEST_F(Pedigree, InbreedingColoursAndCrosses)
     EXPECT_EQ(ped.Label2(), "２×２  ダブリュー\n３×４  ゼット");
 }
 
+// An ancestor met three times lists one cross per pair whose two cells both take their colour
+// from it: X (entries 7, 11, 13) once across the sides; Y twice on the sire side (8, 10, red
+// first) and once on the dam side (14), once across.
+TEST(PedigreeCrosses, ListedOnlyWhenBothCellsTakeTheirColour)
+{
+    RaceStore store;
+    const std::map<int, std::pair<std::string, std::string>> third{
+        {7, {"20000001", "エックス"}}, {8, {"20000002", "ワイ"}}, {9, {"20000003", "サン"}},
+        {10, {"20000002", "ワイ"}}, {11, {"20000001", "エックス"}}, {12, {"20000004", "シー"}},
+        {13, {"20000001", "エックス"}}, {14, {"20000002", "ワイ"}}};
+    HorseSpec h;
+    h.kettoNo = "2020100011";
+    for (int k = 1; k <= 6; ++k) {
+        h.breedingNos[static_cast<size_t>(k)] = "2100000" + std::to_string(k);
+        h.names[static_cast<size_t>(k)] = "オヤ" + std::to_string(k);
+    }
+    for (const auto& [k, horse] : third) {
+        h.breedingNos[static_cast<size_t>(k)] = horse.first;
+        h.names[static_cast<size_t>(k)] = horse.second;
+    }
+    store.addHorse(h);
+    for (const auto& [k, horse] : third)
+        store.addBreeding({.no = horse.first, .name = horse.second, .year = "1990"});
+
+    JvPED ped(store.roots());
+    GridModel g;
+    ASSERT_TRUE(ped.Ketto_VIEW("2020100011", g));
+    for (int k : {7, 8, 10, 11, 13, 14}) {
+        const CellPlace p = nameCell(k);
+        EXPECT_EQ(g.cell(p.row, p.column).foreColour, kInbreedingBlue) << k;
+    }
+    EXPECT_EQ(ped.crossLines(), (std::vector<std::string>{"３×３  エックス", "３×３  ワイ"}));
+}
+
 TEST_F(Pedigree, MissingBreedingRecordsStillBuild)
 {
     JvPED ped(store.roots());
