@@ -227,7 +227,9 @@ RunOutcome PayoutSimulation::run(const std::vector<std::string>& races, const Co
             };
             for (const Member& a : groups[0])
                 for (const Member& b : groups[1]) {
-                    if (a.horse == b.horse)
+                    // Bracket pairs keep a horse met in both groups (its bracket against
+                    // itself); the horse bets never pair a horse with itself.
+                    if (a.horse == b.horse && rule.bet != kBracket)
                         continue;
                     if (horses == 2) {
                         const Member pair[] = {a, b};

@@ -175,18 +175,28 @@ TEST(CombinationSimulation, RowShowsTheRanksAndPlacesOfTheGroupMembers)
     EXPECT_EQ(c[kColPayout], "3000");
 }
 
-TEST(CombinationSimulation, SameRankInTwoListsMakesNoSelfPair)
+TEST(CombinationSimulation, SameRankInTwoListsPairsAHorseWithItselfOnlyInBrackets)
 {
     PayoutStore store;
     const std::vector<std::string> races{writeStandardRace(store)};
     const RankLists ranks{std::vector<int>{1, 3}, std::vector<int>{1, 3}, std::vector<int>{}};
-    for (int bet : {kBracket, kQuinella, kExacta}) {
-        SCOPED_TRACE(bet);
-        const Simulated run = simulate(store, races, CombinationRun{bet, ranks, false});
-        // Horses 2 (rank 1) and 1 (rank 3): 2 with 1 and 1 with 2, never a horse with itself.
-        ASSERT_EQ(run.rows.size(), 2u);
+    // Horses 1 (rank 3) and 2 (rank 1), in horse order. Brackets keep every pair, the horse with itself
+    // included (its bracket twice); the horse bets only 2 with 1 and 1 with 2.
+    const struct {
+        int bet;
+        std::vector<std::pair<std::string, std::string>> rankPairs;
+    } cases[] = {
+        {kBracket, {{"3", "3"}, {"3", "1"}, {"1", "3"}, {"1", "1"}}},
+        {kQuinella, {{"3", "1"}, {"1", "3"}}},
+        {kExacta, {{"3", "1"}, {"1", "3"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bet);
+        const Simulated run = simulate(store, races, CombinationRun{c.bet, ranks, false});
+        std::vector<std::pair<std::string, std::string>> seen;
         for (const auto& row : run.rows)
-            EXPECT_NE(row.cells[kColRank1], row.cells[kColRank2]);
+            seen.emplace_back(row.cells[kColRank1], row.cells[kColRank2]);
+        EXPECT_EQ(seen, c.rankPairs);
     }
 }
 

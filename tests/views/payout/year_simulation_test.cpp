@@ -203,7 +203,7 @@ Expected byCombination(int bet, const RankLists& ranks)
         for (const Paid& p : race.paid(bet))
             for (const Horse& a : groups[0])
                 for (const Horse& b : groups[1]) {
-                    if (a.number == b.number)
+                    if (a.number == b.number && bet != kBracket)
                         continue;
                     if (horses == 2) {
                         std::vector<int> mine = bet == kBracket ? std::vector<int>{a.bracket, b.bracket}
