@@ -2,6 +2,7 @@
 // store: kinds, folders, files, a file's text with the caret panels, sorting, deleting to a
 // trash folder of the test's own after the confirmation, opening, the year arrows and the
 // settings written on close.
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(statusPanel(t.w, 5), column(t.files(), 0).first());
     }
 
-    void caretPanelsCountFromOneWithLineEndsAsTwoCharacters()
+    void caretPanelsCountShiftJisBytesFromOneWithLineEndsAsTwo()
     {
         Window t(season_);
         t.year(2024);
@@ -158,12 +159,17 @@ private slots:
             QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
         QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);  // a release of an arrow shows it
         QCOMPARE(statusPanel(t.w, 4), QString("計 : 6"));
-        // The line below the record: after its CR LF.
+        // The line below the record: after the record's bytes as stored and its CR LF. The
+        // race names are kanji, so bytes and characters differ.
         QTest::keyClick(text, Qt::Key_Down);
         QTest::keyClick(text, Qt::Key_Home);
-        const int length = text->document()->firstBlock().length() - 1;
-        QCOMPARE(statusPanel(t.w, 3), QString::fromStdString(groupedCount(length + 3)).prepend("現在桁 : "));
-        QVERIFY(length > 900);
+        const QString path = t.files()->topLevelItem(0)->text(1) + t.files()->topLevelItem(0)->text(0);
+        QFile stored(path);
+        QVERIFY(stored.open(QIODevice::ReadOnly));
+        const qsizetype bytes = stored.readAll().indexOf("\r\n");
+        const int characters = text->document()->firstBlock().length() - 1;
+        QVERIFY(bytes > characters);
+        QCOMPARE(statusPanel(t.w, 3), QString::fromStdString(groupedCount(bytes + 3)).prepend("現在桁 : "));
     }
 
     void deleteMovesTheFileToTheTrashAfterTheConfirmation()

@@ -25,6 +25,7 @@
 #include "base/twips.h"
 #include "ui/desktop.h"
 #include "ui/window_parts.h"
+#include "views/viewer/caret_bytes.h"
 
 namespace hoofline {
 namespace {
@@ -54,10 +55,14 @@ bool isCaretKey(int key)
     }
 }
 
-// Characters before a document position, each line end counted as CR LF (as the text holds it).
-long long withLineEnds(const QTextDocument* document, int position)
+// Shift-JIS bytes before a document position of the shown lines, each line end counted as the
+// stored CR LF. Positions within a block are UTF-16 units: one per character, as every
+// Shift-JIS character decodes within the basic plane.
+long long bytesBefore(const QTextDocument* document, const std::vector<std::string>& sjisLines, int position)
 {
-    return position + document->findBlock(position).blockNumber();
+    const QTextBlock block = document->findBlock(position);
+    return textByteOffset(sjisLines, static_cast<std::size_t>(block.blockNumber()),
+                          static_cast<std::size_t>(position - block.position()));
 }
 
 } // namespace
@@ -267,6 +272,7 @@ void frmFILE::listKind()
     showFolders();
     showFiles();
     text_->clear();
+    shownLines_.clear();
     showPanels();
     if (!ok)
         showError();
@@ -292,7 +298,7 @@ void frmFILE::chooseFile()
         return;
     std::vector<std::string> lines;
     std::string error;
-    const bool ok = readFileLines(file.path(), lines, error);
+    const bool ok = readFileLines(file.path(), lines, error, &shownLines_);
     QString text;
     for (const std::string& line : lines)
         text += qs(line) + QLatin1Char('\n');
@@ -322,6 +328,7 @@ void frmFILE::deleteFile()
     if (viewer_.folders().empty())
         showFolders();
     text_->clear();
+    shownLines_.clear();
     showPanels();
     if (!ok)
         showError();
@@ -344,9 +351,9 @@ void frmFILE::showCaret()
 {
     const QTextCursor cursor = text_->textCursor();
     const QTextDocument* document = text_->document();
-    const long long before = withLineEnds(document, cursor.position());
-    const long long selected =
-        withLineEnds(document, cursor.selectionEnd()) - withLineEnds(document, cursor.selectionStart());
+    const long long before = bytesBefore(document, shownLines_, cursor.position());
+    const long long selected = bytesBefore(document, shownLines_, cursor.selectionEnd()) -
+                               bytesBefore(document, shownLines_, cursor.selectionStart());
     const std::array<std::string, 2> texts = caretTexts(before, selected);
     viewer_.panels()[2] = texts[0];
     viewer_.panels()[3] = texts[1];

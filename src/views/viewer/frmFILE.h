@@ -60,6 +60,7 @@ private:
     QTreeWidget* folders_ = nullptr;
     QTreeWidget* files_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
+    std::vector<std::string> shownLines_;  // the shown file's lines as stored (Shift-JIS)
     std::array<QLabel*, 5> statusPanels_{};
 };
 

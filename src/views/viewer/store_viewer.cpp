@@ -112,9 +112,12 @@ std::array<std::string, 2> caretTexts(long long before, long long selected)
     return {"現在桁 : " + groupedCount(before + 1), "計 : " + std::to_string(selected)};
 }
 
-bool readFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error)
+bool readFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
+                   std::vector<std::string>* sjisLines)
 {
     lines.clear();
+    if (sjisLines)
+        sjisLines->clear();
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = StoreError::fromErrno(errno ? errno : ENOENT).text();
@@ -125,6 +128,8 @@ bool readFileLines(const std::string& path, std::vector<std::string>& lines, std
         if (!line.empty() && line.back() == '\r')
             line.pop_back();
         lines.push_back(sjisToUtf8(line));
+        if (sjisLines)
+            sjisLines->push_back(line);
     }
     if (in.bad()) {
         error = StoreError::fromErrno(EIO).text();

@@ -39,14 +39,16 @@ bool matchesPattern(const std::string& pattern, const std::string& folder, const
 // A count with thousands separators; nothing for 0 ("#,###").
 std::string groupedCount(long long count);
 
-// Panels 3 and 4 for a caret `before` characters from the start of the text (a line end
-// counts as CR LF) and a selection of `selected` characters: "現在桁 : " + position from 1
-// ("#,##0"), "計 : " + the selection's length.
+// Panels 3 and 4 for a caret `before` bytes from the start of the stored text (a line end
+// counts as CR LF) and a selection of `selected` bytes: "現在桁 : " + position from 1
+// ("#,##0"), "計 : " + the selection's length. Bytes, not characters: the viewer is there to
+// find a field's byte position in a Shift-JIS record.
 std::array<std::string, 2> caretTexts(long long before, long long selected);
 
-// The lines of a stored file, decoded from Shift-JIS; false (with the error text
-// "Err " + number + " " + description) when it cannot be read.
-bool readFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error);
+// The lines of a stored file, decoded from Shift-JIS (and, when asked, as stored); false
+// (with the error text "Err " + number + " " + description) when it cannot be read.
+bool readFileLines(const std::string& path, std::vector<std::string>& lines, std::string& error,
+                   std::vector<std::string>* sjisLines = nullptr);
 
 class StoreViewer {
 public:
