@@ -200,9 +200,10 @@ private slots:
         QCOMPARE(again->objectName(), name);
     }
 
-    // At the main window's first size both data windows show everything: they have their own
-    // size (10620 x 6745 and 11265 x 6985 twips: 708 x 450 and 751 x 466 pixels at 96 dpi),
-    // every control inside it, none squeezed, and the frame inside the main area.
+    // At the main window's first size the data windows and the data viewer show everything:
+    // they have their own size (10620 x 6745, 11265 x 6985 and 9615 x 7215 twips: 708 x 450,
+    // 751 x 466 and 641 x 481 pixels at 96 dpi), every control inside it, none squeezed, and
+    // the frame inside the main area.
     void dataWindowsHaveTheirSizeAndFitTheMainWindowAtItsFirstSize()
     {
         MainWindowOnFeed demo;
@@ -219,6 +220,8 @@ private slots:
         const Expected windows[] = {
             {"frmDIFF", 0, QSize(708, 450), {"ListViewLog", "ProgressBar1", "ProgressBar2", "StatusBar1", "UpdateButton0"}},
             {"frmODDS", 1, QSize(751, 466), {"ListViewRA", "ProgressBar1", "ProgressBar2", "StatusBar1", "ButtonAuto"}},
+            {"frmFILE", 2, QSize(641, 481), {"ListViewFolder", "ListViewFile", "TextFile", "CommandClose", "ListCourse",
+                                             "OptionKind15", "Panel5"}},
         };
         for (const Expected& e : windows) {
             toolbarButton(main, e.button)->click();

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QFile>
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -13,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -77,24 +79,38 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     : ChildWindow(context, nullptr, QStringLiteral("frmFILE"), QStringLiteral("JRA-VANデータファイルビュア"), "File"),
       shell_(std::move(shell)), viewer_(context.app.settings.roots())
 {
-    auto* top = new QGridLayout(this);
+    // Laid out to fit the window's fixed size: a strip of the year, sorting and action
+    // buttons; the kinds and courses beside the folder and file lists; the record text across
+    // the window, so that as much of a record as possible is in view; the status bar.
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 2);
+    top->setSpacing(3);
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(buildYear());
+    strip->addWidget(buildSortButtons("Sub Folder Sort", QStringLiteral("Folder"), true));
+    strip->addWidget(buildSortButtons("ファイル並替", QStringLiteral("File"), false));
+    strip->addWidget(buildButtons(), 0, Qt::AlignBottom);
+    strip->addStretch(1);
+    top->addLayout(strip);
+
+    auto* middle = new QHBoxLayout;
     auto* left = new QVBoxLayout;
-    left->addWidget(buildYear());
+    left->setSpacing(3);
     left->addWidget(buildKinds());
     left->addWidget(buildCourses());
-    auto* sorts = new QHBoxLayout;
-    sorts->addWidget(buildSortButtons("Sub Folder Sort", QStringLiteral("Folder"), true));
-    sorts->addWidget(buildSortButtons("ファイル並替", QStringLiteral("File"), false));
-    left->addLayout(sorts);
-    left->addWidget(buildButtons());
     left->addStretch(1);
-    top->addLayout(left, 0, 0);
-
+    middle->addLayout(left);
     auto* right = new QVBoxLayout;
+    right->setSpacing(3);
     folders_ = makeReportList({{"Sub Folder", 1300}, {"Directory", 5000}}, QStringLiteral("ListViewFolder"), false);
     files_ = makeReportList({{"ファイル", 3500}, {"フォルダ", 5000}}, QStringLiteral("ListViewFile"), false);
     connect(folders_, &QTreeWidget::itemClicked, this, [this] { chooseFolder(); });
     connect(files_, &QTreeWidget::itemClicked, this, [this] { chooseFile(); });
+    right->addWidget(folders_, 1);
+    right->addWidget(files_, 1);
+    middle->addLayout(right, 1);
+    top->addLayout(middle);
+
     text_ = new QPlainTextEdit;
     text_->setObjectName(QStringLiteral("TextFile"));
     text_->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -106,16 +122,10 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     text_->setFont(fixed);
     text_->installEventFilter(this);
     text_->viewport()->installEventFilter(this);
-    // The lists as wide as their columns were designed; the record text across the window, so
-    // that as much of a record as possible is in view.
-    folders_->setMinimumWidth(TwipsToPixels(6300, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
-    right->addWidget(folders_, 1);
-    right->addWidget(files_, 1);
-    top->addLayout(right, 0, 1);
-    text_->setMinimumHeight(TwipsToPixels(2400, logicalDpiY() > 0 ? logicalDpiY() : 96.0));
-    top->addWidget(text_, 1, 0, 1, 2);
-    top->setColumnStretch(1, 1);
-    top->setRowStretch(1, 1);
+    // A few record lines at least, beside the scroll bar.
+    text_->setMinimumHeight(4 * QFontMetrics(fixed).lineSpacing() + 2 * text_->frameWidth() +
+                            text_->horizontalScrollBar()->sizeHint().height());
+    top->addWidget(text_, 1);
 
     // Five panels of 1600 twips from the left edge; the last, the file's name, also takes the
     // rest of the bar, so that a long name is not cut off.
@@ -124,7 +134,7 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     for (QLabel* panel : statusPanels_)
         panel->setAlignment(Qt::AlignCenter);
     statusPanels_[4]->setMinimumWidth(TwipsToPixels(1600, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
-    top->addWidget(bar, 2, 0, 1, 2);
+    top->addWidget(bar);
     host_.bindStatusPanels({statusPanels_[0], statusPanels_[1], statusPanels_[2], statusPanels_[3]});
 
     finishSetup(9615, 7215, false);
@@ -137,6 +147,7 @@ QWidget* frmFILE::buildYear()
     auto* frame = new QGroupBox(QStringLiteral("年度または生年"));
     frame->setObjectName(QStringLiteral("FrameYear"));
     auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
     year_ = new QLineEdit(QString::number(QDate::currentDate().year()));
     year_->setObjectName(QStringLiteral("TextYear"));
     year_->setMaximumWidth(60);
@@ -167,6 +178,7 @@ QWidget* frmFILE::buildKinds()
     auto* frame = new QGroupBox(QStringLiteral("データファイル種別"));
     frame->setObjectName(QStringLiteral("FrameKind"));
     auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(4, 2, 4, 2);
     grid->setVerticalSpacing(0);
     for (int i = 0; i < kViewerKindCount; ++i) {
         auto* option = new QRadioButton(QString::fromUtf8(viewerKinds()[static_cast<std::size_t>(i)].caption));
@@ -192,6 +204,7 @@ QWidget* frmFILE::buildCourses()
     auto* frame = new QGroupBox(QStringLiteral("レコードコース"));
     frame->setObjectName(QStringLiteral("FrameCourse"));
     auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
     courses_ = new QListWidget;
     courses_->setObjectName(QStringLiteral("ListCourse"));
     courses_->setFlow(QListView::LeftToRight);
@@ -215,6 +228,7 @@ QWidget* frmFILE::buildSortButtons(const char* caption, const QString& name, boo
     auto* frame = new QGroupBox(QString::fromUtf8(caption));
     frame->setObjectName(QStringLiteral("FrameSort") + name);
     auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(4, 2, 4, 2);
     for (bool ascending : {true, false}) {
         auto* b = makeButton(ascending ? "A-Z" : "Z-A", QStringLiteral("Command") + name + (ascending ? "AZ" : "ZA"));
         connect(b, &QPushButton::clicked, this, [this, folders, ascending] {
