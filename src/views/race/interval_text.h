@@ -27,4 +27,9 @@ std::string IntervalText(std::string_view earlier, std::string_view later);
 // larger month counts in half-width digits, the year part in full-width digits.
 std::string intervalDisplayText(const Interval& interval);
 
+// A text for the narrow interval column (300 twips, two half-width characters wide): one
+// character a line, a run of half-width characters ("10") kept on one line, so that the whole
+// text shows ("８\nヶ\n月\n半").
+std::string stackedForNarrowColumn(std::string_view text);
+
 } // namespace hoofline

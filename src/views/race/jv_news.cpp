@@ -30,7 +30,7 @@ constexpr Alignment kRightCentre{HAlign::Right, VAlign::Centre};
 
 void writeInterval(GridCell& cell, const PastRace& p, bool latest)
 {
-    cell.text = intervalDisplayText(p.interval);
+    cell.text = stackedForNarrowColumn(intervalDisplayText(p.interval));
     cell.fontPointSize = kIntervalPoints;
     const TextLook look = intervalLook(p.interval, latest);
     cell.foreColour = look.fore;

@@ -103,7 +103,7 @@ TEST_F(Newspaper, PastRacesAreFinalEarlierRacesLatestFirstAtMostEight)
     const int row = rowOf(g, 1);
     ASSERT_GT(row, 0);
     EXPECT_EQ(linesOf(g.cell(row, 9).text)[0].substr(0, 15), "東京   240421");
-    EXPECT_EQ(g.cell(row, 8).text, "２週");
+    EXPECT_EQ(g.cell(row, 8).text, "２\n週");
     EXPECT_EQ(g.cell(row, 9).pictureId, positionPicture(1));  // placed first: its picture, top right
     EXPECT_EQ(linesOf(g.cell(row, 11).text)[0].substr(0, 15), "東京   240407");
     EXPECT_EQ(linesOf(g.cell(row, 13).text)[0].substr(0, 15), "東京   240324");

@@ -69,6 +69,13 @@ TEST(IntervalText, ByDaysBetweenTheRaces)
         EXPECT_EQ(intervalDisplayText(iv), c.shown) << c.days << " days";
         EXPECT_EQ(IntervalText(daysBefore(c.days), "20240512"), c.text) << c.days << " days (yyyymmdd)";
     }
+    // In the narrow column: a character a line, half-width runs together.
+    const std::pair<const char*, const char*> stacked[] = {
+        {"", ""}, {"連闘", "連\n闘"}, {"１週", "１\n週"}, {"８ヶ月半", "８\nヶ\n月\n半"},
+        {"11ヶ月半", "11\nヶ\n月\n半"}, {"１年10ヶ月", "１\n年\n10\nヶ\n月"}, {"ｱｲ月", "ｱｲ\n月"},
+    };
+    for (const auto& [shown, column] : stacked)
+        EXPECT_EQ(stackedForNarrowColumn(shown), column) << shown;
     EXPECT_EQ(IntervalText("2024/13/01", "2024/05/12"), "");  // a date that does not read
     EXPECT_EQ(IntervalText("2024/05/20", "2024/05/12"), "");  // negative
 }
