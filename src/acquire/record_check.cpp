@@ -15,13 +15,16 @@ constexpr std::string_view kNotFiled = "保存しませんでした";
 
 struct RecordLength {
     std::string_view id;
-    std::size_t length;  // with CR LF; where the editions differ, the shorter
+    std::size_t length;  // with CR LF; where the editions differ, the shortest
 };
+// Older editions still arrive in copied files and older setups, with their keys where the
+// current edition has them: UM 1577, HN 245, BR 537, HS 196 (the first edition), SK 178 (now
+// 208) and CK 6864 (now 6870).
 constexpr RecordLength kRecordLengths[] = {
     {"RA", 1272}, {"SE", 555},   {"HR", 719},   {"O1", 962},    {"O2", 2042},   {"O3", 2654},  {"O4", 4031},
-    {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"UM", 1577},   {"CK", 6870},   {"HN", 245},   {"BR", 537},
+    {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"UM", 1577},   {"CK", 6864},   {"HN", 245},   {"BR", 537},
     {"BN", 477},  {"HS", 196},   {"HY", 123},   {"WH", 847},    {"WE", 42},     {"CC", 50},    {"JC", 161},
-    {"AV", 78},   {"TC", 45},    {"KS", 4173},  {"CH", 3862},   {"RC", 501},    {"SK", 208},   {"HC", 60},
+    {"AV", 78},   {"TC", 45},    {"KS", 4173},  {"CH", 3862},   {"RC", 501},    {"SK", 178},   {"HC", 60},
     {"YS", 382},  {"WF", 7215},  {"DM", 303},   {"TM", 141},    {"H1", 28955},  {"H6", 102890},
 };
 

@@ -2,6 +2,7 @@
 // filing profiles, the way to load data without the data service.
 #include <iostream>
 #include <map>
+#include <utility>
 
 #include "acquire/download_request.h"
 #include "acquire/download_steps.h"
@@ -27,6 +28,7 @@ const std::map<std::string, FilingProfile> kProfiles{{"accumulated", FilingProfi
 struct Tally {
     long long records = 0;
     std::map<FilingOutcome, long long> outcomes;
+    std::map<std::string, long long> notFiledKinds;  // record id -> records the profile leaves out
 };
 
 // Files every record of one file, each ended by CR LF. A record without its line end (a file
@@ -62,6 +64,8 @@ bool importFile(const std::string& path, WholeFileReader& reader, RecordStore& s
         else
             result = store.FileRecord(record, profile);
         ++tally.outcomes[result.outcome];
+        if (result.outcome == FilingOutcome::NotFiled)
+            ++tally.notFiledKinds[printableBytes(record.substr(0, 2))];
         request.noteFiling(result, recordPlace(path, count));
     }
     tally.records += count;
@@ -101,8 +105,17 @@ CommandInfo importCommand()
                 {FilingOutcome::NotFiled, "not filed"}, {FilingOutcome::Rejected, "rejected"},
                 {FilingOutcome::Failed, "failed"}};
             std::cout << tally.records << " records";
-            for (const auto& [outcome, n] : tally.outcomes)
+            for (const auto& [outcome, n] : tally.outcomes) {
                 std::cout << ", " << n << " " << kNames.at(outcome);
+                // Which kinds the profile left out, so that a passed-over file is not a mystery.
+                if (outcome == FilingOutcome::NotFiled) {
+                    std::cout << " by the " << args->profile << " profile";
+                    const char* sep = " (";
+                    for (const auto& [id, count] : tally.notFiledKinds)
+                        std::cout << std::exchange(sep, ", ") << id << " " << count;
+                    std::cout << ")";
+                }
+            }
             std::cout << "\n";
             return ok && !request.failed() ? 0 : 1;
         });

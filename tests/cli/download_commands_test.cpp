@@ -205,5 +205,41 @@ TEST(DownloadCommands, ImportFilesTheRecordsOfAFileAndReportsAMissingOne)
     fs::remove_all(base);
 }
 
+// Records of older editions go in by their keys; kinds that the profile leaves out are
+// counted per kind; a record shorter than every edition of its kind is still refused.
+TEST(DownloadCommands, ImportFilesOlderEditionsAndCountsTheKindsLeftOut)
+{
+    const fs::path base = fs::temp_directory_path() / ("hoofline-import-old-" + std::to_string(::getpid()));
+    fs::create_directories(base / "home");
+    std::ofstream(base / "home/Hoofline.ini", std::ios::binary)
+        << "[Dir Directory]\r\nDenDir=" << (base / "RACE").string() << "/\r\nUmaDir=" << (base / "MASTER").string()
+        << "/\r\nOdzDir=" << (base / "ODDS").string() << "/\r\n";
+    auto record = [](const char* id, std::size_t length, std::initializer_list<std::pair<std::size_t, std::string>> at) {
+        std::string r(length - 2, ' ');
+        r.replace(0, 3, std::string(id) + "1");
+        r.replace(3, 8, "20241201");
+        for (const auto& [pos, text] : at)
+            r.replace(pos - 1, text.size(), text);
+        return r + "\r\n";
+    };
+    const std::string sk = record("SK", 178, {{12, "2022104567"}});
+    const std::string ck = record("CK", 6864, {{12, "20241222"}, {20, "06"}, {26, "11"}, {28, "2021105432"}});
+    const std::string shortSk = record("SK", 177, {{12, "2022104568"}});
+    std::ofstream(base / "in.jvd", std::ios::binary)
+        << sk << ck << shortSk << record("DM", 303, {}) << record("DM", 303, {}) << record("TM", 141, {})
+        << record("JG", 80, {});
+    const std::string home = "--home " + (base / "home").string() + " ";
+    const CliRun run = cli(home + "import " + (base / "in.jvd").string(), base / "err.txt");
+    EXPECT_EQ(readAll(base / "MASTER/SK/2022/SK2022104567.txt"), sk);
+    EXPECT_EQ(readAll(base / "MASTER/UM/2021/2021105432/CK20211054322024122206" "11.txt"), ck);
+    EXPECT_FALSE(fs::exists(base / "MASTER/SK/2022/SK2022104568.txt"));
+    EXPECT_NE(readAll(base / "err.txt").find("SK　長さ: 175バイト（176バイトに足りません）"), std::string::npos)
+        << readAll(base / "err.txt");
+    EXPECT_NE(run.out.find("7 records, 2 created, 4 not filed by the accumulated profile (DM 2, JG 1, TM 1), 1 rejected"),
+              std::string::npos)
+        << run.out;
+    fs::remove_all(base);
+}
+
 } // namespace
 } // namespace hoofline::testing
