@@ -33,27 +33,39 @@ bool equalsIgnoringCase(std::string_view a, std::string_view b)
            std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lowerAscii(x) == lowerAscii(y); });
 }
 
-// Compares a name read from the file (CP932) with a name asked for (UTF-8). Names are folded
-// as UTF-8: folding CP932 bytes would also fold the second byte of a double-byte character.
-bool nameMatches(std::string_view cp932, std::string_view utf8)
+// Whether the bytes are well-formed UTF-8 (shortest forms, no surrogates, up to U+10FFFF).
+bool isValidUtf8(std::string_view s)
 {
-    if (isAscii(cp932))
-        return equalsIgnoringCase(cp932, utf8);
-    return equalsIgnoringCase(sjisToUtf8(cp932), utf8);
-}
-
-// The name of a section header line ("[name]", blanks allowed around it), or nothing.
-std::optional<std::string_view> headerName(std::string_view line)
-{
-    line = trim(line);
-    if (line.empty() || line.front() != '[')
-        return std::nullopt;
-    for (std::size_t i = 1; i < line.size();) {
-        if (line[i] == ']')
-            return trim(line.substr(1, i - 1));
-        i += static_cast<std::size_t>(sjisCharWidth(static_cast<unsigned char>(line[i])));
+    for (std::size_t i = 0; i < s.size();) {
+        const auto b = static_cast<unsigned char>(s[i]);
+        std::size_t n = 0;
+        unsigned char low = 0x80, high = 0xBF;  // range of the first continuation byte
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            n = 1;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            n = 2;
+            low = b == 0xE0 ? 0xA0 : 0x80;
+            high = b == 0xED ? 0x9F : 0xBF;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            n = 3;
+            low = b == 0xF0 ? 0x90 : 0x80;
+            high = b == 0xF4 ? 0x8F : 0xBF;
+        } else {
+            return false;
+        }
+        if (i + n >= s.size())
+            return false;
+        for (std::size_t k = 1; k <= n; ++k) {
+            const auto c = static_cast<unsigned char>(s[i + k]);
+            if (c < (k == 1 ? low : 0x80) || c > (k == 1 ? high : 0xBF))
+                return false;
+        }
+        i += n + 1;
     }
-    return std::nullopt;
+    return true;
 }
 
 struct KeyLine {
@@ -74,6 +86,41 @@ bool hasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::s
 
 } // namespace
 
+std::string IniDocument::decoded(std::string_view stored) const
+{
+    return encoding_ == Encoding::Utf8 ? std::string(stored) : sjisToUtf8(stored);
+}
+
+std::string IniDocument::encoded(std::string_view utf8) const
+{
+    return encoding_ == Encoding::Utf8 ? std::string(utf8) : utf8ToSjis(utf8);
+}
+
+// Compares a name read from the file with a name asked for (UTF-8). Names are folded as
+// UTF-8: folding CP932 bytes would also fold the second byte of a double-byte character.
+bool IniDocument::nameMatches(std::string_view stored, std::string_view utf8) const
+{
+    if (isAscii(stored))
+        return equalsIgnoringCase(stored, utf8);
+    return equalsIgnoringCase(decoded(stored), utf8);
+}
+
+// The name of a section header line ("[name]", blanks allowed around it), or nothing. In
+// CP932 the scan steps over double-byte characters, whose second byte may be "]"; in UTF-8
+// no byte of a longer character is.
+std::optional<std::string_view> IniDocument::headerName(std::string_view line) const
+{
+    line = trim(line);
+    if (line.empty() || line.front() != '[')
+        return std::nullopt;
+    for (std::size_t i = 1; i < line.size();) {
+        if (line[i] == ']')
+            return trim(line.substr(1, i - 1));
+        i += encoding_ == Encoding::Utf8 ? 1 : static_cast<std::size_t>(sjisCharWidth(static_cast<unsigned char>(line[i])));
+    }
+    return std::nullopt;
+}
+
 bool FitsCp932(std::string_view utf8)
 {
     // The encoder writes "?" for every character it cannot convert.
@@ -89,9 +136,15 @@ IniDocument IniDocument::parse(std::string_view bytes)
     // left there it would hide the first section header, and a write would add that section
     // a second time.
     static constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom)
-        bytes.remove_prefix(kUtf8Bom.size());
     IniDocument doc;
+    if (bytes.substr(0, kUtf8Bom.size()) == kUtf8Bom) {
+        bytes.remove_prefix(kUtf8Bom.size());
+        doc.byteOrderMark_ = true;
+    }
+    // Only text beyond ASCII tells the encodings apart; CP932 Japanese is (all but always)
+    // not valid UTF-8.
+    if ((doc.byteOrderMark_ || !isAscii(bytes)) && isValidUtf8(bytes))
+        doc.encoding_ = Encoding::Utf8;
     std::size_t start = 0;
     while (start < bytes.size()) {
         std::size_t end = bytes.find_first_of("\r\n", start);
@@ -107,7 +160,7 @@ IniDocument IniDocument::parse(std::string_view bytes)
 
 std::string IniDocument::serialize() const
 {
-    std::string out;
+    std::string out = byteOrderMark_ && encoding_ == Encoding::Utf8 ? "\xEF\xBB\xBF" : "";
     for (const auto& line : lines_) {
         out += line;
         out += "\r\n";
@@ -149,7 +202,7 @@ std::optional<std::string> IniDocument::value(std::string_view section, std::str
     auto index = findKey(*span, key);
     if (!index)
         return std::nullopt;
-    return sjisToUtf8(keyLine(lines_[*index])->value);
+    return decoded(keyLine(lines_[*index])->value);
 }
 
 bool IniDocument::set(std::string_view section, std::string_view key, std::string_view value)
@@ -158,16 +211,20 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     key = trim(key);
     if (section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
         section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        key.front() == '[' || !FitsCp932(section) || !FitsCp932(key) || !FitsCp932(value))
+        key.front() == '[')
+        return false;
+    if (encoding_ == Encoding::Cp932 && (!FitsCp932(section) || !FitsCp932(key) || !FitsCp932(value)))
+        return false;
+    if (encoding_ == Encoding::Utf8 && (!isValidUtf8(section) || !isValidUtf8(key) || !isValidUtf8(value)))
         return false;
 
     std::string text(value);
     std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
-    std::string line = utf8ToSjis(key) + "=" + utf8ToSjis(text);
+    std::string line = encoded(key) + "=" + encoded(text);
 
     auto span = findSection(section);
     if (!span) {
-        lines_.push_back("[" + utf8ToSjis(section) + "]");
+        lines_.push_back("[" + encoded(section) + "]");
         lines_.push_back(std::move(line));
         return true;
     }
@@ -201,7 +258,7 @@ std::vector<std::string> IniDocument::sections() const
     std::vector<std::string> names;
     for (const auto& line : lines_)
         if (auto name = headerName(line))
-            names.push_back(sjisToUtf8(*name));
+            names.push_back(decoded(*name));
     return names;
 }
 
@@ -211,7 +268,7 @@ std::vector<std::string> IniDocument::keys(std::string_view section) const
     if (auto span = findSection(section))
         for (std::size_t i = span->begin + 1; i < span->end; ++i)
             if (auto kv = keyLine(lines_[i]); kv && !kv->key.empty())
-                names.push_back(sjisToUtf8(kv->key));
+                names.push_back(decoded(kv->key));
     return names;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 // Sectioned key=value files (the settings file, the download log and its copy, the feed's own
-// settings). Text on disk is CP932 with CR LF line ends; the API speaks UTF-8.
+// settings). Text on disk is CP932 with CR LF line ends; the API speaks UTF-8. A file that an
+// editor saved as UTF-8 (valid UTF-8 with bytes beyond ASCII, with or without a byte-order
+// mark) is read as UTF-8 and written back as UTF-8, so that its Japanese paths keep their
+// meaning.
 //
 // Behaviour callers rely on:
 // - section and key names match without regard to ASCII case; the first matching section and,
@@ -29,18 +32,23 @@ bool FitsCp932(std::string_view utf8);
 // The parsed lines of one file. Pure: no file access.
 class IniDocument {
 public:
+    enum class Encoding { Cp932, Utf8 };
+
     IniDocument() = default;
-    // Splits CP932 bytes into lines (CR LF, LF or CR end a line).
-    static IniDocument parse(std::string_view cp932);
-    // The file's bytes: every line ended by CR LF.
+    // Splits the file's bytes into lines (CR LF, LF or CR end a line); its encoding is UTF-8
+    // when the bytes are valid UTF-8 and hold a byte beyond ASCII, CP932 otherwise.
+    static IniDocument parse(std::string_view bytes);
+    // The file's bytes: every line ended by CR LF, in the file's encoding (a UTF-8 file keeps
+    // its byte-order mark).
     std::string serialize() const;
+    Encoding encoding() const { return encoding_; }
 
     // The value in UTF-8, or nothing when the section or key is missing.
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Sets key=value. Returns false (and changes nothing) when the section or key name could
-    // not be read back as written (empty, line breaks, "=" in a key, "]" in a section) or
-    // when a name or the value has characters without a CP932 form (a folder path would
-    // otherwise come back as a different path). Line breaks in the value become blanks so
+    // not be read back as written (empty, line breaks, "=" in a key, "]" in a section) or,
+    // in a CP932 file, when a name or the value has characters without a CP932 form (a folder
+    // path would otherwise come back as a different path). Line breaks in the value become blanks so
     // that a value can never add lines.
     bool set(std::string_view section, std::string_view key, std::string_view value);
     // Removes the first matching key line. Returns whether one was removed.
@@ -59,8 +67,14 @@ private:
     };
     std::optional<Span> findSection(std::string_view section) const;
     std::optional<std::size_t> findKey(const Span& span, std::string_view key) const;
+    std::optional<std::string_view> headerName(std::string_view line) const;
+    bool nameMatches(std::string_view stored, std::string_view utf8) const;
+    std::string decoded(std::string_view stored) const;
+    std::string encoded(std::string_view utf8) const;
 
-    std::vector<std::string> lines_; // CP932, without line ends
+    std::vector<std::string> lines_; // in the file's encoding, without line ends
+    Encoding encoding_ = Encoding::Cp932;
+    bool byteOrderMark_ = false;
 };
 
 // One file on disk. Every call reads the file afresh (several windows write their own keys

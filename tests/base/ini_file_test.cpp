@@ -122,10 +122,42 @@ TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsSkipped)
     writeBytes(ini.path(), "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.1.0\r\n[Option]\r\nDIFF=1\r\n");
     EXPECT_EQ(ini.value("Hoofline", "Version"), "0.1.0");
     ASSERT_TRUE(ini.write("Hoofline", "Version", "0.2.0"));
-    // The section is found, not added again; the mark is not written back.
-    EXPECT_EQ(readBytes(ini.path()), "[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\n");
+    // The section is found, not added again; the mark stays, and with it the file's encoding
+    // (UTF-8: a Japanese value is written as UTF-8).
+    EXPECT_EQ(readBytes(ini.path()), "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\n");
+    ASSERT_TRUE(ini.write("Option", "Dir", "競馬"));
+    EXPECT_EQ(readBytes(ini.path()),
+              "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\nDir=競馬\r\n");
     // Only a mark at the very start is one.
     EXPECT_EQ(IniDocument::parse("[A]\r\n\xEF\xBB\xBF[B]\r\nk=1\r\n").value("B", "k"), std::nullopt);
+}
+
+// A settings file that a Linux editor saved as UTF-8 reads as UTF-8 and is written back as
+// UTF-8; one in CP932 stays CP932.
+TEST(IniFile, KeepsTheEncodingTheFileHad)
+{
+    TempFolder dir;
+    const IniFile ini(dir / "Hoofline.ini");
+    // "【" ends in byte 90, a CP932 lead byte: read as CP932 the "]" after it would be lost.
+    const std::string utf8 = "; 設定\n[Dir Directory]\nDenDir=/home/u/競馬/RACE/\n[【保存先】]\nk=ウマ\n";
+    writeBytes(ini.path(), utf8);
+    EXPECT_EQ(ini.value("Dir Directory", "DenDir"), "/home/u/競馬/RACE/");
+    EXPECT_EQ(ini.value("【保存先】", "k"), "ウマ");
+    ASSERT_TRUE(ini.write("Dir Directory", "UmaDir", "/home/u/競馬/MASTER/"));
+    // Unknown lines stay as they were; every line ends with CR LF as always.
+    EXPECT_EQ(readBytes(ini.path()), "; 設定\r\n[Dir Directory]\r\nDenDir=/home/u/競馬/RACE/\r\n"
+                                     "UmaDir=/home/u/競馬/MASTER/\r\n[【保存先】]\r\nk=ウマ\r\n");
+    EXPECT_EQ(IniDocument::parse(readBytes(ini.path())).encoding(), IniDocument::Encoding::Utf8);
+
+    // CP932 Japanese is not valid UTF-8: the file stays CP932.
+    writeBytes(ini.path(), "[Dir Directory]\r\nDenDir=/data/\x8B\xA3\x94\x6E/\r\n");
+    EXPECT_EQ(ini.value("Dir Directory", "DenDir"), "/data/競馬/");
+    ASSERT_TRUE(ini.write("Dir Directory", "UmaDir", "/data/馬/"));
+    EXPECT_EQ(readBytes(ini.path()), "[Dir Directory]\r\nDenDir=/data/\x8B\xA3\x94\x6E/\r\nUmaDir=/data/\x94\x6E/\r\n");
+
+    // Text that is nearly UTF-8 (a cut character, an overlong form, a surrogate) is CP932.
+    for (const char* bytes : {"k=\xE7\xAB\r\n", "k=\xC0\xAF\r\n", "k=\xED\xA0\x80\r\n", "k=abc\r\n"})
+        EXPECT_EQ(IniDocument::parse(bytes).encoding(), IniDocument::Encoding::Cp932) << bytes;
 }
 
 TEST(IniFile, ReplacesTheFileWithoutLeavingTemporaryFiles)
