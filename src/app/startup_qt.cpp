@@ -58,6 +58,8 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
                      Qt::QueuedConnection);
     main_->show();
     QCoreApplication::processEvents();
+    if (!app_->settingsProblem.empty())
+        showMessage(main_.get(), app_->settingsProblem, MessageIcon::Exclamation, MessageButtons::Ok);
 
     for (StartupWindow window : StartupWindows(app_->settings))
         main_->showChildWindow(windowName(window));

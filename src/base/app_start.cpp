@@ -1,5 +1,7 @@
 #include "base/app_start.h"
 
+#include <fstream>
+
 #include "base/app_paths.h"
 
 namespace hoofline {
@@ -16,9 +18,27 @@ AppStart StartApplication(const std::filesystem::path& programFolder, const std:
     start.productName = ProductName();
     start.version = VersionString();
     start.softwareId = SoftwareId(start.settingsFile);
-    start.ok = start.settings.load() && start.ok;
+    const bool loaded = start.settings.load();
+    start.ok = loaded && start.ok;
+    start.settingsProblem = SettingsFileProblem(start.settingsFile, loaded);
     start.settings.completeRoots(userHome);
     return start;
+}
+
+std::string SettingsFileProblem(const std::filesystem::path& file, bool loaded)
+{
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    std::string problem;
+    if (std::filesystem::is_directory(status))
+        problem = "設定ファイルがフォルダのため、設定を読み込めず保存もできません。";
+    else if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        problem = "設定ファイルが通常のファイルでないため、設定を読み込めず保存もできません。";
+    else if (!loaded)
+        problem = "設定ファイルを作成できませんでした。設定は保存されません。";
+    else if (std::ifstream probe(file, std::ios::binary); !probe)
+        problem = "設定ファイルを読み込めませんでした。設定は既定のまま、保存もできません。";
+    return problem.empty() ? problem : problem + "\r\n" + file.string();
 }
 
 bool NeedsInitialSettings(const Settings& settings) { return !AnyStoreRootExists(settings.roots()); }

@@ -18,6 +18,9 @@ struct AppStart {
     Settings settings;
     // False when the program folder or a missing settings file could not be created.
     bool ok = true;
+    // Why the settings cannot be read or kept (the settings file is a folder, cannot be read
+    // or could not be made), for the user at start; empty when they can.
+    std::string settingsProblem;
 
     explicit AppStart(std::filesystem::path folder);
 };
@@ -25,6 +28,9 @@ struct AppStart {
 // Creates the program folder when missing, reads or creates its settings file and completes
 // the store roots (default roots under `userHome`).
 AppStart StartApplication(const std::filesystem::path& programFolder, const std::filesystem::path& userHome);
+
+// Why the settings file at `file` cannot serve (after a load that reported `loaded`), or "".
+std::string SettingsFileProblem(const std::filesystem::path& file, bool loaded);
 
 // True when no store root exists as a folder: the initial settings dialog follows start-up.
 bool NeedsInitialSettings(const Settings& settings);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/app_start.h"
+#include "base/settings_file.h"
 #include "app/startup_plan.h"
 #include "support/temp_folder.h"
 
@@ -51,6 +52,23 @@ TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExis
     EXPECT_EQ(start.settings.roots().flash(), (dir / "odds").string() + "/");
     EXPECT_EQ(start.settings.roots().race(), (dir / "home").string() + "/Keiba/JRA-VAN/RACE/");
     EXPECT_FALSE(NeedsInitialSettings(start.settings));
+}
+
+TEST(StartApplication, SaysWhenTheSettingsFileCannotServe)
+{
+    TempFolder dir;
+    const auto folder = dir / "app";
+    // A folder where the settings file belongs: nothing can be read or kept.
+    std::filesystem::create_directories(folder / "Hoofline.ini");
+    const AppStart start = StartApplication(folder, dir / "home");
+    EXPECT_EQ(start.settingsProblem, "設定ファイルがフォルダのため、設定を読み込めず保存もできません。\r\n" +
+                                         (folder / "Hoofline.ini").string());
+    EXPECT_FALSE(WriteIni("Option", "DIFF", "1", start.settingsFile));
+
+    // A settings file made on a first run, and one read on a later run: nothing to say.
+    const auto fresh = dir / "fresh";
+    EXPECT_EQ(StartApplication(fresh, dir / "home").settingsProblem, "");
+    EXPECT_EQ(StartApplication(fresh, dir / "home").settingsProblem, "");
 }
 
 } // namespace

@@ -127,6 +127,20 @@ private slots:
         QVERIFY(!start.app().settings.firstRun());
     }
 
+    void aSettingsFileThatIsAFolderIsNamedAtStart()
+    {
+        ShellFolders f;
+        std::filesystem::create_directories(f.ini());
+        std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/ODDS");
+        whenModal([](QWidget* modal) { modal->close(); });
+        DesktopStart start;
+        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(message_script::shown().size(), size_t(1));
+        QCOMPARE(message_script::shown()[0].text,
+                 "設定ファイルがフォルダのため、設定を読み込めず保存もできません。\r\n" + f.ini().string());
+        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Exclamation);
+    }
+
     void secondCopyIsRefusedBeforeTouchingAnyFile()
     {
         ShellFolders f;
