@@ -76,13 +76,6 @@ QPageSize::PageSizeId pageSizeId(PaperSize paper)
     return QPageSize::A4;
 }
 
-double textHeight(const QFont& font, const QString& text, double width)
-{
-    if (text.isEmpty())
-        return 0;
-    return QFontMetricsF(font).boundingRect(QRectF(0, 0, width, 1e7), Qt::AlignLeft | Qt::AlignTop, text).height();
-}
-
 } // namespace
 
 void paintGrid(QPainter& painter, const GridModel& grid, const GridImages& images, QPointF origin,
@@ -148,38 +141,79 @@ void applyPrintOptions(QPrinter& printer, const GridPrintOptions& options)
     printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
 }
 
-void paintGridPage(QPainter& painter, QSizeF pageTwips, double unitsPerTwip, const GridModel& grid,
-                   const GridImages& images, const GridPrintOptions& options)
+namespace {
+
+// A page's texts, fonts and plan at 100 % zoom, and the part of the page they use.
+struct PageLayout {
+    QFont headingFont;
+    QFont notesFont;
+    QString heading;
+    QString notes;
+    double textWidth = 0;
+    GridPagePlan plan;
+    QSizeF used;
+};
+
+PageLayout layOutPage(QSizeF pageTwips, const GridModel& grid, const GridPrintOptions& options)
 {
-    const double pageWidth = pageTwips.width();
+    PageLayout page;
+    const QFont printFont(QString::fromUtf8(kPrintFont));
+    page.headingFont = inTwips(printFont, kHeadingPoints);
+    page.notesFont = inTwips(printFont, kNotesPoints);
+    page.heading = QString::fromStdString(grid.texts.heading);
+    page.notes = QString::fromStdString(grid.texts.notes);
+    page.textWidth = std::max(pageTwips.width() - options.leftMarginTwips, 1.0);
+    const QRectF room(0, 0, page.textWidth, 1e7);
+    const QRectF headingBox = page.heading.isEmpty()
+                                  ? QRectF()
+                                  : QFontMetricsF(page.headingFont).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, page.heading);
+    const QRectF notesBox = page.notes.isEmpty()
+                                ? QRectF()
+                                : QFontMetricsF(page.notesFont).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, page.notes);
+    page.plan = planGridPage(pageTwips.width(), pageTwips.height(), grid.widthTwips(), grid.heightTwips(), options,
+                             headingBox.height(), notesBox.height(), grid.texts.notesOffsetTwips);
+    const GridPagePlan& plan = page.plan;
+    page.used = QSizeF(std::max({plan.grid.x + plan.grid.width, plan.headingX + headingBox.width(),
+                                 plan.notesX + notesBox.width()}),
+                       std::max({plan.grid.y + plan.grid.height, plan.headingY + headingBox.height(),
+                                 notesBox.isEmpty() ? 0.0 : plan.notesY + notesBox.height()}));
+    return page;
+}
+
+} // namespace
+
+PageTiles gridPageTiles(QSizeF pageTwips, const GridModel& grid, const GridPrintOptions& options)
+{
+    const PageLayout page = layOutPage(pageTwips, grid, options);
+    return zoomedPageTiles(pageTwips.width(), pageTwips.height(), page.used.width(), page.used.height(),
+                           options.zoomPercent);
+}
+
+void paintGridPage(QPainter& painter, QSizeF pageTwips, double unitsPerTwip, const GridModel& grid,
+                   const GridImages& images, const GridPrintOptions& options, QPoint tile)
+{
     const double pageHeight = pageTwips.height();
     const double zoom = std::max(options.zoomPercent, 1) / 100.0;
+    const PageLayout page = layOutPage(pageTwips, grid, options);
+    const GridPagePlan& plan = page.plan;
     painter.save();
     painter.scale(unitsPerTwip * zoom, unitsPerTwip * zoom);
-
-    const QFont printFont(QString::fromUtf8(kPrintFont));
-    const QFont headingFont = inTwips(printFont, kHeadingPoints);
-    const QFont notesFont = inTwips(printFont, kNotesPoints);
-    const QString heading = QString::fromStdString(grid.texts.heading);
-    const QString notes = QString::fromStdString(grid.texts.notes);
-    const double textWidth = std::max(pageWidth - options.leftMarginTwips, 1.0);
-    const GridPagePlan plan = planGridPage(pageWidth, pageHeight, grid.widthTwips(), grid.heightTwips(), options,
-                                           textHeight(headingFont, heading, textWidth),
-                                           textHeight(notesFont, notes, textWidth), grid.texts.notesOffsetTwips);
+    // Sheet (across, down) of an enlarged printout shows the next page-sized piece.
+    painter.translate(-tile.x() * pageTwips.width() / zoom, -tile.y() * pageHeight / zoom);
 
     painter.setPen(QColor(Qt::black));
-    if (!heading.isEmpty()) {
-        painter.setFont(headingFont);
-        painter.drawText(QRectF(plan.headingX, plan.headingY, textWidth, pageHeight - plan.headingY),
-                         Qt::AlignLeft | Qt::AlignTop, heading);
+    if (!page.heading.isEmpty()) {
+        painter.setFont(page.headingFont);
+        painter.drawText(QRectF(plan.headingX, plan.headingY, page.textWidth, pageHeight - plan.headingY),
+                         Qt::AlignLeft | Qt::AlignTop, page.heading);
     }
     if (plan.gridScale > 0)
         paintGrid(painter, grid, images, QPointF(plan.grid.x, plan.grid.y), plan.gridScale, options.monochrome);
-    if (!notes.isEmpty()) {
-        painter.setFont(notesFont);
+    if (!page.notes.isEmpty()) {
+        painter.setFont(page.notesFont);
         painter.setPen(QColor(Qt::black));
-        painter.drawText(QRectF(plan.notesX, plan.notesY, textWidth, pageHeight - plan.notesY),
-                         Qt::AlignLeft | Qt::AlignTop, notes);
+        painter.drawText(QRectF(plan.notesX, plan.notesY, page.textWidth, pageHeight - plan.notesY),
+                         Qt::AlignLeft | Qt::AlignTop, page.notes);
     }
     painter.restore();
 }
@@ -190,12 +224,25 @@ PrintOutcome printGrid(QPrinter& printer, const GridModel& grid, const GridImage
     applyPrintOptions(printer, options);
     QPainter painter;
     if (!painter.begin(&printer)) {
-        const QString target = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-        return {false, QStringLiteral("cannot start printing on %1").arg(target)};
+        if (!printer.outputFileName().isEmpty())
+            return {false, QStringLiteral("cannot start printing into the file %1").arg(printer.outputFileName())};
+        if (!printer.printerName().isEmpty())
+            return {false, QStringLiteral("cannot start printing on the printer %1").arg(printer.printerName())};
+        return {false, QStringLiteral("cannot start printing: no printer is set up")};
     }
     // The printable area in twips; the painter's origin is its top-left corner.
-    const QRectF points = printer.pageLayout().paintRect(QPageLayout::Point);
-    paintGridPage(painter, points.size() * kTwipsPerPoint, printer.logicalDpiY() / 1440.0, grid, images, options);
+    const QSizeF pageTwips = printer.pageLayout().paintRect(QPageLayout::Point).size() * kTwipsPerPoint;
+    const PageTiles tiles = gridPageTiles(pageTwips, grid, options);
+    for (int down = 0; down < tiles.down; ++down) {
+        for (int across = 0; across < tiles.across; ++across) {
+            if ((down > 0 || across > 0) && !printer.newPage()) {
+                painter.end();
+                return {false, QStringLiteral("printing did not finish")};
+            }
+            paintGridPage(painter, pageTwips, printer.logicalDpiY() / 1440.0, grid, images, options,
+                          QPoint(across, down));
+        }
+    }
     if (!painter.end())
         return {false, QStringLiteral("printing did not finish")};
     return {true, {}};

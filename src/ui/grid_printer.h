@@ -2,6 +2,7 @@
 // Grids on paper: the grid painted at any scale on any paint device, and one page that holds
 // a heading (11 points), the grid fitted to the page and the notes (9 points) below it.
 #include <QImage>
+#include <QPoint>
 #include <QPointF>
 #include <QSizeF>
 #include <QString>
@@ -28,9 +29,12 @@ QImage gridImage(const GridModel& grid, const GridImages& images, double dpi = 9
 void applyPrintOptions(QPrinter& printer, const GridPrintOptions& options);
 
 // What printGrid puts on a page of `pageTwips` (the printable area) when the painter's device
-// has `unitsPerTwip` units per twip (its dpi / 1440) and its origin at the area's corner.
+// has `unitsPerTwip` units per twip (its dpi / 1440) and its origin at the area's corner;
+// above 100 % zoom, `tile` picks the sheet (across, down) of the enlarged printout.
 void paintGridPage(QPainter& painter, QSizeF pageTwips, double unitsPerTwip, const GridModel& grid,
-                   const GridImages& images, const GridPrintOptions& options);
+                   const GridImages& images, const GridPrintOptions& options, QPoint tile = {});
+// The sheets printGrid uses: one, or above 100 % zoom as many as the enlarged page needs.
+PageTiles gridPageTiles(QSizeF pageTwips, const GridModel& grid, const GridPrintOptions& options);
 
 struct PrintOutcome {
     bool printed = false;
@@ -38,8 +42,10 @@ struct PrintOutcome {
 };
 
 // Prints one page: the grid's heading at (left margin, top margin), the grid fitted to the page
-// keeping its shape (planGridPage), its notes below; the whole page scaled by the zoom.
-// Uses the printer as it is set up, after applying the options.
+// keeping its shape (planGridPage), its notes below; the whole page scaled by the zoom, what an
+// enlargement pushes past the page's edges on further sheets (gridPageTiles). Uses the printer
+// as it is set up, after applying the options; a printout that cannot start names the file or
+// printer, or says that no printer is set up.
 PrintOutcome printGrid(QPrinter& printer, const GridModel& grid, const GridImages& images,
                        const GridPrintOptions& options);
 // The same into a PDF file (when no printer is at hand).

@@ -3,6 +3,7 @@
 // of the paper size asked for, with the Japanese fonts embedded.
 #include <QFile>
 #include <QPainter>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -262,6 +263,47 @@ private slots:
         // The grid's and the heading's Japanese fonts are embedded, not a Latin stand-in.
         QVERIFY(bytes.contains("IPAGothic"));
         QVERIFY(bytes.contains("IPAPGothic"));
+    }
+
+    // Above 100 % the enlarged page goes on as many sheets as it needs; the sheet to the right
+    // holds the part that one sheet would cut off.
+    void anEnlargedPrintoutGoesOnFurtherSheets()
+    {
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("zoom.pdf");
+        GridPrintOptions options;
+        options.landscape = true;
+        options.zoomPercent = 200;
+        const PrintOutcome outcome = printGridToPdf(pdf, sampleGrid(), sampleImages(), options);
+        QVERIFY2(outcome.printed, qPrintable(outcome.error));
+        const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+        const int sheets = QString::fromLatin1(readAll(pdf)).count(pageObject);
+        QVERIFY2(sheets >= 2, qPrintable(QString::number(sheets)));
+
+        const QSizeF a4Landscape(16838, 11906);
+        const PageTiles tiles = gridPageTiles(a4Landscape, sampleGrid(), options);
+        QCOMPARE(sheets, tiles.across * tiles.down);
+        QCOMPARE(tiles.across, 2);
+        QImage right(QSize(842, 595), QImage::Format_ARGB32_Premultiplied);
+        right.fill(Qt::white);
+        QPainter p(&right);
+        paintGridPage(p, a4Landscape, 72.0 / 1440, sampleGrid(), sampleImages(), options, QPoint(1, 0));
+        p.end();
+        QVERIFY(!inked(right).isEmpty());
+
+        options.zoomPercent = 100;
+        QCOMPARE(gridPageTiles(a4Landscape, sampleGrid(), options).across, 1);
+        QCOMPARE(gridPageTiles(a4Landscape, sampleGrid(), options).down, 1);
+    }
+
+    void aPrintoutThatCannotStartSaysWhy()
+    {
+        // No printer and no file (what a machine without printers gives): said so.
+        QPrinter none;
+        none.setPrinterName(QString());
+        none.setOutputFileName(QString());
+        QCOMPARE(printGrid(none, sampleGrid(), sampleImages(), {}).error,
+                 QString("cannot start printing: no printer is set up"));
     }
 
     void aPdfThatCannotBeWrittenIsReported()

@@ -1,6 +1,7 @@
 #include "views/grid/grid_print_layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace hoofline {
 
@@ -28,6 +29,19 @@ GridPagePlan planGridPage(double pageWidth, double pageHeight, double gridWidth,
     const double below = plan.grid.y + std::max(plan.grid.height, notesOffsetTwips) + kNotesGapTwips;
     plan.notesY = std::max(std::min(below, pageHeight - notesHeight), plan.grid.y + plan.grid.height);
     return plan;
+}
+
+PageTiles zoomedPageTiles(double pageWidth, double pageHeight, double usedWidth, double usedHeight, int zoomPercent)
+{
+    PageTiles tiles;
+    if (zoomPercent <= 100 || pageWidth <= 0 || pageHeight <= 0)
+        return tiles;
+    const double zoom = zoomPercent / 100.0;
+    // A content edge within a twip of a page edge needs no further sheet.
+    auto sheets = [](double extent, double page) { return std::max(1, static_cast<int>(std::ceil((extent - 1) / page))); };
+    tiles.across = sheets(std::min(usedWidth, pageWidth) * zoom, pageWidth);
+    tiles.down = sheets(std::min(usedHeight, pageHeight) * zoom, pageHeight);
+    return tiles;
 }
 
 } // namespace hoofline

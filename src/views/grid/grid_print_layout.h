@@ -47,4 +47,14 @@ GridPagePlan planGridPage(double pageWidth, double pageHeight, double gridWidth,
                           const GridPrintOptions& options, double headingHeight, double notesHeight,
                           double notesOffsetTwips);
 
+// The sheets a zoomed printout takes: the page's content (its used part, `usedWidth` x
+// `usedHeight` twips at 100 %) scaled by the zoom, cut into pages of `pageWidth` x `pageHeight`
+// across and down. One sheet at 100 % and below; above, as many as the enlarged content needs,
+// so that nothing is cut off the right or bottom edge.
+struct PageTiles {
+    int across = 1;
+    int down = 1;
+};
+PageTiles zoomedPageTiles(double pageWidth, double pageHeight, double usedWidth, double usedHeight, int zoomPercent);
+
 } // namespace hoofline

@@ -81,5 +81,29 @@ TEST(GridPrintLayout, AnEmptyGridOrNoRoomGivesScaleZero)
     EXPECT_EQ(planGridPage(300, 300, 1000, 1000, {.topMarginTwips = 400}, 0, 0, 0).gridScale, 0);
 }
 
+TEST(GridPrintLayout, AnEnlargedPrintoutTakesTheSheetsItNeeds)
+{
+    // A4 landscape in twips; what the page uses at 100 %, and the sheets across and down.
+    const double w = 16838, h = 11906;
+    const struct {
+        double usedWidth, usedHeight;
+        int zoom, across, down;
+    } cases[] = {
+        {w, h, 100, 1, 1},          // at 100 % everything is on the page
+        {w, h, 70, 1, 1},           // smaller: one sheet
+        {w, h, 200, 2, 2},
+        {w, h * 0.6, 150, 2, 1},    // the grid fills the width: 0.9 of the height at 150 %
+        {w, h * 0.7, 150, 2, 2},
+        {w * 0.5, h * 0.5, 200, 1, 1},  // a quarter of the page fits on one sheet at twice the size
+        {w, h, 120, 2, 2},
+        {w + 500, h, 100, 1, 1},    // content beyond the page at 100 % is not chased further
+    };
+    for (const auto& c : cases) {
+        const PageTiles t = zoomedPageTiles(w, h, c.usedWidth, c.usedHeight, c.zoom);
+        EXPECT_EQ(t.across, c.across) << c.zoom << " " << c.usedWidth << " x " << c.usedHeight;
+        EXPECT_EQ(t.down, c.down) << c.zoom << " " << c.usedWidth << " x " << c.usedHeight;
+    }
+}
+
 } // namespace
 } // namespace hoofline
