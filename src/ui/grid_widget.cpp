@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -37,6 +38,10 @@ public:
     }
 };
 
+// How near a grid line the pointer grabs it, and the smallest size a drag leaves.
+constexpr int kEdgeGrabPixels = 3;
+constexpr int kSmallestDraggedSize = 4;
+
 } // namespace
 
 GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
@@ -65,6 +70,94 @@ void GridWidget::setGrid(const GridModel& grid)
 {
     grid_ = grid;
     render();
+}
+
+void GridWidget::setUserResizing(bool on)
+{
+    userResizing_ = on;
+    // The pointer shows a grid line it can drag before a button is pressed.
+    viewport()->setMouseTracking(on);
+}
+
+int GridWidget::columnEdgeAt(QPoint pos) const
+{
+    const int c = columnAt(pos.x());
+    if (c < 0)
+        return -1;
+    const int left = columnViewportPosition(c);
+    if (left + columnWidth(c) - pos.x() <= kEdgeGrabPixels)
+        return c;
+    if (pos.x() - left <= kEdgeGrabPixels && c > 0)
+        return c - 1;
+    return -1;
+}
+
+int GridWidget::rowEdgeAt(QPoint pos) const
+{
+    const int r = rowAt(pos.y());
+    if (r < 0)
+        return -1;
+    const int top = rowViewportPosition(r);
+    if (top + rowHeight(r) - pos.y() <= kEdgeGrabPixels)
+        return r;
+    if (pos.y() - top <= kEdgeGrabPixels && r > 0)
+        return r - 1;
+    return -1;
+}
+
+bool GridWidget::viewportEvent(QEvent* event)
+{
+    if (!userResizing_)
+        return QTableWidget::viewportEvent(event);
+    switch (event->type()) {
+    case QEvent::MouseMove: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        const QPoint pos = e->position().toPoint();
+        if (drag_.index >= 0) {
+            if (drag_.along == Qt::Horizontal)
+                setColumnWidth(drag_.index, std::max(kSmallestDraggedSize, drag_.startSize + pos.x() - drag_.startAt));
+            else
+                setRowHeight(drag_.index, std::max(kSmallestDraggedSize, drag_.startSize + pos.y() - drag_.startAt));
+            return true;
+        }
+        if (columnEdgeAt(pos) >= 0)
+            viewport()->setCursor(Qt::SplitHCursor);
+        else if (rowEdgeAt(pos) >= 0)
+            viewport()->setCursor(Qt::SplitVCursor);
+        else
+            viewport()->unsetCursor();
+        break;
+    }
+    case QEvent::MouseButtonPress: {
+        const auto* e = static_cast<QMouseEvent*>(event);
+        if (e->button() != Qt::LeftButton)
+            break;
+        const QPoint pos = e->position().toPoint();
+        if (const int c = columnEdgeAt(pos); c >= 0) {
+            drag_ = {Qt::Horizontal, c, columnWidth(c), pos.x()};
+            return true;
+        }
+        if (const int r = rowEdgeAt(pos); r >= 0) {
+            drag_ = {Qt::Vertical, r, rowHeight(r), pos.y()};
+            return true;
+        }
+        break;
+    }
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+        if (drag_.index >= 0) {
+            drag_ = {};
+            return true;
+        }
+        break;
+    case QEvent::Leave:
+        if (drag_.index < 0)
+            viewport()->unsetCursor();
+        break;
+    default:
+        break;
+    }
+    return QTableWidget::viewportEvent(event);
 }
 
 void GridWidget::render()

@@ -26,14 +26,32 @@ public:
     void setGrid(const GridModel& grid);
     const GridModel& grid() const { return grid_; }
 
+    // Lets the user widen or narrow a column, or heighten a row, by dragging its right or
+    // bottom grid line (the grid has no headers to drag); the next setGrid sizes them anew.
+    void setUserResizing(bool on);
+
 signals:
     void rowDoubleClicked(int row);
 
+protected:
+    bool viewportEvent(QEvent* event) override;
+
 private:
     void render();
+    // The column whose right edge, or the row whose bottom edge, lies within a few pixels of
+    // `pos` (viewport coordinates); -1 when none.
+    int columnEdgeAt(QPoint pos) const;
+    int rowEdgeAt(QPoint pos) const;
 
     GridModel grid_;
     GridImages images_;
+    bool userResizing_ = false;
+    struct Drag {
+        Qt::Orientation along = Qt::Horizontal;  // Horizontal: a column's width; Vertical: a row's height
+        int index = -1;
+        int startSize = 0;
+        int startAt = 0;
+    } drag_;
 };
 
 } // namespace hoofline

@@ -19,6 +19,7 @@
 #include <set>
 
 #include "base/settings_file.h"
+#include "base/twips.h"
 #include "jvgen/filed_store.h"
 #include "support/temp_folder.h"
 #include "ui/grid_widget.h"
@@ -439,6 +440,47 @@ private slots:
         QVERIFY(ReadIniNumber("Preview Window", "PedWidth", ini) >= 12000);
         QVERIFY(ReadIniNumber("Preview Window", "PedHeight", ini) >= 8000);
         win->w = nullptr;  // deleted on close
+    }
+
+    // At its designed size (no size stored) every caption is whole on every tab, the window
+    // growing where the font needs it; the pedigree tab's runner list keeps room for several
+    // runners however long the notes below it are.
+    void atItsDesignedSizeEveryCaptionIsWhole()
+    {
+        Window win(roots_);
+        frmDEN* w = win.w;
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(w->width() >= TwipsToPixels(12000, 96) && w->height() >= TwipsToPixels(8000, 96));
+        win.chooseLatestDate();
+        QVERIFY(clickRow(list(w, "ListViewRA2"), 10, true));
+        QTRY_VERIFY(list(w, "ListView1")->topLevelItemCount() > 0);
+        QTRY_VERIFY(!w->busy());
+        QVERIFY(clickRow(list(w, "ListView1"), 0, true));
+        QTRY_VERIFY(!w->busy());
+        QTRY_COMPARE(win.tabs()->currentIndex(), 3);
+        QVERIFY(w->findChild<QLabel*>("Label1")->text().count('\n') > 8);
+        for (int tab = 0; tab < win.tabs()->count(); ++tab) {
+            win.tabs()->setCurrentIndex(tab);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            for (QWidget* c : w->findChildren<QWidget*>()) {
+                if (!c->isVisible() || !(qobject_cast<QPushButton*>(c) || qobject_cast<QCheckBox*>(c) ||
+                                         qobject_cast<QComboBox*>(c)))
+                    continue;
+                QVERIFY2(c->width() >= c->sizeHint().width(),
+                         qPrintable(QString("tab %1: %2 is %3 wide, needs %4")
+                                        .arg(tab)
+                                        .arg(c->objectName())
+                                        .arg(c->width())
+                                        .arg(c->sizeHint().width())));
+            }
+            saveScreenshot(*w, QString("frmDEN-designed-%1").arg(tab));
+        }
+        win.tabs()->setCurrentIndex(3);
+        QCoreApplication::processEvents();
+        QTreeWidget* runners = list(w, "ListView1");
+        QVERIFY2(runners->viewport()->height() >= 5 * runners->visualItemRect(runners->topLevelItem(0)).height(),
+                 qPrintable(QString::number(runners->viewport()->height())));
     }
 
     // A picture of each tab, for looking at under a real display: of the season of this test,

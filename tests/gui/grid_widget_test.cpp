@@ -160,6 +160,43 @@ private slots:
         QCOMPARE(doubleClicked.front().front().toInt(), kRunnerRow);
         QVERIFY(!w.viewport()->findChild<QLineEdit*>());  // read-only: no editor opened
     }
+
+    // Grid lines dragged with the mouse: a column's right edge widens it, a row's bottom edge
+    // heightens it; off (the default), the same drag only selects.
+    void gridLinesDragToResizeColumnsAndRows()
+    {
+        for (bool resizing : {true, false}) {
+            GridWidget w;
+            w.resize(900, 400);
+            w.setUserResizing(resizing);
+            w.setGrid(sampleGrid());
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            const int width = w.columnWidth(1);
+            const int height = w.rowHeight(kRunnerRow);
+            const QRect cell = w.visualRect(w.model()->index(kRunnerRow, 1));
+
+            const QPoint rightEdge(cell.right(), cell.center().y());
+            QTest::mousePress(w.viewport(), Qt::LeftButton, {}, rightEdge);
+            QTest::mouseMove(w.viewport(), rightEdge + QPoint(40, 0));
+            QTest::mouseRelease(w.viewport(), Qt::LeftButton, {}, rightEdge + QPoint(40, 0));
+            QCOMPARE(w.columnWidth(1), resizing ? width + 40 : width);
+
+            const QPoint bottomEdge(cell.center().x(), cell.bottom());
+            QTest::mousePress(w.viewport(), Qt::LeftButton, {}, bottomEdge);
+            QTest::mouseMove(w.viewport(), bottomEdge + QPoint(0, 25));
+            QTest::mouseRelease(w.viewport(), Qt::LeftButton, {}, bottomEdge + QPoint(0, 25));
+            QCOMPARE(w.rowHeight(kRunnerRow), resizing ? height + 25 : height);
+            // A column cannot be dragged to nothing.
+            if (resizing) {
+                const QPoint edge(w.columnViewportPosition(1) + w.columnWidth(1) - 1, cell.center().y());
+                QTest::mousePress(w.viewport(), Qt::LeftButton, {}, edge);
+                QTest::mouseMove(w.viewport(), edge - QPoint(w.columnWidth(1) + 50, 0));
+                QTest::mouseRelease(w.viewport(), Qt::LeftButton, {}, edge - QPoint(w.columnWidth(1) + 50, 0));
+                QVERIFY(w.columnWidth(1) > 0 && w.columnWidth(1) < 10);
+            }
+        }
+    }
 };
 
 QTEST_MAIN(GridWidgetTest)

@@ -1,5 +1,7 @@
 #include "views/race/frmDEN.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -154,11 +156,13 @@ frmDEN::frmDEN(const ChildWindowContext& context, std::unique_ptr<JvLink> link, 
     if (!saveFolder.empty() && !std::filesystem::is_directory(saveFolder, ec))
         jvLink().settingsDialog();
 
-    // Resizable: at least the designed size, as large as the settings say.
+    // Resizable: at least the designed size, as large as the settings say; wider or taller
+    // where the captions in this font need it, so that none is cut.
     const double screenDpi = dpi();
     const WindowPlacement placed = ReadWindowPlacement(kPlacement, app_.settingsFile);
-    const int minWidth = TwipsToPixels(kMinWidthTwips, screenDpi);
-    const int minHeight = TwipsToPixels(kMinHeightTwips, screenDpi);
+    const QSize least = minimumSizeHint();
+    const int minWidth = std::max(TwipsToPixels(kMinWidthTwips, screenDpi), least.width());
+    const int minHeight = std::max(TwipsToPixels(kMinHeightTwips, screenDpi), least.height());
     setMinimumSize(minWidth, minHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(storedWindowSize(this, placed.width, placed.height, QSize(minWidth, minHeight)));

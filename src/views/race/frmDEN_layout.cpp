@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QToolButton>
@@ -227,16 +228,36 @@ QWidget* frmDEN::buildTabPedigree()
     });
     grid1_ = new GridWidget;
     grid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
+    grid1_->setUserResizing(true);
     for (std::size_t i = 0; i < 2; ++i) {
         labels_[i] = new QLabel(QString::fromUtf8(kLegend));
         labels_[i]->setObjectName(QStringLiteral("Label%1").arg(i + 1));
         labels_[i]->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         labels_[i]->setWordWrap(true);
     }
+    // The heading, notes and crosses of a pedigree can run long: they scroll below the list
+    // instead of squeezing it, and the line between the two can be dragged.
+    auto* notes = new QVBoxLayout;
+    notes->addWidget(labels_[0]);
+    notes->addWidget(labels_[1]);
+    notes->addStretch(1);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("PedigreeNotes"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(boxOf(notes));
+    scroll->setMinimumHeight(3 * QFontMetrics(labels_[0]->font()).lineSpacing());
+    auto* listAndNotes = new QSplitter(Qt::Vertical);
+    listAndNotes->setChildrenCollapsible(false);
+    listAndNotes->addWidget(view1_);
+    listAndNotes->addWidget(scroll);
+    listAndNotes->setStretchFactor(0, 1);
+    listAndNotes->setStretchFactor(1, 1);
+    // Room for the header and a few runners.
+    view1_->setMinimumHeight(view1_->header()->sizeHint().height() + 6 * QFontMetrics(view1_->font()).lineSpacing());
     auto* left = new QVBoxLayout;
-    left->addWidget(view1_, 1);
-    left->addWidget(labels_[0]);
-    left->addWidget(labels_[1]);
+    left->addWidget(listAndNotes, 1);
     QWidget* buttons = raceListButtons(1, view1_, TabPedigree, row1_);
     buttons->findChild<QPushButton*>(QStringLiteral("Command1_2"))->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     left->addWidget(buttons);
@@ -291,6 +312,7 @@ QWidget* frmDEN::buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view
     });
     grid = new GridWidget;
     grid->setObjectName(QStringLiteral("MSFlexGrid%1").arg(n));
+    grid->setUserResizing(true);
     labels_[n] = titleLabel(QStringLiteral("Label%1").arg(n + 1));
     auto* left = new QVBoxLayout;
     left->addWidget(list, 1);
