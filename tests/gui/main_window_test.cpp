@@ -247,6 +247,7 @@ private slots:
             }
             QMdiSubWindow* sub = frameOf(w);
             QVERIFY2(main.mdiArea()->viewport()->rect().contains(sub->geometry()), qPrintable(describe(sub->geometry())));
+            saveScreenshot(main, QStringLiteral("main-first-size-%1").arg(e.name));
             sub->close();
             QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
         }

@@ -132,6 +132,8 @@ TEST_F(Newspaper, PastRaceTextCarriesTheRaceAndTheRun)
     const GridModel g = build();
     const auto lines = linesOf(g.cell(rowOf(g, 1), 9).text);
     ASSERT_EQ(lines.size(), 6u);
+    // Course (6 bytes), a blank, the date, a blank, the race's short name.
+    EXPECT_EQ(lines[0], "東京   240428 テストＳ");
     EXPECT_NE(lines[1].find("重"), std::string::npos) << lines[1];
     EXPECT_NE(lines[1].find("14ﾄ  7ﾜ  5人"), std::string::npos) << lines[1];
     EXPECT_EQ(lines[2].substr(0, 8), "ダ1400 ");
