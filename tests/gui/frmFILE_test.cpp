@@ -170,6 +170,7 @@ private slots:
         const int characters = text->document()->firstBlock().length() - 1;
         QVERIFY(bytes > characters);
         QCOMPARE(statusPanel(t.w, 3), QString::fromStdString(groupedCount(bytes + 3)).prepend("現在桁 : "));
+        saveScreenshot(*t.w, "frmFILE-record");
     }
 
     void deleteMovesTheFileToTheTrashAfterTheConfirmation()

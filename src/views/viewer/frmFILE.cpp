@@ -79,9 +79,9 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     : ChildWindow(context, nullptr, QStringLiteral("frmFILE"), QStringLiteral("JRA-VANデータファイルビュア"), "File"),
       shell_(std::move(shell)), viewer_(context.app.settings.roots())
 {
-    // Laid out to fit the window's fixed size: a strip of the year, sorting and action
-    // buttons; the kinds and courses beside the folder and file lists; the record text across
-    // the window, so that as much of a record as possible is in view; the status bar.
+    // Laid out to fit the window's fixed size: a strip of the year and the sorting buttons;
+    // the kinds, courses and action buttons beside the folder and file lists; the record text
+    // across the window, so that as much of a record as possible is in view; the status bar.
     auto* top = new QVBoxLayout(this);
     top->setContentsMargins(4, 4, 4, 2);
     top->setSpacing(3);
@@ -89,7 +89,6 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     strip->addWidget(buildYear());
     strip->addWidget(buildSortButtons("Sub Folder Sort", QStringLiteral("Folder"), true));
     strip->addWidget(buildSortButtons("ファイル並替", QStringLiteral("File"), false));
-    strip->addWidget(buildButtons(), 0, Qt::AlignBottom);
     strip->addStretch(1);
     top->addLayout(strip);
 
@@ -98,6 +97,7 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     left->setSpacing(3);
     left->addWidget(buildKinds());
     left->addWidget(buildCourses());
+    left->addWidget(buildButtons());
     left->addStretch(1);
     middle->addLayout(left);
     auto* right = new QVBoxLayout;
