@@ -459,6 +459,11 @@ private slots:
         QTRY_VERIFY(!w->busy());
         QTRY_COMPARE(win.tabs()->currentIndex(), 3);
         QVERIFY(w->findChild<QLabel*>("Label1")->text().count('\n') > 8);
+        for (int tab : {4, 5}) {
+            win.tabs()->setCurrentIndex(tab);
+            QVERIFY(clickRow(list(w, tab == 4 ? "ListView2" : "ListView3"), 10, true));
+            QTRY_VERIFY(!w->busy());
+        }
         for (int tab = 0; tab < win.tabs()->count(); ++tab) {
             win.tabs()->setCurrentIndex(tab);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
