@@ -39,7 +39,7 @@ bool isValidUtf8(std::string_view s)
     for (std::size_t i = 0; i < s.size();) {
         const auto b = static_cast<unsigned char>(s[i]);
         std::size_t n = 0;
-        unsigned char low = 0x80, high = 0xBF;  // range of the first continuation byte
+        unsigned char low = 0x80, high = 0xBF; // range of the first continuation byte
         if (b < 0x80) {
             ++i;
             continue;
@@ -116,7 +116,8 @@ std::optional<std::string_view> IniDocument::headerName(std::string_view line) c
     for (std::size_t i = 1; i < line.size();) {
         if (line[i] == ']')
             return trim(line.substr(1, i - 1));
-        i += encoding_ == Encoding::Utf8 ? 1 : static_cast<std::size_t>(sjisCharWidth(static_cast<unsigned char>(line[i])));
+        i += encoding_ == Encoding::Utf8 ? 1
+                                         : static_cast<std::size_t>(sjisCharWidth(static_cast<unsigned char>(line[i])));
     }
     return std::nullopt;
 }
@@ -210,8 +211,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     section = trim(section);
     key = trim(key);
     if (section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
-        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos ||
-        key.front() == '[')
+        section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos || key.front() == '[')
         return false;
     if (encoding_ == Encoding::Cp932 && (!FitsCp932(section) || !FitsCp932(key) || !FitsCp932(value)))
         return false;

@@ -164,19 +164,21 @@ PageLayout layOutPage(QSizeF pageTwips, const GridModel& grid, const GridPrintOp
     page.notes = QString::fromStdString(grid.texts.notes);
     page.textWidth = std::max(pageTwips.width() - options.leftMarginTwips, 1.0);
     const QRectF room(0, 0, page.textWidth, 1e7);
-    const QRectF headingBox = page.heading.isEmpty()
-                                  ? QRectF()
-                                  : QFontMetricsF(page.headingFont).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, page.heading);
-    const QRectF notesBox = page.notes.isEmpty()
-                                ? QRectF()
-                                : QFontMetricsF(page.notesFont).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, page.notes);
+    const QRectF headingBox =
+        page.heading.isEmpty()
+            ? QRectF()
+            : QFontMetricsF(page.headingFont).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, page.heading);
+    const QRectF notesBox =
+        page.notes.isEmpty()
+            ? QRectF()
+            : QFontMetricsF(page.notesFont).boundingRect(room, Qt::AlignLeft | Qt::AlignTop, page.notes);
     page.plan = planGridPage(pageTwips.width(), pageTwips.height(), grid.widthTwips(), grid.heightTwips(), options,
                              headingBox.height(), notesBox.height(), grid.texts.notesOffsetTwips);
     const GridPagePlan& plan = page.plan;
-    page.used = QSizeF(std::max({plan.grid.x + plan.grid.width, plan.headingX + headingBox.width(),
-                                 plan.notesX + notesBox.width()}),
-                       std::max({plan.grid.y + plan.grid.height, plan.headingY + headingBox.height(),
-                                 notesBox.isEmpty() ? 0.0 : plan.notesY + notesBox.height()}));
+    page.used = QSizeF(
+        std::max({plan.grid.x + plan.grid.width, plan.headingX + headingBox.width(), plan.notesX + notesBox.width()}),
+        std::max({plan.grid.y + plan.grid.height, plan.headingY + headingBox.height(),
+                  notesBox.isEmpty() ? 0.0 : plan.notesY + notesBox.height()}));
     return page;
 }
 

@@ -154,8 +154,7 @@ bool GridWidget::viewportEvent(QEvent* event)
         if (drag_.index < 0)
             viewport()->unsetCursor();
         break;
-    default:
-        break;
+    default: break;
     }
     return QTableWidget::viewportEvent(event);
 }

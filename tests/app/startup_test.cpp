@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/startup_plan.h"
 #include "base/app_start.h"
 #include "base/settings_file.h"
-#include "app/startup_plan.h"
 #include "support/temp_folder.h"
 
 namespace hoofline {

@@ -126,8 +126,7 @@ TEST(IniFile, AByteOrderMarkBeforeTheFirstSectionIsSkipped)
     // (UTF-8: a Japanese value is written as UTF-8).
     EXPECT_EQ(readBytes(ini.path()), "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\n");
     ASSERT_TRUE(ini.write("Option", "Dir", "競馬"));
-    EXPECT_EQ(readBytes(ini.path()),
-              "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\nDir=競馬\r\n");
+    EXPECT_EQ(readBytes(ini.path()), "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.2.0\r\n[Option]\r\nDIFF=1\r\nDir=競馬\r\n");
     // Only a mark at the very start is one.
     EXPECT_EQ(IniDocument::parse("[A]\r\n\xEF\xBB\xBF[B]\r\nk=1\r\n").value("B", "k"), std::nullopt);
 }

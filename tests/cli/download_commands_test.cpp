@@ -214,7 +214,8 @@ TEST(DownloadCommands, ImportFilesOlderEditionsAndCountsTheKindsLeftOut)
     std::ofstream(base / "home/Hoofline.ini", std::ios::binary)
         << "[Dir Directory]\r\nDenDir=" << (base / "RACE").string() << "/\r\nUmaDir=" << (base / "MASTER").string()
         << "/\r\nOdzDir=" << (base / "ODDS").string() << "/\r\n";
-    auto record = [](const char* id, std::size_t length, std::initializer_list<std::pair<std::size_t, std::string>> at) {
+    auto record = [](const char* id, std::size_t length,
+                     std::initializer_list<std::pair<std::size_t, std::string>> at) {
         std::string r(length - 2, ' ');
         r.replace(0, 3, std::string(id) + "1");
         r.replace(3, 8, "20241201");
@@ -231,12 +232,15 @@ TEST(DownloadCommands, ImportFilesOlderEditionsAndCountsTheKindsLeftOut)
     const std::string home = "--home " + (base / "home").string() + " ";
     const CliRun run = cli(home + "import " + (base / "in.jvd").string(), base / "err.txt");
     EXPECT_EQ(readAll(base / "MASTER/SK/2022/SK2022104567.txt"), sk);
-    EXPECT_EQ(readAll(base / "MASTER/UM/2021/2021105432/CK20211054322024122206" "11.txt"), ck);
+    EXPECT_EQ(readAll(base / "MASTER/UM/2021/2021105432/CK20211054322024122206"
+                             "11.txt"),
+              ck);
     EXPECT_FALSE(fs::exists(base / "MASTER/SK/2022/SK2022104568.txt"));
     EXPECT_NE(readAll(base / "err.txt").find("SK　長さ: 175バイト（176バイトに足りません）"), std::string::npos)
         << readAll(base / "err.txt");
-    EXPECT_NE(run.out.find("7 records, 2 created, 4 not filed by the accumulated profile (DM 2, JG 1, TM 1), 1 rejected"),
-              std::string::npos)
+    EXPECT_NE(
+        run.out.find("7 records, 2 created, 4 not filed by the accumulated profile (DM 2, JG 1, TM 1), 1 rejected"),
+        std::string::npos)
         << run.out;
     fs::remove_all(base);
 }

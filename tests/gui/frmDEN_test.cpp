@@ -469,15 +469,14 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
             for (QWidget* c : w->findChildren<QWidget*>()) {
-                if (!c->isVisible() || !(qobject_cast<QPushButton*>(c) || qobject_cast<QCheckBox*>(c) ||
-                                         qobject_cast<QComboBox*>(c)))
+                if (!c->isVisible() ||
+                    !(qobject_cast<QPushButton*>(c) || qobject_cast<QCheckBox*>(c) || qobject_cast<QComboBox*>(c)))
                     continue;
-                QVERIFY2(c->width() >= c->sizeHint().width(),
-                         qPrintable(QString("tab %1: %2 is %3 wide, needs %4")
-                                        .arg(tab)
-                                        .arg(c->objectName())
-                                        .arg(c->width())
-                                        .arg(c->sizeHint().width())));
+                QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(QString("tab %1: %2 is %3 wide, needs %4")
+                                                                             .arg(tab)
+                                                                             .arg(c->objectName())
+                                                                             .arg(c->width())
+                                                                             .arg(c->sizeHint().width())));
             }
             saveScreenshot(*w, QString("frmDEN-designed-%1").arg(tab));
         }

@@ -38,7 +38,9 @@ PageTiles zoomedPageTiles(double pageWidth, double pageHeight, double usedWidth,
         return tiles;
     const double zoom = zoomPercent / 100.0;
     // A content edge within a twip of a page edge needs no further sheet.
-    auto sheets = [](double extent, double page) { return std::max(1, static_cast<int>(std::ceil((extent - 1) / page))); };
+    auto sheets = [](double extent, double page) {
+        return std::max(1, static_cast<int>(std::ceil((extent - 1) / page)));
+    };
     tiles.across = sheets(std::min(usedWidth, pageWidth) * zoom, pageWidth);
     tiles.down = sheets(std::min(usedHeight, pageHeight) * zoom, pageHeight);
     return tiles;

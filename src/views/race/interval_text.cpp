@@ -114,10 +114,11 @@ std::string stackedForNarrowColumn(std::string_view text)
         const auto lead = static_cast<unsigned char>(text[i]);
         const std::size_t width = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : 2;
         // Half-width katakana (U+FF61..U+FF9F, EF BD A1 .. EF BE 9F) are half-width too.
-        const bool halfWidth = lead < 0x80 || (lead == 0xEF && i + 2 < text.size() &&
-                                                ((static_cast<unsigned char>(text[i + 1]) == 0xBD &&
-                                                  static_cast<unsigned char>(text[i + 2]) >= 0xA1) ||
-                                                 static_cast<unsigned char>(text[i + 1]) == 0xBE));
+        const bool halfWidth =
+            lead < 0x80 ||
+            (lead == 0xEF && i + 2 < text.size() &&
+             ((static_cast<unsigned char>(text[i + 1]) == 0xBD && static_cast<unsigned char>(text[i + 2]) >= 0xA1) ||
+              static_cast<unsigned char>(text[i + 1]) == 0xBE));
         if (!out.empty() && !(halfWidth && halfWidthRun))
             out += '\n';
         out.append(text.substr(i, width));

@@ -89,14 +89,14 @@ TEST(GridPrintLayout, AnEnlargedPrintoutTakesTheSheetsItNeeds)
         double usedWidth, usedHeight;
         int zoom, across, down;
     } cases[] = {
-        {w, h, 100, 1, 1},          // at 100 % everything is on the page
-        {w, h, 70, 1, 1},           // smaller: one sheet
+        {w, h, 100, 1, 1}, // at 100 % everything is on the page
+        {w, h, 70, 1, 1},  // smaller: one sheet
         {w, h, 200, 2, 2},
-        {w, h * 0.6, 150, 2, 1},    // the grid fills the width: 0.9 of the height at 150 %
+        {w, h * 0.6, 150, 2, 1}, // the grid fills the width: 0.9 of the height at 150 %
         {w, h * 0.7, 150, 2, 2},
-        {w * 0.5, h * 0.5, 200, 1, 1},  // a quarter of the page fits on one sheet at twice the size
+        {w * 0.5, h * 0.5, 200, 1, 1}, // a quarter of the page fits on one sheet at twice the size
         {w, h, 120, 2, 2},
-        {w + 500, h, 100, 1, 1},    // content beyond the page at 100 % is not chased further
+        {w + 500, h, 100, 1, 1}, // content beyond the page at 100 % is not chased further
     };
     for (const auto& c : cases) {
         const PageTiles t = zoomedPageTiles(w, h, c.usedWidth, c.usedHeight, c.zoom);

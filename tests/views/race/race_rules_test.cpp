@@ -71,8 +71,13 @@ TEST(IntervalText, ByDaysBetweenTheRaces)
     }
     // In the narrow column: a character a line, half-width runs together.
     const std::pair<const char*, const char*> stacked[] = {
-        {"", ""}, {"連闘", "連\n闘"}, {"１週", "１\n週"}, {"８ヶ月半", "８\nヶ\n月\n半"},
-        {"11ヶ月半", "11\nヶ\n月\n半"}, {"１年10ヶ月", "１\n年\n10\nヶ\n月"}, {"ｱｲ月", "ｱｲ\n月"},
+        {"", ""},
+        {"連闘", "連\n闘"},
+        {"１週", "１\n週"},
+        {"８ヶ月半", "８\nヶ\n月\n半"},
+        {"11ヶ月半", "11\nヶ\n月\n半"},
+        {"１年10ヶ月", "１\n年\n10\nヶ\n月"},
+        {"ｱｲ月", "ｱｲ\n月"},
     };
     for (const auto& [shown, column] : stacked)
         EXPECT_EQ(stackedForNarrowColumn(shown), column) << shown;

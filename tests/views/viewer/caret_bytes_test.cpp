@@ -31,10 +31,22 @@ TEST(CaretBytes, CharactersOfAShiftJisLineToBytes)
 
     // Invalid bytes count as the decoder reads them: a lead byte before a digit (no second
     // byte of any character) or at the end stands alone; before "A" it is "ア".
-    EXPECT_EQ(sjisByteOffset("\x83" "1\x83", 1), 1u);
-    EXPECT_EQ(sjisByteOffset("\x83" "1\x83", 2), 2u);
-    EXPECT_EQ(sjisByteOffset("\x83" "1\x83", 3), 3u);
-    EXPECT_EQ(sjisByteOffset("\x83" "A\x83", 1), 2u);
+    EXPECT_EQ(sjisByteOffset("\x83"
+                             "1\x83",
+                             1),
+              1u);
+    EXPECT_EQ(sjisByteOffset("\x83"
+                             "1\x83",
+                             2),
+              2u);
+    EXPECT_EQ(sjisByteOffset("\x83"
+                             "1\x83",
+                             3),
+              3u);
+    EXPECT_EQ(sjisByteOffset("\x83"
+                             "A\x83",
+                             1),
+              2u);
 
     // Over lines: each line end is CR LF.
     const std::vector<std::string> lines{line, "AB" + utf8ToSjis("テ") + "C"};
