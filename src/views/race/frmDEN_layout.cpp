@@ -35,7 +35,7 @@ QWidget* boxOf(QLayout* layout)
     return w;
 }
 
-// The title above a newspaper grid: two lines of the grid's font, never cut.
+// The title above a newspaper grid: two lines of the grid's font.
 QLabel* titleLabel(const QString& name)
 {
     auto* label = new QLabel;
@@ -43,6 +43,9 @@ QLabel* titleLabel(const QString& name)
     label->setFont(QFont(QStringLiteral("ＭＳ ゴシック"), 10));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setMinimumHeight(2 * QFontMetrics(label->font()).lineSpacing() + 4);
+    // A long title runs past the grid's right edge rather than squeezing the race list and
+    // its buttons beside it.
+    label->setMinimumWidth(1);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return label;
 }
