@@ -122,8 +122,9 @@ bool SilksFetch::awaitDownload(int downloadCount)
             return false;
         }
         host_.setStatus(2, "ダウンロード中．．．(" + std::to_string(s) + "/" + std::to_string(downloadCount) + ")");
-        if (s == downloadCount)
+        if (s >= downloadCount)
             return true;
+        host_.sleepMs(kStatusPollMs);
     }
 }
 
