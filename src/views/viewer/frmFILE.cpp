@@ -1,7 +1,6 @@
 #include "views/viewer/frmFILE.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -18,6 +17,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "acquire/jv_link.h"
@@ -25,6 +25,7 @@
 #include "base/twips.h"
 #include "ui/desktop.h"
 #include "ui/window_parts.h"
+#include "views/viewer/home_trash.h"
 
 namespace hoofline {
 namespace {
@@ -64,7 +65,9 @@ long long withLineEnds(const QTextDocument* document, int position)
 
 FileShell desktopFileShell()
 {
-    return {[](const std::string& path) { return QFile::moveToTrash(qs(path)); },
+    return {[](const std::string& path) {
+                return moveToTrashFolder(path, homeTrashFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))).empty();
+            },
             [](const std::string& path) { return openWithDesktop(qs(path)); }};
 }
 
