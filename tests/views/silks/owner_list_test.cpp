@@ -150,7 +150,8 @@ TEST(OwnerBitmapPath, OnlyAnOwnerCodeNamesABitmap)
 {
     EXPECT_EQ(silksBitmapPath("/m/", "012345"), "/m/BN/BN012345.bmp");
     EXPECT_EQ(silksBitmapPath("/m/", "A1b2C3"), "/m/BN/BNA1b2C3.bmp");
-    for (const char* bad : {"", "12345", "1234567", "../../", "12 456", "1/3456", "０１２３"})
+    EXPECT_EQ(silksBitmapPath("/m/", "12 456"), "/m/BN/BN12 456.bmp");  // filed so by the store
+    for (const char* bad : {"", "12345", "1234567", "../../", "1/3456", "０１２３"})
         EXPECT_EQ(silksBitmapPath("/m/", bad), "") << bad;
 }
 
