@@ -166,7 +166,8 @@ private slots:
         button(t.w, "Command3")->click();
         QTRY_VERIFY(fs::exists(t.bn() / ("BN" + code + ".txt")));
         QCOMPARE(t.grid()->rowCount(), listed);
-        QVERIFY2(panel(t.w, 2).contains(QString("、馬主 %1 件登録").arg(listed - 1)), qPrintable(panel(t.w, 2)));
+        // Only the owner record taken away changed the store.
+        QVERIFY2(panel(t.w, 2).endsWith("、馬主 1 件登録"), qPrintable(panel(t.w, 2)));
         QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(listed - 1));
         QVERIFY(message_script::shown().empty());
     }

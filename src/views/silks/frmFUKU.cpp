@@ -141,9 +141,11 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain,
         b->setEnabled(true);
     busy_ = false;
     listOwners();
-    // How many bitmaps were written (the list shows the rest); bitmaps that could not be
-    // written are also said in a box, so that a store that cannot be written is noticed.
-    host_.setStatus(2, outcome);
+    // How many bitmaps were written (the list shows the rest; without owners it says that
+    // there are none); bitmaps that could not be written are also said in a box, so that a
+    // store that cannot be written is noticed.
+    if (!rows_.empty())
+        host_.setStatus(2, outcome);
     if (someNotWritten)
         host_.message(outcome, MessageIcon::Exclamation);
     closeIfAsked();
