@@ -35,7 +35,7 @@ struct CliOptions {
     bool terminal = false;         // stderr on a pseudo terminal
     // When set: stdout goes to a pipe that nobody reads until this returns (a program that
     // writes more than a pipe holds waits there), then the pipe is read to its end.
-    std::function<void(pid_t pid)> whileOutputHeld;
+    std::function<void(pid_t pid)> whileOutputHeld = {};
 };
 
 inline constexpr uid_t kUnprivilegedId = 65534;
