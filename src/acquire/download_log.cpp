@@ -37,25 +37,23 @@ DownloadLogEntry DownloadLog::entry(std::string_view dataSpec) const
     return entryOf(IniFile(file_).load(), dataSpec);
 }
 
-bool DownloadLog::write(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
-                        int readCode, WriteDurability durability) const
+StoreError DownloadLog::writeEntry(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
+                                  int readCode, WriteDurability durability) const
 {
-    return IniFile(file_, durability).change([&](IniDocument& doc) {
-        if (!blank(fileName))
-            doc.set(kFileName, dataSpec, fileName);
-        if (!blank(fileTime))
-            doc.set(kFileTime, dataSpec, fileTime);
-        doc.set(kReadCode, dataSpec, std::to_string(readCode));
-        return true;
-    });
-}
-
-StoreError logWriteError(const std::filesystem::path& file, int errnoValue)
-{
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec))
-        return StoreError::fromErrno(EISDIR);
-    return StoreError::fromErrno(errnoValue != 0 ? errnoValue : EIO);
+    int errorNumber = 0;
+    const bool written = IniFile(file_, durability).change(
+        [&](IniDocument& doc) {
+            if (!blank(fileName))
+                doc.set(kFileName, dataSpec, fileName);
+            if (!blank(fileTime))
+                doc.set(kFileTime, dataSpec, fileTime);
+            doc.set(kReadCode, dataSpec, std::to_string(readCode));
+            return true;
+        },
+        &errorNumber);
+    if (written)
+        return {};
+    return StoreError::fromErrno(errorNumber != 0 ? errorNumber : EIO);
 }
 
 bool copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile)

@@ -31,19 +31,17 @@ public:
     // The data spec's three values; empty texts when the log or a key is missing.
     DownloadLogEntry entry(std::string_view dataSpec) const;
     // One replacement of the file: FileName and FileTime only when not blank, ReadCode always.
-    // False when the file cannot be written. A position that is only renamed into place can
-    // come back older after a power cut: the next download then files the same records
+    // The error (number 0 when written) is the one of the step that failed: a folder at the
+    // log's path says so, else the system's error. A position that is only renamed into place
+    // can come back older after a power cut: the next download then files the same records
     // again, which changes nothing in the store (it keeps what is as new).
-    bool write(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime, int readCode,
-               WriteDurability durability = WriteDurability::Flushed) const;
+    [[nodiscard]] StoreError writeEntry(std::string_view dataSpec, std::string_view fileName,
+                                        std::string_view fileTime, int readCode,
+                                        WriteDurability durability = WriteDurability::Flushed) const;
 
 private:
     std::filesystem::path file_;
 };
-
-// Why the log could not be written (errnoValue: what the failed write left in errno, or 0):
-// a folder at its path says so, else the system's error (an unknown one as an I/O error).
-StoreError logWriteError(const std::filesystem::path& file, int errnoValue);
 
 // Copies the three values of every spec whose ReadCode reads as 0 (empty included) from the
 // log into the copy file, under the same sections and keys; other keys of the copy stay.

@@ -50,6 +50,8 @@ bool DownloadProgress::awaitFiles(DownloadRequest& request)
     const std::string total = std::to_string(downloadCount);
     for (;;) {
         host_.processEvents();
+        if (request.stopped())
+            return false;
         const int s = request.link().JVStatus();
         host_.processEvents();
         host_.setStatus(1, "ダウンロード中．．．(" + std::to_string(s) + "/" + total + ")");
@@ -61,6 +63,7 @@ bool DownloadProgress::awaitFiles(DownloadRequest& request)
         host_.setProgress(1, std::min(s, downloadCount), downloadCount);
         if (s >= downloadCount)
             return true;
+        host_.sleepMs(kStatusPollMs);
     }
 }
 

@@ -16,6 +16,10 @@ struct FilingConfig;
 // The store's configuration for a download.
 FilingConfig filingConfigOf(const DownloadSettings& settings);
 
+// The pause between two polls of JVStatus that found the download unfinished: windows stay
+// alive and a stalled status does not spin.
+inline constexpr int kStatusPollMs = 100;
+
 // Tracks the files progress bar so that "full" means the maximum last set.
 class DownloadProgress {
 public:
@@ -23,8 +27,8 @@ public:
     // Files bar 0, busy pointer, panel 1 "ダウンロード", panels 2 and 3 empty, panel 4 the data spec.
     void begin(std::string_view dataSpec);
     // After a successful open: the open texts, then the polling of JVStatus until every file
-    // is downloaded (no pause, no stop check). True when the read loop may run; a JVStatus
-    // error fails the request.
+    // is downloaded (a status at or beyond the count), with a pause between polls. True when
+    // the read loop may run; a stop ends the wait (false), a JVStatus error fails the request.
     bool awaitFiles(DownloadRequest& request);
     // Panel 4 empty, files bar full, normal pointer.
     void end();

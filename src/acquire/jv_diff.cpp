@@ -4,7 +4,6 @@
 #include <array>
 #include <cctype>
 #include <chrono>
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -267,9 +266,8 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
             const auto now = std::chrono::steady_clock::now();
             if (!lastLogMove || now - *lastLogMove >= kLogInterval) {
                 lastLogMove = now;
-                errno = 0;
-                if (!log.write(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
-                    reportLogFailure(logWriteError(log.file(), errno));
+                if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
+                    reportLogFailure(error);
                     break;
                 }
             }
@@ -304,9 +302,8 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
     if (!anyRead)
         return;  // stopped before the first read: the log keeps what it had
     host.setStatus(3, "ログ保存中。。。");
-    errno = 0;
-    if (!log.write(dataSpec, currentFile, fileTime, r))
-        reportLogFailure(logWriteError(log.file(), errno));
+    if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, r))
+        reportLogFailure(error);
     // Records left out make the request end failed, with their count where the window and
     // the command line look for the outcome.
     if (counts.recordsRefused > 0)

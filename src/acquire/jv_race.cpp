@@ -2,13 +2,13 @@
 
 #include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <utility>
 
 #include "acquire/download_steps.h"
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
 #include "acquire/store_error.h"
+#include "base/atomic_file.h"
 #include "base/ui_host.h"
 
 namespace hoofline {
@@ -46,16 +46,10 @@ void JvRACE::JvOpen()
 
 void JvRACE::readLoop()
 {
-    std::ofstream list(raceListFile_, std::ios::binary | std::ios::trunc);
-    auto reportWriteError = [&] {
-        const std::string text = StoreError::fromErrno(errno ? errno : EIO).text();
-        request_.host().message(text, MessageIcon::Error);
-        request_.fail(text);
-    };
-    if (!list) {
-        reportWriteError();
-        return;
-    }
+    // The list is collected and replaces the previous one whole, renamed into place: a stop,
+    // a kill or a full disk leaves the previous list as it was. A damaged file ends the loop
+    // with the races read so far, which make the new list.
+    std::string list;
     readRecords(request_, ReadLoopTexts{2, 2, "-1"}, [&](const ReadRecord& read) {
         const std::string_view record = read.bytes;
         if (record.substr(0, 2) != "RA") {
@@ -63,17 +57,18 @@ void JvRACE::readLoop()
             request_.link().skipFile();
             return true;
         }
-        errno = 0;
-        if (!list.write(record.data(), static_cast<std::streamsize>(record.size())).write("\r\n", 2).flush()) {
-            reportWriteError();
-            return false;
-        }
+        list.append(record).append("\r\n");
         ++races_;
         return true;
     });
-    list.close();
-    if (list.fail() && !request_.failed())
-        reportWriteError();
+    if (request_.stopped())
+        return;
+    int errorNumber = 0;
+    if (!WriteFileAtomically(raceListFile_, list, nullptr, WriteDurability::Flushed, &errorNumber)) {
+        const std::string text = StoreError::fromErrno(errorNumber ? errorNumber : EIO).text();
+        request_.host().message(text, MessageIcon::Error);
+        request_.fail(text);
+    }
 }
 
 } // namespace hoofline

@@ -1,10 +1,12 @@
 #include "acquire/store_files.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/file.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 
@@ -180,6 +182,57 @@ constexpr unsigned kUsesForDescriptor = 3;
 constexpr std::size_t kRecentFolders = 4;
 constexpr std::size_t kFirstReadSize = 128 * 1024;  // larger than any record
 
+// The run's marker below `root`, held locked by `fd`. It is created close-on-exec (a program
+// the application starts must not inherit the lock) and locked under a draft name before it
+// takes its marker name, so that another run's sweep never finds it unlocked. False when no
+// locked marker could be made.
+bool createRunMarker(const std::string& root, std::string& path, int& fd)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        std::string draft = root + std::string(kRunMarkerDraftPrefix) + "XXXXXX";
+        const int made = ::mkostemp(draft.data(), O_CLOEXEC);
+        if (made < 0)
+            return false;
+        if (::flock(made, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(made);
+            if (err == EWOULDBLOCK)
+                continue;  // a sweep holds the draft and removes it
+            ::unlink(draft.c_str());
+            return false;  // no locks on this file system: a marker would mean nothing
+        }
+        // Renamed without replacing another run's marker of the same name; where the file
+        // system cannot rename so, a second link and the draft's removal do the same.
+        std::string marker = root + std::string(kRunMarkerPrefix) + draft.substr(draft.size() - 6);
+        int err = ::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, marker.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        if (err == EINVAL || err == ENOSYS) {
+            err = ::link(draft.c_str(), marker.c_str()) == 0 ? 0 : errno;
+            ::unlink(draft.c_str());
+        }
+        if (err == 0) {
+            path = std::move(marker);
+            fd = made;
+            return true;
+        }
+        ::close(made);
+        if (err != EEXIST && err != ENOENT)  // ENOENT: a sweep removed the draft first
+            return false;
+    }
+    return false;
+}
+
+// A draft marker nobody holds was left by a run that died while making it; one still held
+// is becoming another run's marker.
+void removeUnheldDraft(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
 } // namespace
 
 StoreFiles::StoreFiles() : io_(std::make_unique<StoreIo>()), tempSuffix_("." + std::to_string(::getpid()) + ".tmp") {}
@@ -222,15 +275,8 @@ void StoreFiles::markRootOf(const std::string& folder)
             continue;
         --unmarked_;
         ensureFolder(m.root);
-        std::string path = m.root + std::string(kRunMarkerPrefix) + "XXXXXX";
-        const int fd = ::mkstemp(path.data());
-        if (fd < 0) {
+        if (!createRunMarker(m.root, m.path, m.fd))
             m.path = "-";  // no marker (the write that follows reports a root it cannot write to)
-            return;
-        }
-        ::flock(fd, LOCK_EX);
-        m.path = std::move(path);
-        m.fd = fd;
         return;
     }
 }
@@ -596,6 +642,10 @@ long sweepInterruptedRuns(const std::string& root, StoreIo& io)
     struct timespec oldest {};
     while (const dirent* e = ::readdir(dir)) {
         const std::string_view name = e->d_name;
+        if (name.starts_with(kRunMarkerDraftPrefix)) {
+            removeUnheldDraft(root + std::string(name));
+            continue;
+        }
         if (!name.starts_with(kRunMarkerPrefix))
             continue;
         const std::string path = root + std::string(name);

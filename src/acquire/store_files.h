@@ -167,5 +167,8 @@ long sweepInterruptedRuns(const std::string& root, StoreIo& io);
 
 // The hidden marker files of runs below a root: ".filing-" + a unique part.
 inline constexpr std::string_view kRunMarkerPrefix = ".filing-";
+// A marker in the making: created and locked under this name, then linked to its marker name,
+// so that no sweep ever finds a marker its run has not locked yet.
+inline constexpr std::string_view kRunMarkerDraftPrefix = ".filing+";
 
 } // namespace hoofline

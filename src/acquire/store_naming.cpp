@@ -3,6 +3,7 @@
 #include <array>
 
 #include "acquire/record_id.h"
+#include "records/store_keys.h"
 
 namespace hoofline {
 namespace {
@@ -125,14 +126,9 @@ const NamingRule* findRule(StoreFileKind kind, std::string_view id, FilingProfil
     return nullptr;
 }
 
-// Digit fields hold digits; code fields digits, letters and blanks (an owner code may be
-// blank). Neither can spell a separator or "..".
-bool allowed(char c, bool digitsOnly)
-{
-    if (c >= '0' && c <= '9')
-        return true;
-    return !digitsOnly && ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == ' ');
-}
+// Digit fields hold digits; code fields digits, letters and blanks, as the readers' keys
+// (store_keys.h) do.
+bool allowed(char c, bool digitsOnly) { return digitsOnly ? isKeyDigit(c) : isKeyCodeChar(c); }
 
 // Appends the pattern's text; the first field at fault is reported instead.
 NamingResult appendPattern(const Pattern& pattern, std::string_view record, bool wide, std::string& out)

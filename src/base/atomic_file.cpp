@@ -60,8 +60,13 @@ void removeLeftoverTemporaries(const std::filesystem::path& path)
 }
 
 bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
-                         WriteDurability durability)
+                         WriteDurability durability, int* errorNumber)
 {
+    // The error of the failed step, kept before the clean-up calls that follow it.
+    const auto failedWith = [errorNumber](int number) {
+        if (errorNumber)
+            *errorNumber = number;
+    };
     // A symbolic link stays a link: the file it points to is the one replaced.
     std::filesystem::path target = path;
     std::error_code ec;
@@ -74,6 +79,7 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
     if (fd < 0) {
+        failedWith(errno);
         setError(error, "cannot create a temporary file beside " + path.string());
         return false;
     }
@@ -83,18 +89,23 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     ::fchmod(fd, mode);
 
     bool ok = writeAll(fd, bytes);
-    if (!ok)
+    if (!ok) {
+        failedWith(errno);
         setError(error, "cannot write " + temp);
+    }
     const bool flush = durability == WriteDurability::Flushed;
     if (ok && flush && ::fsync(fd) != 0) {
+        failedWith(errno);
         setError(error, "cannot flush " + temp);
         ok = false;
     }
     if (::close(fd) != 0 && ok) {
+        failedWith(errno);
         setError(error, "cannot close " + temp);
         ok = false;
     }
     if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
+        failedWith(errno);
         setError(error, "cannot replace " + path.string());
         ok = false;
     }

@@ -1,6 +1,7 @@
 #include "base/ini_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <system_error>
 
 #include "base/atomic_file.h"
@@ -291,9 +292,9 @@ IniDocument IniFile::load() const
     return IniDocument::parse(bytes);
 }
 
-bool IniFile::save(const IniDocument& document) const
+bool IniFile::save(const IniDocument& document, int* errorNumber) const
 {
-    return WriteFileAtomically(path_, document.serialize(), nullptr, durability_);
+    return WriteFileAtomically(path_, document.serialize(), nullptr, durability_, errorNumber);
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
@@ -301,23 +302,32 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     return load().value(section, key);
 }
 
-bool IniFile::change(const std::function<bool(IniDocument&)>& edit) const
+bool IniFile::change(const std::function<bool(IniDocument&)>& edit, int* errorNumber) const
 {
+    const auto failWith = [errorNumber](int number) {
+        if (errorNumber)
+            *errorNumber = number;
+        return false;
+    };
     // A change starts from the file as it is. A file that exists but cannot be read must not
     // be replaced by a document that lost its content.
     IniDocument doc;
     std::error_code ec;
-    if (std::filesystem::exists(path_, ec)) {
+    const std::filesystem::file_status status = std::filesystem::status(path_, ec);
+    if (std::filesystem::exists(status)) {
+        if (!std::filesystem::is_regular_file(status))
+            return failWith(std::filesystem::is_directory(status) ? EISDIR : EINVAL);
         std::string bytes;
-        if (!std::filesystem::is_regular_file(path_, ec) || !ReadWholeFile(path_, bytes))
-            return false;
+        errno = 0;
+        if (!ReadWholeFile(path_, bytes))
+            return failWith(errno ? errno : EIO);
         doc = IniDocument::parse(bytes);
-    } else if (ec) {
-        return false;
+    } else if (ec && ec != std::errc::no_such_file_or_directory) {
+        return failWith(ec.value());
     }
     if (!edit(doc))
         return true;
-    return save(doc);
+    return save(doc, errorNumber);
 }
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) const

@@ -16,10 +16,12 @@
 #include <algorithm>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
 #include "base/app_paths.h"
 #include "cli/commands.h"
+#include "cli/held_termination.h"
 #include "cli/option_checks.h"
 #include "cli/program_settings.h"
 #include "views/payout/meeting_days.h"
@@ -97,9 +99,13 @@ int runSimulate(const SimulateArgs& a)
     const std::vector<std::string> races = chosenRaces(days, courses);
     std::cerr << dayCountText(days.size()) << raceCountText(races.size()) << "\n";
 
+    // While a result file is written, a kill, Ctrl+C or a closed terminal is taken between two
+    // races: the run stops and the part file is removed before the program ends by the signal.
+    std::optional<HeldTermination> termination;
     std::unique_ptr<ResultFileWriter> file;
     std::filesystem::path path;
     if (!a.save.empty()) {
+        termination.emplace();
         const ResultForm form = a.save == "csv" ? ResultForm::Csv : ResultForm::Txt;
         const std::filesystem::path folder = a.out.empty() ? resultFolder(ProgramFolder(), form) : std::filesystem::path(a.out);
         path = folder / resultFileName(a.year, form);
@@ -118,6 +124,8 @@ int runSimulate(const SimulateArgs& a)
     });
     const bool tty = ::isatty(2);
     simulation.setRaceHook([&](const RaceStep& step) {
+        if (termination && termination->requested())
+            simulation.stop();
         if (tty)
             std::cerr << "\r" << step.number << " / " << step.races << " " << step.raceText << "    " << std::flush;
     });
@@ -126,6 +134,10 @@ int runSimulate(const SimulateArgs& a)
                : simulation.run(races, CombinationRun{combinationBet(a.bet), ranks, a.martingale});
     if (tty)
         std::cerr << "\n";
+    if (termination && termination->requested()) {
+        file.reset();
+        termination->endBySignal();
+    }
 
     std::string summary;
     for (size_t i = 0; i < outcome.summary.size(); ++i)

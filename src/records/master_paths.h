@@ -1,11 +1,11 @@
 #pragma once
-// The master store's files of one horse, breeding horse or breeder, named from their keys as
-// the store files them: a horse's master, market-sale, name-origin and race-day statistics
-// records share the folder "UM/" + first four digits + "/" + number + "/". Every result is the
-// master root followed by the relative path, or "" when a key is not what the store's names
-// allow (a pedigree number of ten digits, a breeding number of eight or ten, a date of eight,
-// a race of two, a course or breeder code of letters and digits), so no key can lead a path
-// out of the root.
+// The master store's files of one horse, breeding horse, breeder or owner, named from their
+// keys as the store files them: a horse's master, market-sale, name-origin and race-day
+// statistics records share the folder "UM/" + first four digits + "/" + number + "/". Every
+// result is the master root followed by the relative path, or "" when a key is not what the
+// store's names allow (store_keys.h: a pedigree number of ten digits, a breeding number of
+// eight or ten, a date of eight, a race of two, a course, breeder or owner code of letters,
+// digits and blanks), so no key can lead a path out of the root.
 #include <string>
 #include <string_view>
 
@@ -23,5 +23,7 @@ std::string raceDayStatsPath(const std::string& masterRoot, std::string_view ket
 std::string breedingHorsePath(const std::string& masterRoot, std::string_view hansyokuNo);
 // "BR/BR" + code + ".txt".
 std::string breederPath(const std::string& masterRoot, std::string_view breederCode);
+// "BN/BN" + owner code + ".bmp": the owner's silks bitmap.
+std::string silksBitmapPath(const std::string& masterRoot, std::string_view ownerCode);
 
 } // namespace hoofline

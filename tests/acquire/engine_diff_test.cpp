@@ -1,8 +1,13 @@
 // The accumulated-data engine: start times from the log, the open and its failures, the read
 // loop's skip rule, wanted records, stop, damaged files and the download log.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <deque>
+#include <functional>
 
 #include "acquire/download_log.h"
+#include "acquire/download_steps.h"
 #include "acquire/jv_diff.h"
 #include "engine_fixture.h"
 
@@ -256,18 +261,40 @@ TEST_F(JvDiffTest, StillDownloadingWaitsASecondWithoutCountingAFile)
     EXPECT_TRUE(fs::exists(raFile()));
 }
 
-TEST_F(JvDiffTest, StopDuringTheStatusPollingActsWhenTheReadLoopBegins)
+TEST_F(JvDiffTest, TheStatusWaitPausesBetweenPollsAndEndsAtTheCountBeyondItOrAtAStop)
 {
-    link.readCount = 1;
-    link.downloadCount = 3;
-    link.statusResults = {0, 1, 2, 3};
-    link.reads = {ScriptedJvLink::record(raRecord("20240110"), "A.jvd")};
-    stopAfterStatusCalls = 1;
-    run("RACE", 4);
-    EXPECT_EQ(countOf("JVStatus"), 4) << "the polling runs to the end";
-    EXPECT_EQ(countOf("JvRead"), 0);
-    EXPECT_EQ(link.calls.back(), "JVClose");
-    EXPECT_FALSE(fs::exists(logFile));
+    struct Case {
+        const char* what;
+        std::deque<int> statuses;
+        int stopAfter;  // JVStatus calls before the user presses stop; 0: never
+        long polls;
+        long long pausedMs;
+        bool reads;
+    };
+    const std::deque<int> stalled(50, 1);
+    const Case cases[] = {
+        {"a status that stalls, then completes", {0, 1, 1, 1, 3}, 0, 5, 4 * kStatusPollMs, true},
+        {"a status beyond the count", {0, 5}, 0, 2, kStatusPollMs, true},
+        {"a stop while the status stalls", stalled, 2, 2, 2 * kStatusPollMs, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fs::remove(logFile);
+        host = ScriptedHost{};
+        link = TimedJvLink{};
+        link.readCount = 1;
+        link.downloadCount = 3;
+        link.statusResults = c.statuses;
+        link.reads = {ScriptedJvLink::record(raRecord("20240110"), "A.jvd")};
+        stopAfterStatusCalls = c.stopAfter;
+        run("RACE", 4);
+        EXPECT_EQ(countOf("JVStatus"), c.polls);
+        EXPECT_EQ(host.sleptMs, c.pausedMs);
+        EXPECT_EQ(countOf("JvRead") > 0, c.reads);
+        EXPECT_EQ(link.calls.back(), "JVClose");
+        EXPECT_FALSE(failed);
+        EXPECT_EQ(fs::exists(logFile), c.reads);
+    }
 }
 
 TEST_F(JvDiffTest, AStatusErrorClosesWithoutReading)
@@ -319,18 +346,41 @@ TEST_F(JvDiffTest, AFilingErrorStopsTheLoopAndTheLogKeepsTheRecordLength)
     EXPECT_EQ(DownloadLog(logFile).entry("RACE").readCode, std::to_string(ra.size()));
 }
 
-TEST_F(JvDiffTest, ALogThatCannotBeWrittenIsReportedAndStopsTheLoop)
+TEST_F(JvDiffTest, ALogThatCannotBeWrittenIsReportedWithItsCauseAndStopsTheLoop)
 {
-    fs::create_directories(logFile);  // a folder where the log should be
-    link.readCount = 1;
-    link.stamps = {{"A.jvd", "20240115093000"}};
-    link.reads = {ScriptedJvLink::record(raRecord("20240110"), "A.jvd"), ScriptedJvLink::record(raRecord("20240110"), "A.jvd")};
-    run("RACE", 4);
-    ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text.rfind("A.jvd\r\n20240115093000\r\n", 0), 0u) << host.messages[0].text;
-    EXPECT_NE(host.messages[0].text.find("Err "), std::string::npos);
-    EXPECT_EQ(countOf("JvRead"), 1);
-    EXPECT_TRUE(failed);
+    // What stands in the log's way, and the error the message names for it.
+    struct Case {
+        const char* what;
+        std::function<void(const fs::path& log)> block;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a folder at the log's path", [](const fs::path& log) { fs::create_directories(log); },
+         "Err 75 パス名またはファイル名が無効です。"},
+        {"a named pipe at the log's path", [](const fs::path& log) { ASSERT_EQ(::mkfifo(log.c_str(), 0600), 0); },
+         "Err 52 ファイル名または番号が不正です。"},
+        {"the log's folder is gone", [](const fs::path& log) { fs::remove_all(log.parent_path()); },
+         "Err 53 ファイルが見つかりません。"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path log = base / c.what / "Hoofline.log";
+        fs::create_directories(log.parent_path());
+        c.block(log);
+        logFile = log;
+        host = ScriptedHost{};
+        link = TimedJvLink{};
+        link.readCount = 1;
+        link.stamps = {{"A.jvd", "20240115093000"}};
+        link.reads = {ScriptedJvLink::record(raRecord("20240110"), "A.jvd"),
+                      ScriptedJvLink::record(raRecord("20240110"), "A.jvd")};
+        run("RACE", 4);
+        ASSERT_EQ(host.messages.size(), 1u);
+        EXPECT_EQ(host.messages[0].text.rfind("A.jvd\r\n20240115093000\r\n" + log.string() + "\r\n" + c.error, 0), 0u)
+            << host.messages[0].text;
+        EXPECT_EQ(countOf("JvRead"), 1);
+        EXPECT_TRUE(failed);
+    }
 }
 
 TEST(DownloadLogCopy, CopiesOnlyCompletedSpecs)
@@ -338,9 +388,9 @@ TEST(DownloadLogCopy, CopiesOnlyCompletedSpecs)
     const fs::path dir = fs::temp_directory_path() / ("hoofline-logcopy-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const DownloadLog log(dir / "Hoofline.log");
-    ASSERT_TRUE(log.write("RACE", "A.jvd", "20240115093000", 0));
-    ASSERT_TRUE(log.write("DIFN", "B.jvd", "20240116093000", 1577));
-    ASSERT_TRUE(log.write("BLDN", "C.jvd", "", -402));
+    ASSERT_FALSE(log.writeEntry("RACE", "A.jvd", "20240115093000", 0));
+    ASSERT_FALSE(log.writeEntry("DIFN", "B.jvd", "20240116093000", 1577));
+    ASSERT_FALSE(log.writeEntry("BLDN", "C.jvd", "", -402));
     ASSERT_TRUE(copyCompletedLogEntries(dir / "Hoofline.log", dir / "Hoofline.txt"));
     const DownloadLog copy(dir / "Hoofline.txt");
     EXPECT_EQ(copy.entry("RACE").fileName, "A.jvd");
@@ -348,7 +398,7 @@ TEST(DownloadLogCopy, CopiesOnlyCompletedSpecs)
     EXPECT_EQ(copy.entry("DIFN").fileName, "");
     EXPECT_EQ(copy.entry("BLDN").fileName, "");
     // A blank file time keeps the earlier one.
-    ASSERT_TRUE(log.write("RACE", "D.jvd", " ", 0));
+    ASSERT_FALSE(log.writeEntry("RACE", "D.jvd", " ", 0));
     EXPECT_EQ(log.entry("RACE").fileTime, "20240115093000");
     fs::remove_all(dir);
 }

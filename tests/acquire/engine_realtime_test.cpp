@@ -1,6 +1,9 @@
 // The real-time engines: this week's race list, weekly data specs and real-time data specs.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "acquire/jv_odds.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
@@ -61,6 +64,40 @@ TEST_F(JvRaceTest, ADamagedFileKeepsTheRacesReadSoFar)
     EXPECT_EQ(contents(list()), ra);
     EXPECT_EQ(link.deletedFiles, std::vector<std::string>{"A.jvd"});
     EXPECT_TRUE(engine.request().failed());
+}
+
+TEST_F(JvRaceTest, AStopOrAListThatCannotBeWrittenLeavesThePreviousListWhole)
+{
+    const std::string ra1 = raRecord("20240110", "20240113", "06", "01");
+    const std::string ra2 = raRecord("20240110", "20240113", "06", "02");
+    std::ofstream(list(), std::ios::binary) << "old";
+
+    // The user stops after the first race.
+    link.readCount = 1;
+    link.reads = {ScriptedJvLink::record(ra1, "A.jvd"), ScriptedJvLink::record(ra2, "A.jvd")};
+    JvRACE stopped(link, host, list(), "20240105");
+    host.onProcessEvents = [&] {
+        if (std::count(link.calls.begin(), link.calls.end(), "JvRead") == 1)
+            stopped.StopMode();
+    };
+    stopped.JvOpen();
+    host.onProcessEvents = nullptr;
+    EXPECT_EQ(std::count(link.calls.begin(), link.calls.end(), "JvRead"), 1);
+    EXPECT_EQ(contents(list()), "old");
+
+    // A folder where the new list would go up in its place: reported, nothing stray left.
+    const fs::path blocked = base / "blocked" / "Jvinfo.txt";
+    fs::create_directories(blocked);
+    link = TimedJvLink{};
+    link.readCount = 1;
+    link.reads = {ScriptedJvLink::record(ra1, "A.jvd"), ScriptedJvLink::result(0, "A.jvd")};
+    JvRACE failing(link, host, blocked, "20240105");
+    failing.JvOpen();
+    EXPECT_TRUE(failing.request().failed());
+    ASSERT_FALSE(host.messages.empty());
+    EXPECT_EQ(host.messages.back().text, "Err 75 パス名またはファイル名が無効です。");
+    EXPECT_TRUE(fs::is_empty(blocked));
+    EXPECT_EQ(std::distance(fs::directory_iterator(base / "blocked"), fs::directory_iterator()), 1);
 }
 
 TEST_F(JvRaceTest, NothingToReadIsReportedAndTheListStays)

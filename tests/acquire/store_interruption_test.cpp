@@ -3,6 +3,7 @@
 // or refuses folders, and a killed run's leftovers are laid out by hand.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "acquire/download_request.h"
+#include "acquire/store_files.h"
 #include "store_test_fixture.h"
 
 namespace hoofline::testing {
@@ -156,6 +158,59 @@ TEST_F(StoreInterruption, ARootWithoutWritePermissionSaysSo)
     const FilingResult r = file(raceDayRecord("RA", "2", "20240115"), P::Accumulated);
     EXPECT_EQ(r.outcome, O::Failed);
     EXPECT_EQ(r.message, (base / "RACE/2024/20240113/RA202401130611.txt").string() + "\r\nErr 70 書き込みできません。");
+}
+
+// The descriptors of this process that hold the file at `path` open.
+std::vector<int> descriptorsOf(const fs::path& path)
+{
+    struct stat file {};
+    if (::stat(path.c_str(), &file) != 0)
+        return {};
+    std::vector<int> found;
+    for (const fs::directory_entry& e : fs::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(e.path().filename().string());
+        struct stat open {};
+        if (::fstat(fd, &open) == 0 && open.st_dev == file.st_dev && open.st_ino == file.st_ino)
+            found.push_back(fd);
+    }
+    return found;
+}
+
+TEST_F(StoreInterruption, ARunsMarkerIsLockedCloseOnExecAndNoDraftOfItStays)
+{
+    ASSERT_EQ(file(raceDayRecord("RA", "2", "20240110"), P::Accumulated).outcome, O::Created);
+    std::vector<fs::path> markers, drafts;
+    for (const fs::directory_entry& e : fs::directory_iterator(base / "RACE")) {
+        const std::string name = e.path().filename().string();
+        if (name.starts_with(kRunMarkerPrefix))
+            markers.push_back(e.path());
+        if (name.starts_with(kRunMarkerDraftPrefix))
+            drafts.push_back(e.path());
+    }
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_TRUE(drafts.empty());
+    // Held: another run cannot take its lock.
+    const int other = ::open(markers[0].c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0);
+    ::close(other);
+    // A program the application starts does not inherit the lock.
+    const std::vector<int> held = descriptorsOf(markers[0]);
+    ASSERT_EQ(held.size(), 1u);
+    EXPECT_NE(::fcntl(held[0], F_GETFD) & FD_CLOEXEC, 0) << "the marker's descriptor survives an exec";
+}
+
+TEST_F(StoreInterruption, ADraftMarkerNobodyHoldsIsSweptAndOneStillHeldStays)
+{
+    put("RACE/.filing+AAAAAA", "");  // a run died while making its marker
+    put("RACE/.filing+BBBBBB", "");  // another run is making its marker
+    const int making = ::open((base / "RACE/.filing+BBBBBB").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(making, 0);
+    ASSERT_EQ(::flock(making, LOCK_EX | LOCK_NB), 0);
+    reopen();
+    EXPECT_FALSE(exists("RACE/.filing+AAAAAA"));
+    EXPECT_TRUE(exists("RACE/.filing+BBBBBB"));
+    ::close(making);
 }
 
 // Sets a file's or folder's modification time to `secondsAgo` before now.

@@ -80,7 +80,7 @@ TEST_F(FailureCommands, AnUpdateResumesInsideTheYearlyFileTheLogNames)
     feedFile("BLDN", kSkFile, sk("2024000001") + sk("2024000002") + sk("2024000003"));
     put(store("MASTER/SK/2024/SK2024000001.txt"), sk("2024000001"));
     DownloadLog log(home() / "Hoofline.log");
-    ASSERT_TRUE(log.write("BLDN", kSkFile, "20240115093000", 208));
+    ASSERT_FALSE(log.writeEntry("BLDN", kSkFile, "20240115093000", 208));
 
     const CliRun update = run({"update"});
     ASSERT_EQ(update.status, 0) << update.out << update.err;

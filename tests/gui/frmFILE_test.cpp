@@ -3,6 +3,7 @@
 // trash folder of the test's own after the confirmation, opening, the year arrows and the
 // settings written on close.
 #include <QFile>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +14,8 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
+
+#include <fstream>
 
 #include "base/settings_file.h"
 #include "ui/message_box.h"
@@ -215,6 +218,45 @@ private slots:
         QTRY_COMPARE(t.files()->topLevelItemCount(), inFolder - 1);
         QCOMPARE(t.folders()->topLevelItemCount(), dates);
         QCOMPARE(statusPanel(t.w, 2), QString("ファイル数：%1").arg(inFolder - 1));
+    }
+
+    void theDesktopTrashIsTheHomeTrashEvenOfAFreshHome()
+    {
+        // A fresh home without .local/share, started from a folder that is not writable: the
+        // trash is made in the home and nothing lands in the current folder; where the home
+        // trash cannot be made the file stays.
+        QTemporaryDir home, current;
+        const QByteArray oldHome = qgetenv("HOME"), oldDataHome = qgetenv("XDG_DATA_HOME");
+        const QString oldCurrent = QDir::currentPath();
+        qputenv("HOME", home.path().toLocal8Bit());
+        qunsetenv("XDG_DATA_HOME");
+        QDir::setCurrent(current.path());
+        fs::permissions(current.path().toStdString(), fs::perms::owner_read | fs::perms::owner_exec);
+        const fs::path homePath = home.path().toStdString();
+        const fs::path record = homePath / "store" / "RA202401130611.txt";
+        fs::create_directories(record.parent_path());
+        std::ofstream(record) << "RA";
+        const bool moved = desktopFileShell().moveToTrash(record.string());
+
+        const fs::path blockedHome = homePath / "blocked";
+        fs::create_directories(blockedHome);
+        std::ofstream(blockedHome / ".local") << "not a folder";
+        qputenv("HOME", QByteArray::fromStdString(blockedHome.string()));
+        std::ofstream(record) << "RA";
+        const bool movedWithoutTrash = desktopFileShell().moveToTrash(record.string());
+
+        QDir::setCurrent(oldCurrent);
+        qputenv("HOME", oldHome);
+        if (!oldDataHome.isEmpty())
+            qputenv("XDG_DATA_HOME", oldDataHome);
+        fs::permissions(current.path().toStdString(), fs::perms::owner_all);
+
+        QVERIFY(moved);
+        QVERIFY(fs::exists(homePath / ".local/share/Trash/files/RA202401130611.txt"));
+        QVERIFY(fs::exists(homePath / ".local/share/Trash/info/RA202401130611.txt.trashinfo"));
+        QVERIFY(!movedWithoutTrash);
+        QVERIFY(fs::exists(record));
+        QVERIFY(fs::is_empty(current.path().toStdString()));
     }
 
     void openUsesTheAssociatedProgramOrSaysThereIsNone()

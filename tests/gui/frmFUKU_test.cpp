@@ -166,8 +166,44 @@ private slots:
         button(t.w, "Command3")->click();
         QTRY_VERIFY(fs::exists(t.bn() / ("BN" + code + ".txt")));
         QCOMPARE(t.grid()->rowCount(), listed);
+        // Only the owner record taken away changed the store.
+        QVERIFY2(panel(t.w, 2).endsWith("、馬主 1 件登録"), qPrintable(panel(t.w, 2)));
         QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(listed - 1));
         QVERIFY(message_script::shown().empty());
+    }
+
+    void saysHowManyBitmapsWereWrittenAndWhichCouldNotBe()
+    {
+        Window t;
+        t.open();
+        button(t.w, "Command5")->click();
+        QTRY_VERIFY(t.grid()->rowCount() > 2);
+        const int owners = t.grid()->rowCount() - 1;
+        int drawn = 0;
+        for (int r = 1; r <= owners; ++r)
+            drawn += t.w->rows()[static_cast<std::size_t>(r - 1)].silks.find_first_not_of(' ') != std::string::npos;
+        QVERIFY(drawn > 2);
+
+        button(t.w, "Command1")->click();
+        QTRY_COMPARE(panel(t.w, 2), QString("勝負服 %1 件保存").arg(drawn));
+        QVERIFY(message_script::shown().empty());
+
+        // Two bitmaps cannot be written: a folder stands where each goes.
+        int blocked = 0;
+        for (const auto& e : fs::directory_iterator(t.bn()))
+            if (e.path().extension() == ".bmp" && blocked < 2) {
+                const fs::path bmp = e.path();
+                fs::remove(bmp);
+                fs::create_directories(bmp);
+                ++blocked;
+            }
+        QCOMPARE(blocked, 2);
+        button(t.w, "Command1")->click();
+        const QString said = QString("勝負服 %1 件保存、2 件保存できませんでした").arg(drawn - 2);
+        QTRY_COMPARE(panel(t.w, 2), said);
+        QCOMPARE(message_script::shown().size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(message_script::shown()[0].text), said);
+        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Exclamation);
     }
 
     void withoutOwnersOnlyTheHeaderAndTheSettingsOnClose()

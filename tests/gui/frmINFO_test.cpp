@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -94,7 +95,10 @@ private slots:
         for (std::size_t i = 2; i < t.link->opens.size(); ++i)
             QVERIFY(t.link->opens[i] != t.link->opens[i - 1]);
         QCOMPARE(t.controls.calls, (std::vector<bool>{false, true}));
-        QCOMPARE(panel(t.w, 1), QString());
+        // The panel says how many notices were filed (the season has some on both dates).
+        const QRegularExpressionMatch said = QRegularExpression("^お知らせ (\\d+) 件保存$").match(panel(t.w, 1));
+        QVERIFY2(said.hasMatch(), qPrintable(panel(t.w, 1)));
+        QVERIFY(said.captured(1).toInt() > 0);
         QVERIFY(!t.w->meetings().empty());
         QVERIFY(fs::exists(fs::path(t.flash()) / "2024/20240113"));
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ struct CliOptions {
     std::vector<std::string> env;  // NAME=value added to the environment
     bool unprivileged = false;     // as user nobody when the tests run as root
     bool terminal = false;         // stderr on a pseudo terminal
+    // When set: stdout goes to a pipe that nobody reads until this returns (a program that
+    // writes more than a pipe holds waits there), then the pipe is read to its end.
+    std::function<void(pid_t pid)> whileOutputHeld = {};
 };
 
 inline constexpr uid_t kUnprivilegedId = 65534;
@@ -75,9 +79,12 @@ inline CliRun runCli(const std::filesystem::path& sandbox, const std::vector<std
     int master = -1, slave = -1;
     if (options.terminal && ::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0)
         return run;
+    int held[2] = {-1, -1};
+    if (options.whileOutputHeld && ::pipe2(held, O_CLOEXEC) != 0)
+        return run;
     const pid_t pid = ::fork();
     if (pid == 0) {
-        const int out = ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = held[1] >= 0 ? held[1] : ::open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int err = options.terminal ? slave : ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(err, 2);
@@ -86,6 +93,15 @@ inline CliRun runCli(const std::filesystem::path& sandbox, const std::vector<std
             ::_exit(126);
         ::execve(argvp[0], argvp.data(), envp.data());
         ::_exit(127);
+    }
+    if (held[1] >= 0) {
+        ::close(held[1]);
+        if (pid > 0)
+            options.whileOutputHeld(pid);
+        char chunk[65536];
+        for (ssize_t n; (n = ::read(held[0], chunk, sizeof chunk)) > 0;)
+            run.out.append(chunk, static_cast<std::size_t>(n));
+        ::close(held[0]);
     }
     if (options.terminal) {
         ::close(slave);
@@ -104,7 +120,8 @@ inline CliRun runCli(const std::filesystem::path& sandbox, const std::vector<std
         run.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
         run.signal = WIFSIGNALED(st) ? WTERMSIG(st) : 0;
     }
-    run.out = readBytes(outFile);
+    if (held[0] < 0)
+        run.out = readBytes(outFile);
     if (!options.terminal)
         run.err = readBytes(errFile);
     return run;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/folder_walk.h"
 #include "records/race_reader.h"
 #include "base/text_ops.h"
 
@@ -30,12 +31,12 @@ std::optional<long long> nameNumber(const std::string& name)
 std::vector<fs::path> numberedFolders(const fs::path& parent, long long low, long long high)
 {
     std::vector<fs::path> found;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(parent, ec)) {
+    forEachEntry(parent, [&](const fs::directory_entry& entry) {
+        std::error_code ec;
         auto n = nameNumber(entry.path().filename().string());
         if (n && *n >= low && *n <= high && entry.is_directory(ec))
             found.push_back(entry.path());
-    }
+    });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -117,14 +118,13 @@ std::vector<RaceRow> storeRaceRows(const fs::path& dateFolder, std::string* firs
 {
     const std::string date = dateFolder.filename().string();
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dateFolder, ec)) {
+    forEachEntry(dateFolder, [&](const fs::directory_entry& entry) {
         const std::string name = entry.path().filename().string();
         // "RA" + date + four characters + ".txt"
         if (name.size() == 18 && name.compare(0, 2, "RA") == 0 && name.compare(2, 8, date) == 0 &&
             name.compare(14, 4, ".txt") == 0)
             names.push_back(name);
-    }
+    });
     std::sort(names.begin(), names.end());
     if (firstFile)
         *firstFile = names.empty() ? std::string() : names.front();

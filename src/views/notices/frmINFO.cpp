@@ -214,6 +214,7 @@ void frmINFO::update()
         running_ = &work;
         work.run(meetings_);
         running_ = nullptr;
+        host_.setStatus(1, work.outcomeText());
     }
     mainControls_.SetMainControlsEnabled(true);
     update_->setEnabled(true);

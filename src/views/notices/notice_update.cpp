@@ -141,8 +141,9 @@ bool NoticeUpdate::fetchMeetings(std::vector<MeetingEntry>& meetings)
                 break;
             }
             host_.setStatus(1, "ダウンロード中．．．(" + std::to_string(s) + "/" + std::to_string(downloadCount) + ")");
-            if (s == downloadCount)
+            if (s >= downloadCount)
                 break;
+            host_.sleepMs(kStatusPollMs);
         }
     }
     if (ready)

@@ -46,6 +46,8 @@ public:
     const std::vector<std::string>& requestedDates() const { return requested_; }
     // Notices written (created, replaced, appended or deleted).
     int filed() const { return filed_; }
+    // What the update did, for the window to say: "お知らせ " + filed + " 件保存".
+    std::string outcomeText() const { return "お知らせ " + std::to_string(filed_) + " 件保存"; }
     bool failed() const { return failed_; }
 
 private:

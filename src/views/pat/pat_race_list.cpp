@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "base/folder_walk.h"
 #include "base/ui_host.h"
 #include "records/race_reader.h"
 #include "views/pat/pat_writer.h"
@@ -30,10 +31,11 @@ bool centralRaceFile(const std::string& name, const std::string& date)
 std::vector<std::string> namesIn(const fs::path& folder, bool folders)
 {
     std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
+    forEachEntry(folder, [&](const fs::directory_entry& entry) {
+        std::error_code ec;
         if (entry.is_directory(ec) == folders)
             names.push_back(entry.path().filename().string());
+    });
     std::sort(names.begin(), names.end());
     return names;
 }

@@ -6,6 +6,7 @@
 #include <ctime>
 #include <filesystem>
 
+#include "base/folder_walk.h"
 #include "base/text_ops.h"
 #include "base/ui_host.h"
 #include "records/race_reader.h"
@@ -121,9 +122,10 @@ void deleteOldPatFiles(const std::string& folder, system_clock::time_point now)
 {
     std::vector<fs::path> files;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folder, ec))
+    forEachEntry(folder, [&](const fs::directory_entry& entry) {
         if (entry.is_regular_file(ec))
             files.push_back(entry.path());
+    });
     std::sort(files.begin(), files.end());
 
     const auto meeting = std::find_if(files.begin(), files.end(),

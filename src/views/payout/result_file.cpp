@@ -1,7 +1,13 @@
 #include "views/payout/result_file.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <vector>
+
+#include "base/folder_walk.h"
 #include "base/sjis.h"
 #include "base/text_ops.h"
 
@@ -63,7 +69,46 @@ std::string resultFileName(const std::string& year, ResultForm form)
     return "HR" + year + (form == ResultForm::Txt ? ".txt" : ".csv");
 }
 
+namespace {
+
+// name + ".part" + digits: the part file of a save of `target`.
+bool isPartFileOf(const std::string& name, const std::string& target)
+{
+    const std::string prefix = target + ".part";
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           name.find_first_not_of("0123456789", prefix.size()) == std::string::npos;
+}
+
+// Removes the part files of earlier saves of `file` that no running save holds.
+void removeAbandonedParts(const fs::path& file)
+{
+    const std::string target = file.filename().string();
+    std::vector<fs::path> parts;
+    forEachEntry(file.parent_path(), [&](const fs::directory_entry& entry) {
+        if (isPartFileOf(entry.path().filename().string(), target))
+            parts.push_back(entry.path());
+    });
+    for (const fs::path& part : parts) {
+        const int fd = ::open(part.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(part.c_str());
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 ResultFileWriter::~ResultFileWriter() { discard(); }
+
+void ResultFileWriter::unlock()
+{
+    if (partialLock_ >= 0)
+        ::close(partialLock_);
+    partialLock_ = -1;
+}
 
 void ResultFileWriter::discard()
 {
@@ -73,6 +118,7 @@ void ResultFileWriter::discard()
     std::error_code ec;
     fs::remove(partial_, ec);
     partial_.clear();
+    unlock();
 }
 
 bool ResultFileWriter::open(const fs::path& file)
@@ -81,6 +127,7 @@ bool ResultFileWriter::open(const fs::path& file)
     error_.clear();
     std::error_code ec;
     fs::create_directories(file.parent_path(), ec);
+    removeAbandonedParts(file);
     target_ = file;
     partial_ = file;
     partial_ += ".part" + std::to_string(::getpid());
@@ -90,6 +137,10 @@ bool ResultFileWriter::open(const fs::path& file)
         partial_.clear();
         return false;
     }
+    // Held while the file is written: a later save knows it from a killed one's leftover.
+    partialLock_ = ::open(partial_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (partialLock_ >= 0 && ::flock(partialLock_, LOCK_EX | LOCK_NB) != 0)
+        unlock();
     writeLine(resultHeaderLine());
     return true;
 }
@@ -124,6 +175,7 @@ bool ResultFileWriter::finish(const std::string& summary)
         return false;
     }
     partial_.clear();
+    unlock();
     return true;
 }
 

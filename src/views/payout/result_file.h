@@ -32,8 +32,10 @@ std::filesystem::path resultFolder(const std::filesystem::path& programFolder, R
 std::string resultFileName(const std::string& year, ResultForm form);
 
 // Writes a result file line by line: the header at open, rows, and the summary at finish.
-// The file is written beside the target and renamed over it at finish, so a failed or
-// abandoned save leaves an earlier file as it was.
+// The file is written beside the target (name + ".part" + process id, held locked while it is
+// written) and renamed over it at finish, so a failed or abandoned save leaves an earlier file
+// as it was. A save that was killed leaves its part file: the next save of the same file
+// removes every part file that no running save holds.
 class ResultFileWriter {
 public:
     ~ResultFileWriter();
@@ -48,9 +50,11 @@ public:
 private:
     void writeLine(const std::string& utf8);
     void discard();
+    void unlock();
 
     std::filesystem::path target_;
     std::filesystem::path partial_;
+    int partialLock_ = -1;  // a descriptor of the part file that holds its lock
     std::ofstream out_;
     std::string error_;
 };

@@ -9,6 +9,7 @@
 #include "records/sort.h"
 #include "views/race/corner_text.h"
 #include "views/race/news_runner.h"
+#include "views/race/race_rows.h"
 #include "views/race/race_store_paths.h"
 
 namespace hoofline {
@@ -44,12 +45,16 @@ PastRace pastRaceOf(const JvSei& sei)
     return p;
 }
 
-// The past race's own record: race root + year + "/" + date + "/RA" + key + ".txt".
+// The past race's own record, named from the stored runner's race key as every reader names
+// it (a key that is not a race key names nothing).
 void addRaceDetails(const StoreRoots& roots, const JvSei& sei, bool jumpRace, PastRace& p)
 {
     const std::string key = sei.DateBabaRace();
+    const std::string path = raceFilePath(roots.race(), key);
+    if (path.empty())
+        return;
     JvDen race;
-    race.Jv_OLD(roots.race() + sei.Year() + "/" + sei.xDate() + "/RA" + key + ".txt");
+    race.Jv_OLD(path);
     if (race.DateBabaRace() != key)
         return;
     p.raceShortName = race.Ryakusyo4();

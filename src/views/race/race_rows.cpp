@@ -6,6 +6,7 @@
 #include "base/text_ops.h"
 #include "records/race_reader.h"
 #include "records/runner_reader.h"
+#include "records/store_keys.h"
 #include "views/race/race_store_paths.h"
 #include "views/race/special_registrations.h"
 #include "views/race/store_listing.h"
@@ -25,7 +26,7 @@ RaceRow raceRowOf(const vDen& den)
 // "○" when the owner's silks bitmap is in the master store.
 std::string silksMark(const std::string& masterRoot, const std::string& ownerCode)
 {
-    const std::string bitmap = silksBitmapPath(masterRoot, trimBlanks(ownerCode));
+    const std::string bitmap = silksBitmapPath(masterRoot, ownerCode);
     std::error_code ec;
     return !bitmap.empty() && std::filesystem::is_regular_file(bitmap, ec) ? "○" : "";
 }
@@ -81,7 +82,7 @@ void addRunners(const vDen& den, const StoreRoots& roots, std::vector<RunnerRow>
 {
     const std::string folder = dateFolder(roots.race(), den.xDate());
     const std::string key = den.DateBabaRace();
-    if (folder.empty() || !isCode(key))
+    if (folder.empty() || !isRaceDayKey(key))
         return;
     const std::string stem = folder + "SE" + key;
     const int tosu = static_cast<int>(std::min<long long>(integerValue(den.Tosu()), 28));

@@ -1,14 +1,17 @@
 #pragma once
 // The race store's names the race views are asked for: a race key ("yyyymmdd" + course code +
-// race number, the name of the race's RA file without "RA" and ".txt"), its date folder, and
-// an owner's silks bitmap in the master store. Keys that are not what the store names allow
-// give "" (or false), so no key can lead a path out of a store root.
+// race number, the name of the race's RA file without "RA" and ".txt") and its date folder;
+// an owner's silks bitmap in the master store is silksBitmapPath of master_paths.h. Keys that
+// are not what the store names allow (store_keys.h) give "" (or false), so no key can lead a
+// path out of a store root.
 #include <string>
 #include <string_view>
 
+#include "records/master_paths.h"
+
 namespace hoofline {
 
-// Eight digits of a real date, a course code of two digits or capital letters, two digits.
+// Eight digits of a real date, a course code (two digits, letters or blanks), two digits.
 bool isRaceKey(std::string_view key);
 // Ten digits.
 bool isKettoNo(std::string_view kettoNo);
@@ -16,7 +19,5 @@ bool isKettoNo(std::string_view kettoNo);
 bool isRaceFolder(std::string_view folder);
 // "yyyy/yyyymmdd/" of a race key, relative to a store root; "" for a malformed key.
 std::string raceFolderOfKey(std::string_view key);
-// master root + "BN/BN" + owner code + ".bmp"; "" for a code that is not six letters or digits.
-std::string silksBitmapPath(const std::string& masterRoot, std::string_view ownerCode);
 
 } // namespace hoofline

@@ -37,13 +37,6 @@ bool isDigits(std::string_view text, std::size_t length)
     return text.size() == length && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-bool isCode(std::string_view text)
-{
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-    });
-}
-
 std::string dateFolder(const std::string& raceRoot, std::string_view yyyymmdd)
 {
     if (!isDigits(yyyymmdd, 8))

@@ -13,8 +13,6 @@ std::vector<std::string> subfolderNames(const std::string& folder);
 std::vector<std::string> fileNames(const std::string& folder, std::string_view prefix, std::string_view suffix);
 // True when the text is `length` ASCII digits.
 bool isDigits(std::string_view text, std::size_t length);
-// True when the text is one or more ASCII letters or digits (a code that may name a file).
-bool isCode(std::string_view text);
 // The store folder of a race date: <root> + yyyy + "/" + yyyymmdd + "/"; "" unless the date is
 // eight digits.
 std::string dateFolder(const std::string& raceRoot, std::string_view yyyymmdd);

@@ -116,7 +116,7 @@ void frmFUKU::listOwners()
     showRows();
 }
 
-void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain)
+void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain, bool ownersAsked)
 {
     if (busy_)
         return;
@@ -125,11 +125,15 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain)
         b->setEnabled(false);
     if (lockMain)
         mainControls_.SetMainControlsEnabled(false);
+    std::string outcome;
+    bool someNotWritten = false;
     {
         SilksFetch work(jvLink(), host_, masterRoot(), today_(), downloadSettingsFrom(app_.settings).NoWait);
         running_ = &work;
         body(work);
         running_ = nullptr;
+        outcome = work.outcomeText(ownersAsked);
+        someNotWritten = work.bitmapsFailed() > 0;
     }
     if (lockMain)
         mainControls_.SetMainControlsEnabled(true);
@@ -137,6 +141,13 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain)
         b->setEnabled(true);
     busy_ = false;
     listOwners();
+    // How many bitmaps were written (the list shows the rest; without owners it says that
+    // there are none); bitmaps that could not be written are also said in a box, so that a
+    // store that cannot be written is noticed.
+    if (!rows_.empty())
+        host_.setStatus(2, outcome);
+    if (someNotWritten)
+        host_.message(outcome, MessageIcon::Exclamation);
     closeIfAsked();
 }
 
@@ -145,12 +156,12 @@ void frmFUKU::drawSilks(bool onlyUnmarked)
     if (rows_.empty())
         listOwners();
     const std::vector<OwnerRow> rows = rows_;
-    fetch([&](SilksFetch& work) { work.drawSilks(rows, onlyUnmarked); }, false);
+    fetch([&](SilksFetch& work) { work.drawSilks(rows, onlyUnmarked); }, false, false);
 }
 
 void frmFUKU::meetingOwners(bool fileOwners)
 {
-    fetch([fileOwners](SilksFetch& work) { work.meetingOwners(fileOwners); }, true);
+    fetch([fileOwners](SilksFetch& work) { work.meetingOwners(fileOwners); }, true, fileOwners);
 }
 
 void frmFUKU::cellClicked(int row, int column)

@@ -39,8 +39,8 @@ private:
     void meetingOwners(bool fileOwners);
     void cellClicked(int row, int column);
     // Runs a fetch with the buttons (and, for downloads, the main window) locked, then lists
-    // the owners again.
-    void fetch(const std::function<void(SilksFetch&)>& body, bool lockMain);
+    // the owners again and says what it wrote (with ownersAsked, the owners filed too).
+    void fetch(const std::function<void(SilksFetch&)>& body, bool lockMain, bool ownersAsked);
     std::string masterRoot() const;
 
     std::function<std::string()> today_;

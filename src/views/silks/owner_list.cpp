@@ -30,13 +30,6 @@ std::string trimmed(std::string_view text)
     }
 }
 
-bool isOwnerCode(std::string_view code)
-{
-    return code.size() == 6 && std::all_of(code.begin(), code.end(), [](char c) {
-               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-           });
-}
-
 std::string placings(const vBanusi& owner, int set, const char* thirdLine)
 {
     const auto c = [&](int i) { return owner.Chakukaisu(set, i); };
@@ -77,13 +70,6 @@ const std::array<OwnerColumn, kOwnerColumns>& ownerColumns()
         {"取得", 600, HAlign::Centre},
     }};
     return columns;
-}
-
-std::string silksBitmapPath(const std::string& masterRoot, const std::string& ownerCode)
-{
-    if (!isOwnerCode(ownerCode))
-        return {};
-    return masterRoot + "BN/BN" + ownerCode + ".bmp";
 }
 
 std::string prizeText(const std::string& firstEightDigits) { return numberText(firstEightDigits) + "万"; }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "records/master_paths.h"  // silksBitmapPath: where an owner's bitmap is or goes
 #include "views/grid/grid_model.h"
 
 namespace hoofline {
@@ -33,10 +34,6 @@ struct OwnerRow {
 
     const std::string& code() const { return cells[1]; }
 };
-
-// The owner's silks bitmap "BN" + code + ".bmp" in <masterRoot>BN/; empty when the code is
-// no owner code (six digits or letters), so a stored record can never name a path elsewhere.
-std::string silksBitmapPath(const std::string& masterRoot, const std::string& ownerCode);
 
 // "本年本賞金" and the like: the number value of the field's text (the first eight of its ten
 // digits, ten-thousands of yen) followed by "万".

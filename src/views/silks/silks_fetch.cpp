@@ -45,6 +45,16 @@ SilksFetch::SilksFetch(JvLink& link, UiHost& host, std::string masterRoot, std::
         masterRoot_ += '/';
 }
 
+std::string SilksFetch::outcomeText(bool ownersAsked) const
+{
+    std::string text = "勝負服 " + std::to_string(bitmapsWritten_) + " 件保存";
+    if (bitmapsFailed_ > 0)
+        text += "、" + std::to_string(bitmapsFailed_) + " 件保存できませんでした";
+    if (ownersAsked)
+        text += "、馬主 " + std::to_string(ownersFiled_) + " 件登録";
+    return text;
+}
+
 void SilksFetch::drawBitmap(std::string_view silks, const std::string& path)
 {
     if (path.empty())  // no usable owner code
@@ -122,8 +132,9 @@ bool SilksFetch::awaitDownload(int downloadCount)
             return false;
         }
         host_.setStatus(2, "ダウンロード中．．．(" + std::to_string(s) + "/" + std::to_string(downloadCount) + ")");
-        if (s == downloadCount)
+        if (s >= downloadCount)
             return true;
+        host_.sleepMs(kStatusPollMs);
     }
 }
 

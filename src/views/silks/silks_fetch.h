@@ -31,6 +31,11 @@ public:
     // The loops end before their next step.
     void stop() { stop_ = true; }
 
+    // What the fetch did, for the window to say: "勝負服 " + written + " 件保存", then
+    // "、" + not written + " 件保存できませんでした" when some failed, and with ownersAsked
+    // "、馬主 " + filed + " 件登録".
+    std::string outcomeText(bool ownersAsked) const;
+
     int bitmapsWritten() const { return bitmapsWritten_; }
     int bitmapsFailed() const { return bitmapsFailed_; }
     int ownersFiled() const { return ownersFiled_; }

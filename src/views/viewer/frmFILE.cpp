@@ -1,7 +1,6 @@
 #include "views/viewer/frmFILE.h"
 
 #include <QDate>
-#include <QFile>
 #include <QFont>
 #include <QFontMetrics>
 #include <QGridLayout>
@@ -20,6 +19,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "acquire/jv_link.h"
@@ -28,6 +28,7 @@
 #include "ui/desktop.h"
 #include "ui/window_parts.h"
 #include "views/viewer/caret_bytes.h"
+#include "views/viewer/home_trash.h"
 
 namespace hoofline {
 namespace {
@@ -71,7 +72,9 @@ long long bytesBefore(const QTextDocument* document, const std::vector<std::stri
 
 FileShell desktopFileShell()
 {
-    return {[](const std::string& path) { return QFile::moveToTrash(qs(path)); },
+    return {[](const std::string& path) {
+                return moveToTrashFolder(path, homeTrashFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))).empty();
+            },
             [](const std::string& path) { return openWithDesktop(qs(path)); }};
 }
 

@@ -23,7 +23,7 @@ struct FileShell {
     std::function<bool(const std::string& path)> moveToTrash;  // true when the file went
     std::function<bool(const std::string& path)> open;         // false when no program opened it
 };
-// QFile::moveToTrash and the desktop's associated program.
+// The user's home trash (home_trash.h) and the desktop's associated program.
 FileShell desktopFileShell();
 
 class frmFILE : public ChildWindow {

@@ -7,6 +7,7 @@
 
 #include "views/flash/odds_race_list.h"
 #include "jvgen/record_builder.h"
+#include "support/failing_readdir.h"
 #include "support/temp_folder.h"
 
 namespace hoofline {
@@ -103,6 +104,27 @@ TEST(OddsRaceList, StoreRowsComeFromTheDateFoldersBetweenTheTwoDates)
     EXPECT_EQ(rows[0].key, "202401130611");
     EXPECT_TRUE(rows[0].ticked);
     EXPECT_TRUE(storeDateFolders(root, 20240114, 20240119).empty());
+}
+
+TEST(OddsRaceList, AFolderWhoseReadingFailsGivesWhatWasReadBeforeAndNoException)
+{
+    TempFolder folder;
+    const std::string root = folder.path().string() + "/";
+    for (const char* date : {"20240106", "20240113", "20240120"})
+        write(folder.path() / "2024" / date / ("RA" + std::string(date) + "0611.txt"), ra(date, "06", "11"));
+    write(folder.path() / "2024/20240113/RA2024011306" "12.txt", ra("20240113", "06", "12"));
+
+    std::vector<fs::path> dates;
+    {
+        const testing::FailFolderReads failing(folder.path() / "2024", 1);
+        ASSERT_NO_THROW(dates = storeDateFolders(root, 20240101, 20241231));
+    }
+    EXPECT_EQ(dates.size(), 1u);
+
+    std::vector<RaceRow> rows;
+    const testing::FailFolderReads failing(folder.path() / "2024/20240113", 1);
+    ASSERT_NO_THROW(rows = storeRaceRows(folder.path() / "2024/20240113", nullptr));
+    EXPECT_EQ(rows.size(), 1u);
 }
 
 TEST(OddsRaceList, MinutesTextsAndListItems)

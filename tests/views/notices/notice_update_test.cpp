@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <filesystem>
 
 #include "notice_fixtures.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
 #include "support/temp_folder.h"
+#include "acquire/download_steps.h"
 #include "acquire/jv_race.h"
 #include "views/notices/notice_lists.h"
 #include "views/notices/notice_update.h"
@@ -68,6 +70,38 @@ TEST_F(UpdateFixture, ARaceListWrittenYesterdayIsIgnoredAndOneOfTodayIsRead)
     fs::last_write_time(list, fs::last_write_time(list) - std::chrono::hours(24));
     EXPECT_TRUE(readMeetingList(list, day).empty());
     EXPECT_TRUE(readMeetingList(home / "missing.txt", day).empty());
+}
+
+TEST_F(UpdateFixture, TheStatusWaitPausesBetweenPollsAndEndsBeyondTheCountOrAtAStop)
+{
+    // The status stalls below the count, then overshoots it; later answers would complete it.
+    std::deque<int> statuses{1, 1, 5};
+    statuses.insert(statuses.end(), 50, 5);
+    link.readCount = 1;
+    link.downloadCount = 2;
+    link.statusResults = statuses;
+    link.reads = {ScriptedJvLink::result(0), ScriptedJvLink::result(0)};
+    std::vector<MeetingEntry> meetings;
+    const NoticeUpdate u = update(meetings);
+    EXPECT_EQ(std::count(link.calls.begin(), link.calls.end(), "JVStatus"), 3);
+    EXPECT_EQ(host.sleptMs, 2 * kStatusPollMs);
+    EXPECT_FALSE(u.failed());
+
+    // A stop while the status stalls ends the wait without reading.
+    ScriptedJvLink stalled;
+    stalled.readCount = 1;
+    stalled.downloadCount = 2;
+    stalled.statusResults = std::deque<int>(50, 1);
+    ScriptedHost stopping;
+    NoticeUpdate stopped(stalled, stopping, flash.root(), "20240113");
+    stopping.onProcessEvents = [&] {
+        if (std::count(stalled.calls.begin(), stalled.calls.end(), "JVStatus") >= 2)
+            stopped.stop();
+    };
+    meetings.clear();
+    stopped.run(meetings);
+    EXPECT_EQ(std::count(stalled.calls.begin(), stalled.calls.end(), "JVStatus"), 2);
+    EXPECT_EQ(std::count(stalled.calls.begin(), stalled.calls.end(), "readBytes"), 0);
 }
 
 TEST_F(UpdateFixture, AnEmptyMeetingListIsFetchedFirstAndEachDateFromTodayIsAskedOnce)

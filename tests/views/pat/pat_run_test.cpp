@@ -7,7 +7,9 @@
 #include <set>
 
 #include "pat_fixture.h"
+#include "support/failing_readdir.h"
 #include "support/scripted_host.h"
+#include "views/pat/pat_race_list.h"
 #include "views/pat/pat_run.h"
 #include "views/pat/pat_writer.h"
 
@@ -88,6 +90,29 @@ TEST(PatOldFiles, DeletedWithoutRegardToCaseMeetingFilesOnlyFromEarlierDays)
     fs::last_write_time(out / "UY-A.JRA", fs::file_time_type::clock::now() - std::chrono::hours(48));
     deleteOldPatFiles(out.str(), now);
     EXPECT_EQ(filesIn(out.path()), kept);
+}
+
+TEST(PatOldFiles, AFolderWhoseReadingFailsEndsTheCleanUpWithoutAnException)
+{
+    TempFolder out("pat-unreadable");
+    for (const char* name : {"DE-63B.JRA", "ZO-63B.JRA", "UO-63B.JRA"})
+        out.write(name, "x\r\n");
+    {
+        const testing::FailFolderReads failing(out.path(), 1);
+        ASSERT_NO_THROW(deleteOldPatFiles(out.str(), system_clock::now()));
+    }
+    EXPECT_EQ(filesIn(out.path()).size(), 2u) << "the one file read before the failure goes";
+}
+
+TEST(PatLists, AYearFolderWhoseReadingFailsListsTheDaysReadBefore)
+{
+    TempFolder store("pat-unreadable-year");
+    writeMeetingDay(store);
+    store.write("RACE/2024/20240224/RA202402240501.txt", raceRecordB());
+    std::vector<std::string> days;
+    const testing::FailFolderReads failing(store.path() / "RACE/2024", 1);
+    ASSERT_NO_THROW(days = patMeetingDays(store.root() + "RACE/", "2024"));
+    EXPECT_EQ(days.size(), 1u);
 }
 
 class PatRunTest : public ::testing::Test {

@@ -1,7 +1,12 @@
 // The result file: header, fitted rows, summary, Shift-JIS and CR LF, folders, replacement.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <set>
 
 #include "base/sjis.h"
 #include "support/temp_folder.h"
@@ -85,6 +90,29 @@ TEST(ResultFile, AbandonedOrFailedSaveKeepsTheOldFile)
     EXPECT_FALSE(writer.open(home.path() / "blocked" / "HR2024.txt"));
     EXPECT_FALSE(writer.error().empty());
     EXPECT_FALSE(writer.finish("summary"));
+}
+
+TEST(ResultFile, ASaveRemovesThePartFilesOfKilledSavesAndKeepsOnesStillWritten)
+{
+    TempFolder home;
+    const fs::path file = home.path() / "TXT" / "HR2024.txt";
+    home.write("TXT/HR2024.txt.part2370", "rows of a killed save");
+    home.write("TXT/HR2024.txt.part2371", "rows of a save still running");
+    home.write("TXT/HR2024.txt.partial", "not a part file");
+    home.write("TXT/HR2023.txt.part2372", "another year's");
+    const int running = ::open((home.path() / "TXT/HR2024.txt.part2371").c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(running, 0);
+    ASSERT_EQ(::flock(running, LOCK_EX | LOCK_NB), 0);
+
+    ResultFileWriter writer;
+    ASSERT_TRUE(writer.open(file));
+    ASSERT_TRUE(writer.finish("summary"));
+    ::close(running);
+    std::set<std::string> names;
+    for (const fs::directory_entry& e : fs::directory_iterator(file.parent_path()))
+        names.insert(e.path().filename().string());
+    EXPECT_EQ(names, (std::set<std::string>{"HR2024.txt", "HR2024.txt.part2371", "HR2024.txt.partial",
+                                            "HR2023.txt.part2372"}));
 }
 
 } // namespace

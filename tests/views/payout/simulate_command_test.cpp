@@ -2,6 +2,12 @@
 // and the summary it prints, the result file it saves, the rank options, the day and course
 // choice, and its refusals.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
 
 #include "base/settings_file.h"
 #include "base/sjis.h"
@@ -168,6 +174,53 @@ TEST_F(SimulateCommand, Refusals)
             EXPECT_NE(run.status, 0);
         EXPECT_NE(run.err.find(c.err), std::string::npos) << run.err;
         EXPECT_EQ(run.out.find("的中率"), std::string::npos);
+    }
+}
+
+// The part files of saves of `file` in its folder.
+std::vector<std::string> partFilesOf(const fs::path& file)
+{
+    std::vector<std::string> parts;
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().filename().string().starts_with(file.filename().string() + ".part"))
+            parts.push_back(it->path().filename().string());
+    return parts;
+}
+
+TEST_F(SimulateCommand, ASaveEndedByASignalLeavesNoPartFileAndTheEarlierFile)
+{
+    // Enough races that the rows outgrow a pipe nobody reads yet: the run is in the middle
+    // when the signal comes.
+    for (int n = 3; n <= 12; ++n)
+        for (const char* date : {"20240526", "20240602"}) {
+            FixtureRace r;
+            r.date = date;
+            r.course = date == std::string("20240526") ? "05" : "08";
+            r.race = PayoutStore::twoDigits(n);
+            writeStandardRace(store, r);
+        }
+    const fs::path out = sandbox / "out";
+    const fs::path file = out / "HR2024.txt";
+    fs::create_directories(out);
+    std::ofstream(file, std::ios::binary) << "earlier";
+
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        CliOptions options;
+        options.whileOutputHeld = [&](pid_t pid) {
+            // The part file exists once the save has begun.
+            while (partFilesOf(file).empty() && ::waitpid(pid, nullptr, WNOHANG) == 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            ::kill(pid, signal);
+        };
+        const CliRun run = runCli(sandbox, {"simulate", "--year", "2024", "--bet", "8", "--ranks1", "1,2,3,4,5,6",
+                                            "--ranks2", "1,2,3,4,5,6", "--ranks3", "1,2,3,4,5,6", "--save", "txt",
+                                            "--out", out.string()},
+                                  options);
+        EXPECT_EQ(run.signal, signal) << "status " << run.status << "\n" << run.err;
+        EXPECT_EQ(partFilesOf(file), std::vector<std::string>{});
+        EXPECT_EQ(readBytes(file), "earlier");
     }
 }
 

@@ -3,8 +3,10 @@
 // this meeting's owners, with and without filing their records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
+#include "acquire/download_steps.h"
 #include "jvgen/record_builder.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
@@ -148,7 +150,8 @@ TEST(OwnerBitmapPath, OnlyAnOwnerCodeNamesABitmap)
 {
     EXPECT_EQ(silksBitmapPath("/m/", "012345"), "/m/BN/BN012345.bmp");
     EXPECT_EQ(silksBitmapPath("/m/", "A1b2C3"), "/m/BN/BNA1b2C3.bmp");
-    for (const char* bad : {"", "12345", "1234567", "../../", "12 456", "1/3456", "０１２３"})
+    EXPECT_EQ(silksBitmapPath("/m/", "12 456"), "/m/BN/BN12 456.bmp");  // filed so by the store
+    for (const char* bad : {"", "12345", "1234567", "../../", "1/3456", "０１２３"})
         EXPECT_EQ(silksBitmapPath("/m/", bad), "") << bad;
 }
 
@@ -221,6 +224,20 @@ TEST_F(MeetingFixture, OwnerAndSilksButtonFilesTheOwnersAndWritesTheBitmaps)
     EXPECT_EQ(host.status[2], "データ読込み終了．．．(1/2)");
     EXPECT_FALSE(host.busy);
     EXPECT_EQ(link.calls.back(), "JVClose");
+}
+
+TEST_F(MeetingFixture, TheStatusWaitPausesBetweenPollsAndEndsBeyondTheCount)
+{
+    // The status stalls below the count, then overshoots it; later answers would complete it.
+    link.downloadCount = 2;
+    link.statusResults = {1, 1, 5};
+    link.statusResults.insert(link.statusResults.end(), 50, 5);
+    SilksFetch f = fetch();
+    f.meetingOwners(true);
+    EXPECT_EQ(std::count(link.calls.begin(), link.calls.end(), "JVStatus"), 3);
+    EXPECT_EQ(host.sleptMs, 2 * kStatusPollMs);
+    EXPECT_EQ(f.ownersFiled(), 2);
+    EXPECT_FALSE(f.failed());
 }
 
 TEST_F(MeetingFixture, SilksOnlyButtonWritesTheBitmapsAndFilesNothing)
