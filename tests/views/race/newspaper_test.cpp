@@ -147,6 +147,27 @@ TEST_F(Newspaper, PastRaceTextCarriesTheRaceAndTheRun)
     EXPECT_FALSE(g.cell(rowOf(g, 1), 4).fontPointSize);  // five lines: the grid's size
 }
 
+// A stored run whose race key is no race key (letters in its date) is passed over: no race
+// record is read for it, even where a record of that key was planted.
+TEST_F(Newspaper, PastRaceWithAMalformedKeyReadsNoRaceRecord)
+{
+    RunnerSpec today = runnerOf(race, 1, "2020100001");
+    store.addRunner(today);
+    RaceSpec planted = race;
+    planted.date = "2023ab28";
+    planted.shortName = "偽レース";
+    store.addRace(planted);
+    store.addPastRun(pastRun(today, "2023ab28"));
+    store.addPastRun(pastRun(today, "20230101"));
+
+    build();
+    const NewsRunner& r = built.runner(1);
+    EXPECT_EQ(r.pastFilesListed, 2);
+    ASSERT_EQ(r.pastRaces.size(), 1u);
+    EXPECT_EQ(r.pastRaces[0].xDate, "20230101");
+    EXPECT_EQ(r.pastRaces[0].raceShortName.find("偽"), std::string::npos);
+}
+
 TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
 {
     // Index = prize / starts / age: 1200/8/3 = 50, the same, 900/6/5 = 30, none.
