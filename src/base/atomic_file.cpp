@@ -16,6 +16,18 @@ void setError(std::string* error, const std::string& what)
         *error = what + ": " + std::strerror(errno);
 }
 
+// Makes the rename itself durable; failure here does not undo a completed replacement.
+void syncFolder(const std::filesystem::path& folder)
+{
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
 bool writeAll(int fd, std::string_view bytes)
 {
     const char* p = bytes.data();
@@ -32,18 +44,6 @@ bool writeAll(int fd, std::string_view bytes)
     }
     return true;
 }
-
-// Makes the rename itself durable; failure here does not undo a completed replacement.
-void syncFolder(const std::filesystem::path& folder)
-{
-    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
-} // namespace
 
 void removeLeftoverTemporaries(const std::filesystem::path& path)
 {

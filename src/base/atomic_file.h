@@ -29,6 +29,10 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
 // program folder's files are swept by the holder of its lock.
 void removeLeftoverTemporaries(const std::filesystem::path& path);
 
+// Writes every byte to an open descriptor, going on after interrupted and short writes;
+// false on the first error (errno tells which).
+bool writeAll(int fd, std::string_view bytes);
+
 // Reads a whole regular file; false when it is missing, not a regular file or unreadable.
 bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
 

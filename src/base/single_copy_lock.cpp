@@ -1,5 +1,7 @@
 #include "base/single_copy_lock.h"
 
+#include "base/atomic_file.h"
+
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
@@ -118,20 +120,6 @@ std::optional<LockOwner> ownerFrom(const std::string& bytes)
     owner.program = lines.size() > 1 ? lines[1] : std::string();
     owner.host = lines.size() > 2 ? lines[2] : std::string();
     return owner;
-}
-
-bool writeAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
 }
 
 } // namespace
