@@ -1,11 +1,14 @@
 #include "app/frmHFL.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -20,13 +23,14 @@
 #include "acquire/jv_link.h"
 #include "app/frmSET.h"
 #include "app/main_window_layout.h"
-#include "base/settings_file.h"
 #include "base/app_start.h"
+#include "base/settings_file.h"
 #include "base/twips.h"
 #include "base/window_placement.h"
 #include "ui/child_windows.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
+#include "ui/mdi_arrange.h"
 #include "ui/message_box.h"
 #include "ui/window_parts.h"
 
@@ -64,6 +68,7 @@ frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable w
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildToolbar();
     buildMenus();
+    buildWindowMenu();
     buildStatusBar();
     placeFromSettings();
     initJvLink();
@@ -161,6 +166,67 @@ void frmHFL::buildMenus()
         action->setVisible(!entry.hidden);
         menus_[i] = action;
     }
+}
+
+void frmHFL::buildWindowMenu()
+{
+    // After the other menus. It opens no window, so it stays usable while a download holds
+    // the others: the user can look at another window meanwhile.
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    windowMenu_->menuAction()->setObjectName(QStringLiteral("MenuWindow"));
+    connect(windowMenu_, &QMenu::aboutToShow, this, &frmHFL::fillWindowMenu);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &frmHFL::fillWindowMenu);
+
+    // The keys belong to the main window, so that they act whichever child has the focus.
+    auto key = [this](const QString& name, const QKeySequence& sequence, auto slot) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setShortcut(sequence);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+    };
+    key(QStringLiteral("ActionCloseChild"), QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { closeActiveChild(); });
+    key(QStringLiteral("ActionNextChild"), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+        [this] { activateNeighbour(mdi_, 1); });
+    key(QStringLiteral("ActionPreviousChild"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+        [this] { activateNeighbour(mdi_, -1); });
+    fillWindowMenu();
+}
+
+void frmHFL::fillWindowMenu()
+{
+    windowMenu_->clear();
+    QAction* cascade = windowMenu_->addAction(QStringLiteral("重ねて表示"), this, [this] { cascadeWindows(mdi_); });
+    cascade->setObjectName(QStringLiteral("MenuCascade"));
+    QAction* tile = windowMenu_->addAction(QStringLiteral("並べて表示"), this, [this] { tileWindows(mdi_); });
+    tile->setObjectName(QStringLiteral("MenuTile"));
+    const QList<QMdiSubWindow*> windows = openWindows(mdi_);
+    if (windows.isEmpty())
+        return;
+    windowMenu_->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* sub : windows) {
+        ++n;
+        // "&1 ..." up to nine, the rest without an access key.
+        const QString number = n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n);
+        QAction* item = windowMenu_->addAction(number + sub->widget()->windowTitle());
+        item->setObjectName(QStringLiteral("MenuWindow_") + sub->widget()->objectName());
+        item->setCheckable(true);
+        item->setChecked(sub == mdi_->activeSubWindow());
+        const QPointer<QMdiSubWindow> target(sub);
+        connect(item, &QAction::triggered, this, [this, target] {
+            if (target)
+                bringForward(mdi_, target);
+            fillWindowMenu();
+        });
+    }
+}
+
+void frmHFL::closeActiveChild()
+{
+    if (QMdiSubWindow* sub = mdi_->activeSubWindow())
+        sub->close();
 }
 
 void frmHFL::buildStatusBar()

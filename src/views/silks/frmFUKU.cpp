@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "base/app_start.h"
 #include "base/download_settings.h"
 #include "base/main_controls.h"
+#include "base/twips.h"
 #include "base/window_placement.h"
 #include "ui/grid_widget.h"
 #include "ui/window_parts.h"
@@ -52,6 +54,17 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
         buttons_.push_back(b);
     }
     row->addStretch(1);
+    // Narrows the list to the owners whose code or name holds what is typed.
+    auto* filterLabel = new QLabel(QStringLiteral("絞込"));
+    row->addWidget(filterLabel);
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("TextFilter"));
+    filter_->setPlaceholderText(QStringLiteral("馬主名・コード"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setFixedWidth(TwipsToPixels(2200, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    filterLabel->setBuddy(filter_);
+    connect(filter_, &QLineEdit::textChanged, this, [this] { showGrid(); });
+    row->addWidget(filter_);
     connect(buttons_[0], &QPushButton::clicked, this, [this] { drawSilks(false); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { drawSilks(true); });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { meetingOwners(true); });
@@ -100,7 +113,8 @@ void frmFUKU::showRows()
 
 void frmFUKU::showGrid()
 {
-    grid_->setGrid(ownerGrid(rows_));
+    shown_ = ownerRowsHolding(rows_, filter_->text().toStdString());
+    grid_->setGrid(ownerGrid(rows_, shown_));
     // The owner's names and the silks description at their designed widths, widened where a
     // name or description needs more room in this font, so that neither is cut off.
     for (int c : {2, kOwnerSilksColumn}) {
@@ -173,9 +187,9 @@ void frmFUKU::cellClicked(int row, int column)
         showGrid();
         return;
     }
-    if (column != kOwnerMarkColumn || row > static_cast<int>(rows_.size()))
+    if (column != kOwnerMarkColumn || row > static_cast<int>(shown_.size()))
         return;
-    OwnerRow& owner = rows_[static_cast<std::size_t>(row - 1)];
+    OwnerRow& owner = rows_[shown_[static_cast<std::size_t>(row - 1)]];
     toggleMark(owner);
     if (QTableWidgetItem* item = grid_->item(row, column))
         item->setText(QString::fromStdString(owner.cells[kOwnerMarkColumn]));
