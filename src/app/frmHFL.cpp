@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -22,6 +23,7 @@
 
 #include "acquire/jv_link.h"
 #include "app/frmSET.h"
+#include "app/help_documents.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
 #include "base/settings_file.h"
@@ -62,6 +64,13 @@ frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable w
     setObjectName(QStringLiteral("frmHFL"));
     setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    documentFolders_ = documentFolders(app_.programFolder, QCoreApplication::applicationDirPath().toStdString(),
+#ifdef HOOFLINE_SOURCE_DOC_DIR
+                                       HOOFLINE_SOURCE_DOC_DIR
+#else
+                                       {}
+#endif
+    );
     // As on the desktop's MDI clients: a child window larger than the client area (the
     // download window at the main window's first size) can be scrolled into view.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -389,16 +398,25 @@ void frmHFL::showVersionBox()
 
 void frmHFL::showHelp()
 {
-    // The help document opens in its own program; when it is missing nothing happens.
+    // A help file of the program folder opens in its own program; otherwise the user guide
+    // shipped with the program opens in the desktop's browser. Without either nothing happens.
     const std::filesystem::path help = app_.programFolder / std::string(kHelpFile);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(help, ec))
+    if (std::filesystem::is_regular_file(help, ec)) {
         openWithDesktop(QString::fromStdString(help.string()));
+        return;
+    }
+    if (const auto guide = findDocument(kGuideFile, documentFolders_))
+        openWithDesktop(QString::fromStdString(guide->string()));
 }
 
 void frmHFL::openNotes()
 {
-    openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
+    // The history of changes: the program folder's own copy, else the one shipped beside the guide.
+    if (const auto notes = findDocument(kNotesFile, documentFolders_))
+        openWithDesktop(QString::fromStdString(notes->string()));
+    else
+        openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
 }
 
 void frmHFL::openSettingsFile()

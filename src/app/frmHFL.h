@@ -5,9 +5,11 @@
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/main_controls.h"
 #include "ui/child_windows.h"
@@ -55,6 +57,8 @@ public:
     // The "ウィンドウ(&W)" menu and its keys: the active child window closed (Ctrl+F4), the
     // next or previous one brought forward (Ctrl+Tab, Ctrl+Shift+Tab).
     void closeActiveChild();
+    // Where "開く" and "補足テキスト" look for the guide and the history (help_documents.h).
+    void setDocumentFolders(std::vector<std::filesystem::path> folders) { documentFolders_ = std::move(folders); }
 
 signals:
     // After the close sequence; the application ends on it.
@@ -87,6 +91,7 @@ private:
     std::array<QAction*, 7> menus_{};
     std::array<QLabel*, 4> panels_{};
     QMenu* windowMenu_ = nullptr;
+    std::vector<std::filesystem::path> documentFolders_;
     std::map<std::string, QPointer<QMdiSubWindow>> children_;
     std::map<std::string, std::string> workAfterClose_;
     bool closing_ = false;

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include <fstream>
+
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
@@ -399,6 +401,7 @@ private slots:
         QVERIFY(QString::fromStdString(message_script::shown()[0].text).contains("\r\nver " + QString::fromStdString(w.app.version)));
 
         const int before = desktop_script::requests().size();
+        w.window->setDocumentFolders({w.folders.program});
         w.window->showHelp(); // no help document: nothing opens
         QCOMPARE(desktop_script::requests().size(), before);
         w.window->openSettingsFile();
@@ -407,6 +410,34 @@ private slots:
         std::filesystem::remove(w.app.settingsFile);
         w.window->openSettingsFile(); // a missing settings file is not opened
         QCOMPARE(desktop_script::requests().size(), before + 1);
+    }
+
+    // "開く" opens the user guide shipped with the program (a help file of the program folder
+    // first), "補足テキスト" the history of changes shipped beside it (the program folder's
+    // own copy first).
+    void helpOpensTheShippedGuideAndHistory()
+    {
+        Loaded w([](PanelJvLink& l) { l.folder = "/"; });
+        const QStringList& opened = desktop_script::requests();
+        w.window->showHelp();
+        QVERIFY2(opened.back().endsWith("/doc/Hoofline.html"), qPrintable(opened.back()));
+        QFile guide(opened.back());
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(guide.readAll());
+        for (const char* section : {"初めての起動とフォルダ", "データのダウンロード", "各ウィンドウ", "コマンドライン",
+                                    "ファイルの置き場所", "ウィンドウ(W)"})
+            QVERIFY2(page.contains(QString::fromUtf8(section)), section);
+        w.window->openNotes();
+        QVERIFY2(opened.back().endsWith(QStringLiteral("/doc/Hoofline履歴.txt")), qPrintable(opened.back()));
+        QVERIFY(QFile::exists(opened.back()));
+
+        std::filesystem::create_directories(w.folders.program);
+        std::ofstream(w.folders.program / "Hoofline.chm") << "chm";
+        std::ofstream(w.folders.program / "Hoofline履歴.txt") << "mine";
+        w.window->showHelp();
+        QCOMPARE(opened.back(), QString::fromStdString((w.folders.program / "Hoofline.chm").string()));
+        w.window->openNotes();
+        QCOMPARE(opened.back(), QString::fromStdString((w.folders.program / "Hoofline履歴.txt").string()));
     }
 };
 
