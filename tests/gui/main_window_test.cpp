@@ -88,7 +88,8 @@ private slots:
         QCOMPARE(w.button(6)->toolTip(), QString("お知らせ（速報開催情報・変更内容）"));
 
         const QList<QAction*> menus = w.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 7);
+        QCOMPARE(menus.size(), 8);
+        QCOMPARE(menus[7]->text(), QString("ウィンドウ(&W)"));
         const QStringList menuCaptions{"JRA-VAN(&V)", "PATデータ出力(&P)", "TFJVファイル(&T)", "エクセルファイル(&E)",
                                        "設定(&S)", "ヘルプ(&H)", "閉じる(&X)"};
         for (int i = 0; i < 7; ++i) {
@@ -137,8 +138,9 @@ private slots:
         controls.SetMainControlsEnabled(false);
         for (int i = 0; i < 8; ++i)
             QVERIFY(!w.button(i)->isEnabled());
+        // The window menu opens no window: it stays, to look at the other windows meanwhile.
         for (QAction* menu : w.window->menuBar()->actions())
-            QVERIFY(!menu->isEnabled());
+            QCOMPARE(menu->isEnabled(), menu->objectName() == "MenuWindow");
         controls.SetMainControlsEnabled(true);
         QVERIFY(w.button(0)->isEnabled() && w.button(1)->isEnabled() && w.button(7)->isEnabled());
         QVERIFY(!w.button(2)->isEnabled());
