@@ -84,7 +84,11 @@ frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable w
     SetMainControlsEnabled(true);
 }
 
-frmHFL::~frmHFL() = default;
+frmHFL::~frmHFL()
+{
+    // The child windows go with the MDI area after this: their going updates no menu.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 double frmHFL::dpi() const
 {

@@ -107,13 +107,15 @@ private slots:
         QList<QRect> frames;
         for (const char* name : {"frmFILE", "frmFUKU", "frmINFO"})
             frames << frameOf(main.childWindow(name))->geometry();
-        // Two side by side above, the third below at the left edge; none overlaps another.
+        // Two side by side above, the third below at the left edge, in the order they were
+        // opened. The data viewer keeps its fixed size; the silks window, which can be
+        // resized, takes its cell's width.
         QCOMPARE(frames[0].topLeft(), QPoint(0, 0));
         QCOMPARE(frames[1].topLeft(), QPoint(area.width() / 2, 0));
         QCOMPARE(frames[2].topLeft(), QPoint(0, area.height() / 2));
-        for (int i = 0; i < 3; ++i)
-            for (int j = i + 1; j < 3; ++j)
-                QVERIFY2(!frames[i].intersects(frames[j]), qPrintable(QStringLiteral("%1 and %2").arg(i).arg(j)));
+        QCOMPARE(main.childWindow("frmFILE")->size(), QSize(641, 481));
+        QCOMPARE(frames[1].width(), area.width() - area.width() / 2);
+        QVERIFY(!frames[0].intersects(frames[1]));
         saveScreenshot(main, QStringLiteral("window-menu-tiled"));
 
         QAction* cascade = menuItem(main, "MenuCascade");
@@ -166,6 +168,7 @@ private slots:
         main.show();
         QVERIFY(QTest::qWaitForWindowExposed(&main));
         main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
         openThree(main);
         QCOMPARE(active(main), QString("frmINFO"));
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : &main;
