@@ -121,8 +121,10 @@ TEST_F(HorseNameIndexStore, BuiltFromTheStoreOnceThenReadFromItsFile)
 TEST_F(HorseNameIndexStore, FilingAHorseMasterAppendsItAndARefreshReadsIt)
 {
     fileHorse(kHorses[0]);
+    ASSERT_TRUE(HorseNameIndex().load(master()));  // makes the file
     HorseNameIndex index;
     ASSERT_TRUE(index.load(master()));
+    ASSERT_FALSE(index.builtFromStore());
     const auto before = fs::file_size(indexFile());
     fileHorse(kHorses[2]);
     EXPECT_GT(fs::file_size(indexFile()), before);

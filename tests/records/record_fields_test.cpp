@@ -115,7 +115,7 @@ private:
 };
 
 // Digits and letters a field of any kind may hold: codes, numbers, text.
-const std::vector<char> kFill{'0', '1', '2', '3', '4', '5', '7', '9', 'A', 'B', '-'};
+const std::vector<char> kFill{'0', '1', '2', '3', '4', '5', '7', '9', 'A', 'B', 'H', '-', ' '};
 
 TEST(RecordFields, EachFieldNamedAfterAReaderMemberIsTheOneTheMemberReads)
 {
