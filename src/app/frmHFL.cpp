@@ -378,6 +378,7 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
     }
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    leaveKeysToMainWindow(sub);
     // However the window is closed (its frame's close box or its own "閉じる" button), its
     // frame goes with it rather than staying empty on the screen.
     connect(window, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);

@@ -2,6 +2,9 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QAction>
+#include <QKeySequence>
 
 #include <vector>
 
@@ -75,6 +78,19 @@ void tileWindows(QMdiArea* area)
     }
     if (active)
         area->setActiveSubWindow(active);
+}
+
+void leaveKeysToMainWindow(QMdiSubWindow* window)
+{
+    QMenu* menu = window->systemMenu();
+    if (!menu)
+        return;
+    const QKeySequence closeKey(Qt::CTRL | Qt::Key_F4);
+    for (QAction* action : menu->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        if (keys.removeAll(closeKey) > 0)
+            action->setShortcuts(keys);
+    }
 }
 
 void bringForward(QMdiArea* area, QMdiSubWindow* window)

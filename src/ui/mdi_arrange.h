@@ -20,6 +20,10 @@ void cascadeWindows(QMdiArea* area);
 // resizable windows take their cell's size (never below what their layout needs).
 void tileWindows(QMdiArea* area);
 
+// The main window's keys for its child windows (Ctrl+F4 closes the active one) act alone: a
+// frame's own menu would otherwise hold the same key, and a key held twice does nothing.
+void leaveKeysToMainWindow(QMdiSubWindow* window);
+
 // Brings a window forward: shown normal when minimised, activated (raised, focused).
 void bringForward(QMdiArea* area, QMdiSubWindow* window);
 // The next (step 1) or previous (step -1) window in opening order after the active one,

@@ -54,17 +54,6 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
         buttons_.push_back(b);
     }
     row->addStretch(1);
-    // Narrows the list to the owners whose code or name holds what is typed.
-    auto* filterLabel = new QLabel(QStringLiteral("絞込"));
-    row->addWidget(filterLabel);
-    filter_ = new QLineEdit;
-    filter_->setObjectName(QStringLiteral("TextFilter"));
-    filter_->setPlaceholderText(QStringLiteral("馬主名・コード"));
-    filter_->setClearButtonEnabled(true);
-    filter_->setFixedWidth(TwipsToPixels(2200, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
-    filterLabel->setBuddy(filter_);
-    connect(filter_, &QLineEdit::textChanged, this, [this] { showGrid(); });
-    row->addWidget(filter_);
     connect(buttons_[0], &QPushButton::clicked, this, [this] { drawSilks(false); });
     connect(buttons_[1], &QPushButton::clicked, this, [this] { drawSilks(true); });
     connect(buttons_[2], &QPushButton::clicked, this, [this] { meetingOwners(true); });
@@ -72,15 +61,31 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     connect(buttons_[4], &QPushButton::clicked, this, [this] { listOwners(); });
     top->addLayout(row, 0, 0);
 
+    // Narrows the list to the owners whose code or name holds what is typed: a row of its own,
+    // as the buttons take the window's width.
+    auto* filterRow = new QHBoxLayout;
+    auto* filterLabel = new QLabel(QStringLiteral("絞込"));
+    filterRow->addWidget(filterLabel);
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("TextFilter"));
+    filter_->setPlaceholderText(QStringLiteral("馬主名・コード"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setFixedWidth(TwipsToPixels(3000, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    filterLabel->setBuddy(filter_);
+    connect(filter_, &QLineEdit::textChanged, this, [this] { showGrid(); });
+    filterRow->addWidget(filter_);
+    filterRow->addStretch(1);
+    top->addLayout(filterRow, 1, 0);
+
     grid_ = new GridWidget;
     grid_->setObjectName(QStringLiteral("Grid1"));
     connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
-    top->addWidget(grid_, 1, 0);
-    top->setRowStretch(1, 1);
+    top->addWidget(grid_, 2, 0);
+    top->setRowStretch(2, 1);
 
     std::array<QLabel*, 2> panels{};
     const std::array<int, 2> widths{2000, 0};
-    top->addWidget(makeStatusBar(std::span<QLabel*>(panels), std::span<const int>(widths)), 2, 0);
+    top->addWidget(makeStatusBar(std::span<QLabel*>(panels), std::span<const int>(widths)), 3, 0);
     host_.bindStatusPanels({panels[0], panels[1], nullptr, nullptr});
     host_.setStatus(1, "データ：");
     host_.setStatus(2, "保存先：" + masterRoot());

@@ -150,17 +150,17 @@ TEST_F(OwnerFixture, TheFilterKeepsOwnersWhoseCodeOrNameHoldsTheText)
 {
     owner("000001", "山田太郎", "赤");
     owner("000002", "鈴木花子", "青");
-    owner("100003", "ＡＢＣレーシング", "黄");
+    owner("123456", "ＡＢＣレーシング", "黄");
     const std::vector<OwnerRow> rows = buildOwnerList(root(), host);
     struct Case {
         const char* typed;
         std::vector<std::string> codes;
     } cases[] = {
-        {"", {"000001", "000002", "100003"}},
+        {"", {"000001", "000002", "123456"}},
         {"鈴木", {"000002"}},
         {"0000", {"000001", "000002"}},
-        {"abc", {"100003"}},                      // a full-width name found by half-width, lower-case letters
-        {"かぶ", {"000001", "000002", "100003"}}, // the kana name "ｶﾌﾞ" by hiragana
+        {"abc", {"123456"}},                      // a full-width name found by half-width, lower-case letters
+        {"かぶ", {"000001", "000002", "123456"}}, // the kana name "ｶﾌﾞ" by hiragana
         {"赤", {}},                               // the silks description is not a name
     };
     for (const Case& c : cases) {
