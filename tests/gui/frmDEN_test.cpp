@@ -100,6 +100,13 @@ private:
     std::string aside_;
 };
 
+// Types a text as key presses carrying each character (kana and full-width characters too).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class FrmDenTest : public QObject {
@@ -424,7 +431,7 @@ private slots:
         QVERIFY(!found->isVisible());
         for (const QString& typed : {narrow, hiragana, name}) {
             search->clear();
-            QTest::keyClicks(search, typed);
+            typeText(search, typed);
             QCOMPARE(win.tabs()->currentIndex(), 2);
             QVERIFY(found->isVisible());
             QVERIFY2(column(found, 5).contains(QString::fromStdString(ketto)), qPrintable(typed));

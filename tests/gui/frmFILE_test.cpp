@@ -43,6 +43,13 @@ void clickRow(QTreeWidget* list, int row)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
 }
 
+// Types a text as key presses carrying each character (kana and full-width characters too).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class FrmFileTest : public QObject {
@@ -347,8 +354,8 @@ private slots:
             int byte;
             QString panel;
         } cases[] = {
-            {0, 2031, "20310105", "RA2031010506011.txt", 40, "33: Hondai 競走名本題 (60)"},
-            {0, 2031, "20310105", "RA2031010506011.txt", 600, "593: Ryakusyo6 競走名略称６字 (12)"},
+            {0, 2031, "20310105", "RA2031010506011.txt", 41, "33: Hondai 競走名本題 (60)"},
+            {0, 2031, "20310105", "RA2031010506011.txt", 601, "593: Ryakusyo6 競走名略称６字 (12)"},
             {1, 2031, "20310105", "SE203101050601101.txt", 45, "41: Bamei 馬名 (36)"},
             {1, 2031, "20310105", "SE203101050601101.txt", 77, "77: UmaKigo 馬記号コード (2)"},
             {1, 2031, "20310105", "SE203101050601101.txt", 554, "改行"},
@@ -403,7 +410,7 @@ private slots:
         QVERIFY(filter);
         // The last file's race key, typed in full-width digits.
         const QString key = last.mid(2, last.size() - 6).right(4);
-        QTest::keyClicks(filter, QString::fromStdString(ToWide(key.toStdString())));
+        typeText(filter, QString::fromStdString(ToWide(key.toStdString())));
         QStringList kept;
         for (const QString& name : all)
             if (name.contains(key))

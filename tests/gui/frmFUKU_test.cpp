@@ -36,6 +36,13 @@ QStringList columnTexts(QTableWidget* grid, int column)
     return texts;
 }
 
+// Types a text as key presses carrying each character (kana and full-width characters too).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class FrmFukuTest : public QObject {
@@ -189,13 +196,13 @@ private slots:
         const QString cell = t.grid()->item(owners, 2)->text();
         const QString name = cell.split('\n').last();
         const QString code = t.grid()->item(owners, 1)->text();
-        QTest::keyClicks(filter, name.left(2));
+        typeText(filter, name.left(2));
         QVERIFY(t.grid()->rowCount() - 1 < owners);
         for (int r = 1; r < t.grid()->rowCount(); ++r)
             QVERIFY2(t.grid()->item(r, 2)->text().contains(name.left(2)), qPrintable(t.grid()->item(r, 2)->text()));
         QVERIFY(t.row(code.toStdString()) > 0);
         filter->clear();
-        QTest::keyClicks(filter, QString::fromStdString(ToWide(code.toStdString())));
+        typeText(filter, QString::fromStdString(ToWide(code.toStdString())));
         QCOMPARE(t.grid()->rowCount(), 2);
         QCOMPARE(t.grid()->item(1, 1)->text(), code);
         QCOMPARE(t.w->rows().back().code(), code.toStdString());
