@@ -6,6 +6,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QtTest>
 
 #include "app/frmHFL.h"
@@ -117,6 +118,17 @@ private slots:
         QCOMPARE(frames[1].width(), area.width() - area.width() / 2);
         QVERIFY(!frames[0].intersects(frames[1]));
         saveScreenshot(main, QStringLiteral("window-menu-tiled"));
+        // The same with the window menu open over it: the whole screen, as the menu is a
+        // window of its own.
+        if (!qEnvironmentVariable("HOOFLINE_SCREENSHOT_DIR").isEmpty()) {
+            emit menu->aboutToShow();
+            menu->popup(main.mapToGlobal(QPoint(main.menuBar()->actionGeometry(menu->menuAction()).left(),
+                                                main.menuBar()->height())));
+            QTest::qWait(300);
+            main.screen()->grabWindow(0).save(qEnvironmentVariable("HOOFLINE_SCREENSHOT_DIR") +
+                                              "/window-menu-open.png");
+            menu->hide();
+        }
 
         QAction* cascade = menuItem(main, "MenuCascade");
         QCOMPARE(cascade->text(), QString("重ねて表示"));
