@@ -201,6 +201,7 @@ private slots:
         for (int r = 1; r < t.grid()->rowCount(); ++r)
             QVERIFY2(t.grid()->item(r, 2)->text().contains(name.left(2)), qPrintable(t.grid()->item(r, 2)->text()));
         QVERIFY(t.row(code.toStdString()) > 0);
+        saveScreenshot(*t.w, QStringLiteral("frmFUKU-filter"));
         filter->clear();
         typeText(filter, QString::fromStdString(ToWide(code.toStdString())));
         QCOMPARE(t.grid()->rowCount(), 2);
@@ -212,7 +213,6 @@ private slots:
         QCOMPARE(t.grid()->item(1, 11)->text().toStdString(), t.w->rows().back().cells[11]);
         filter->clear();
         QCOMPARE(t.grid()->rowCount(), owners + 1);
-        saveScreenshot(*t.w, QStringLiteral("frmFUKU-filter"));
     }
 
     void saysHowManyBitmapsWereWrittenAndWhichCouldNotBe()
