@@ -437,6 +437,8 @@ private slots:
             QVERIFY2(column(found, 5).contains(QString::fromStdString(ketto)), qPrintable(typed));
             // Names beginning with what was typed come first.
             QVERIFY2(found->topLevelItem(0)->text(0).startsWith(start), qPrintable(found->topLevelItem(0)->text(0)));
+            if (typed == narrow)
+                saveScreenshot(*w, QStringLiteral("race-window-horse-search"));
         }
         QVERIFY2(panel(w, 1).startsWith(QStringLiteral("馬名検索 ")), qPrintable(panel(w, 1)));
         QVERIFY(fs::exists(roots_.master() + "UM/Bamei.idx"));
@@ -450,7 +452,6 @@ private slots:
         QCOMPARE(row->text(1), QString::fromStdString(uma.BirthDateYear()));
         QCOMPARE(row->text(2), QString::fromStdString(uma.KettoBamei(1)).trimmed());
         QCOMPARE(row->text(3), QString::fromStdString(uma.KettoBamei(2)).trimmed());
-        saveScreenshot(*w, QStringLiteral("race-window-horse-search"));
 
         found->setCurrentItem(row);
         emit found->itemActivated(row, 0);
