@@ -113,7 +113,7 @@ void BM_LoadIndexFile(benchmark::State& state)
 {
     Store& s = store();
     HorseNameIndex index;
-    index.load(s.master);  // made when missing
+    index.load(s.master); // made when missing
     for (auto _ : state) {
         if (!index.load(s.master) || index.builtFromStore())
             state.SkipWithError("the index file was not read");

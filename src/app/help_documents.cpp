@@ -17,7 +17,8 @@ std::vector<std::filesystem::path> documentFolders(const std::filesystem::path& 
     return folders;
 }
 
-std::optional<std::filesystem::path> findDocument(std::string_view name, const std::vector<std::filesystem::path>& folders)
+std::optional<std::filesystem::path> findDocument(std::string_view name,
+                                                  const std::vector<std::filesystem::path>& folders)
 {
     for (const std::filesystem::path& folder : folders) {
         const std::filesystem::path candidate = folder / std::string(name);

@@ -20,6 +20,7 @@ std::vector<std::filesystem::path> documentFolders(const std::filesystem::path& 
                                                    const std::filesystem::path& sourceDocFolder = {});
 
 // The first regular file of that name in the folders; none when no folder has it.
-std::optional<std::filesystem::path> findDocument(std::string_view name, const std::vector<std::filesystem::path>& folders);
+std::optional<std::filesystem::path> findDocument(std::string_view name,
+                                                  const std::vector<std::filesystem::path>& folders);
 
 } // namespace hoofline

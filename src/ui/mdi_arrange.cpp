@@ -1,10 +1,10 @@
 #include "ui/mdi_arrange.h"
 
+#include <QAction>
+#include <QKeySequence>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QAction>
-#include <QKeySequence>
 
 #include <vector>
 

@@ -121,7 +121,7 @@ TEST_F(HorseNameIndexStore, BuiltFromTheStoreOnceThenReadFromItsFile)
 TEST_F(HorseNameIndexStore, FilingAHorseMasterAppendsItAndARefreshReadsIt)
 {
     fileHorse(kHorses[0]);
-    ASSERT_TRUE(HorseNameIndex().load(master()));  // makes the file
+    ASSERT_TRUE(HorseNameIndex().load(master())); // makes the file
     HorseNameIndex index;
     ASSERT_TRUE(index.load(master()));
     ASSERT_FALSE(index.builtFromStore());

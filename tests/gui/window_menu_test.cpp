@@ -122,8 +122,8 @@ private slots:
         // window of its own.
         if (!qEnvironmentVariable("HOOFLINE_SCREENSHOT_DIR").isEmpty()) {
             emit menu->aboutToShow();
-            menu->popup(main.mapToGlobal(QPoint(main.menuBar()->actionGeometry(menu->menuAction()).left(),
-                                                main.menuBar()->height())));
+            menu->popup(main.mapToGlobal(
+                QPoint(main.menuBar()->actionGeometry(menu->menuAction()).left(), main.menuBar()->height())));
             QTest::qWait(300);
             main.screen()->grabWindow(0).save(qEnvironmentVariable("HOOFLINE_SCREENSHOT_DIR") +
                                               "/window-menu-open.png");
