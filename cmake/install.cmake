@@ -1,5 +1,5 @@
 # Installing Hoofline as a Linux desktop application: the two programs, the desktop entry and
-# its icon in the icon theme, the manual page of hoofline-cli. scripts/package packs the same
+# its icon in the icon theme, the manual page of hoofline-cli, the user guide. scripts/package packs the same
 # installation into a Debian package.
 include(GNUInstallDirs)
 
@@ -13,6 +13,10 @@ add_custom_command(OUTPUT ${_man}
   DEPENDS ${PROJECT_SOURCE_DIR}/doc/hoofline-cli.1)
 add_custom_target(hoofline_man ALL DEPENDS ${_man})
 install(FILES ${_man} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The user guide that "ヘルプ(H) → 開く" shows and the history of changes ("補足テキスト").
+install(FILES ${PROJECT_SOURCE_DIR}/doc/Hoofline.html ${PROJECT_SOURCE_DIR}/doc/Hoofline履歴.txt
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/hoofline/doc)
 
 if(HOOFLINE_BUILD_GUI)
   install(TARGETS hoofline RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "acquire/horse_name_index.h"
 #include "acquire/jv_link.h"
 #include "acquire/record_check.h"
 #include "acquire/store_target.h"
@@ -185,6 +186,10 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
     }
     if (rules.silks && id == "BN" && kind != '0')
         fileSilksBitmap(record);
+    // The search of horse names learns of a horse master that was stored.
+    if (id == "UM" && (result.outcome == FilingOutcome::Created || result.outcome == FilingOutcome::Replaced))
+        if (std::optional<HorseNameEntry> entry = horseNameEntryOf(record))
+            HorseNameIndex::append(config_.masterRoot, *entry);
     return result;
 }
 

@@ -1,11 +1,15 @@
 #include "app/frmHFL.h"
 
+#include <QAction>
 #include <QCloseEvent>
-#include <QGuiApplication>
+#include <QCoreApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -19,14 +23,16 @@
 
 #include "acquire/jv_link.h"
 #include "app/frmSET.h"
+#include "app/help_documents.h"
 #include "app/main_window_layout.h"
-#include "base/settings_file.h"
 #include "base/app_start.h"
+#include "base/settings_file.h"
 #include "base/twips.h"
 #include "base/window_placement.h"
 #include "ui/child_windows.h"
 #include "ui/desktop.h"
 #include "ui/fonts.h"
+#include "ui/mdi_arrange.h"
 #include "ui/message_box.h"
 #include "ui/window_parts.h"
 
@@ -58,19 +64,31 @@ frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable w
     setObjectName(QStringLiteral("frmHFL"));
     setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
     mdi_->setObjectName(QStringLiteral("MDIClient"));
+    documentFolders_ = documentFolders(app_.programFolder, QCoreApplication::applicationDirPath().toStdString(),
+#ifdef HOOFLINE_SOURCE_DOC_DIR
+                                       HOOFLINE_SOURCE_DOC_DIR
+#else
+                                       {}
+#endif
+    );
     // As on the desktop's MDI clients: a child window larger than the client area (the
     // download window at the main window's first size) can be scrolled into view.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     buildToolbar();
     buildMenus();
+    buildWindowMenu();
     buildStatusBar();
     placeFromSettings();
     initJvLink();
     SetMainControlsEnabled(true);
 }
 
-frmHFL::~frmHFL() = default;
+frmHFL::~frmHFL()
+{
+    // The child windows go with the MDI area after this: their going updates no menu.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 double frmHFL::dpi() const
 {
@@ -161,6 +179,67 @@ void frmHFL::buildMenus()
         action->setVisible(!entry.hidden);
         menus_[i] = action;
     }
+}
+
+void frmHFL::buildWindowMenu()
+{
+    // After the other menus. It opens no window, so it stays usable while a download holds
+    // the others: the user can look at another window meanwhile.
+    windowMenu_ = menuBar()->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    windowMenu_->menuAction()->setObjectName(QStringLiteral("MenuWindow"));
+    connect(windowMenu_, &QMenu::aboutToShow, this, &frmHFL::fillWindowMenu);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &frmHFL::fillWindowMenu);
+
+    // The keys belong to the main window, so that they act whichever child has the focus.
+    auto key = [this](const QString& name, const QKeySequence& sequence, auto slot) {
+        auto* a = new QAction(this);
+        a->setObjectName(name);
+        a->setShortcut(sequence);
+        a->setShortcutContext(Qt::WindowShortcut);
+        connect(a, &QAction::triggered, this, slot);
+        addAction(a);
+    };
+    key(QStringLiteral("ActionCloseChild"), QKeySequence(Qt::CTRL | Qt::Key_F4), [this] { closeActiveChild(); });
+    key(QStringLiteral("ActionNextChild"), QKeySequence(Qt::CTRL | Qt::Key_Tab),
+        [this] { activateNeighbour(mdi_, 1); });
+    key(QStringLiteral("ActionPreviousChild"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+        [this] { activateNeighbour(mdi_, -1); });
+    fillWindowMenu();
+}
+
+void frmHFL::fillWindowMenu()
+{
+    windowMenu_->clear();
+    QAction* cascade = windowMenu_->addAction(QStringLiteral("重ねて表示"), this, [this] { cascadeWindows(mdi_); });
+    cascade->setObjectName(QStringLiteral("MenuCascade"));
+    QAction* tile = windowMenu_->addAction(QStringLiteral("並べて表示"), this, [this] { tileWindows(mdi_); });
+    tile->setObjectName(QStringLiteral("MenuTile"));
+    const QList<QMdiSubWindow*> windows = openWindows(mdi_);
+    if (windows.isEmpty())
+        return;
+    windowMenu_->addSeparator();
+    int n = 0;
+    for (QMdiSubWindow* sub : windows) {
+        ++n;
+        // "&1 ..." up to nine, the rest without an access key.
+        const QString number = n <= 9 ? QStringLiteral("&%1 ").arg(n) : QStringLiteral("%1 ").arg(n);
+        QAction* item = windowMenu_->addAction(number + sub->widget()->windowTitle());
+        item->setObjectName(QStringLiteral("MenuWindow_") + sub->widget()->objectName());
+        item->setCheckable(true);
+        item->setChecked(sub == mdi_->activeSubWindow());
+        const QPointer<QMdiSubWindow> target(sub);
+        connect(item, &QAction::triggered, this, [this, target] {
+            if (target)
+                bringForward(mdi_, target);
+            fillWindowMenu();
+        });
+    }
+}
+
+void frmHFL::closeActiveChild()
+{
+    if (QMdiSubWindow* sub = mdi_->activeSubWindow())
+        sub->close();
 }
 
 void frmHFL::buildStatusBar()
@@ -299,6 +378,7 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
     }
     QMdiSubWindow* sub = mdi_->addSubWindow(window);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    leaveKeysToMainWindow(sub);
     // However the window is closed (its frame's close box or its own "閉じる" button), its
     // frame goes with it rather than staying empty on the screen.
     connect(window, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
@@ -323,16 +403,25 @@ void frmHFL::showVersionBox()
 
 void frmHFL::showHelp()
 {
-    // The help document opens in its own program; when it is missing nothing happens.
+    // A help file of the program folder opens in its own program; otherwise the user guide
+    // shipped with the program opens in the desktop's browser. Without either nothing happens.
     const std::filesystem::path help = app_.programFolder / std::string(kHelpFile);
     std::error_code ec;
-    if (std::filesystem::is_regular_file(help, ec))
+    if (std::filesystem::is_regular_file(help, ec)) {
         openWithDesktop(QString::fromStdString(help.string()));
+        return;
+    }
+    if (const auto guide = findDocument(kGuideFile, documentFolders_))
+        openWithDesktop(QString::fromStdString(guide->string()));
 }
 
 void frmHFL::openNotes()
 {
-    openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
+    // The history of changes: the program folder's own copy, else the one shipped beside the guide.
+    if (const auto notes = findDocument(kNotesFile, documentFolders_))
+        openWithDesktop(QString::fromStdString(notes->string()));
+    else
+        openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
 }
 
 void frmHFL::openSettingsFile()

@@ -5,15 +5,18 @@
 #include <QPointer>
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "base/main_controls.h"
 #include "ui/child_windows.h"
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QPrinter;
@@ -51,6 +54,12 @@ public:
     void openSettingsFile();
     void openNotes();
 
+    // The "ウィンドウ(&W)" menu and its keys: the active child window closed (Ctrl+F4), the
+    // next or previous one brought forward (Ctrl+Tab, Ctrl+Shift+Tab).
+    void closeActiveChild();
+    // Where "開く" and "補足テキスト" look for the guide and the history (help_documents.h).
+    void setDocumentFolders(std::vector<std::filesystem::path> folders) { documentFolders_ = std::move(folders); }
+
 signals:
     // After the close sequence; the application ends on it.
     void closed();
@@ -62,6 +71,9 @@ protected:
 private:
     void buildToolbar();
     void buildMenus();
+    void buildWindowMenu();
+    // The window menu's list of open child windows, the active one checked.
+    void fillWindowMenu();
     void buildStatusBar();
     void placeFromSettings();
     // Moves (and shrinks) the window so that its frame lies on the screen's available area.
@@ -78,6 +90,8 @@ private:
     std::array<QPushButton*, 8> buttons_{};
     std::array<QAction*, 7> menus_{};
     std::array<QLabel*, 4> panels_{};
+    QMenu* windowMenu_ = nullptr;
+    std::vector<std::filesystem::path> documentFolders_;
     std::map<std::string, QPointer<QMdiSubWindow>> children_;
     std::map<std::string, std::string> workAfterClose_;
     bool closing_ = false;

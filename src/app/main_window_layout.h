@@ -45,7 +45,7 @@ inline constexpr std::string_view kJvLinkDownloadUrl = "https://jra-van.jp/dlb/"
 inline constexpr std::string_view kDataScheduleUrl = "https://jra-van.jp/dlb/sdv/schedule.html";
 inline constexpr std::string_view kHomePageUrl = "https://jra-van.jp/";
 
-// Documents of the program folder.
+// Documents of the program folder (the history of changes is also shipped with the program).
 inline constexpr std::string_view kHelpFile = "Hoofline.chm";
 inline constexpr std::string_view kNotesFile = "Hoofline履歴.txt";
 

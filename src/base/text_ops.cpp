@@ -228,6 +228,35 @@ std::string FitRight(long long value, int width) { return fit(std::to_string(val
 std::string FitNumber(std::string_view value, int width) { return fit(numberText(value), width, Align::Right); }
 std::string FitNumber(long long value, int width) { return fit(std::to_string(value), width, Align::Right); }
 
+std::string FoldForSearch(std::string_view text)
+{
+    constexpr char32_t kHiraganaFirst = 0x3041, kHiraganaLast = 0x3096, kHiraganaToKatakana = 0x60;
+    constexpr char32_t kWideAsciiFirst = 0xFF01, kWideAsciiLast = 0xFF5E;
+    const std::string wide = ToWide(text); // half-width kana joined with their marks
+    std::string out;
+    out.reserve(wide.size());
+    size_t pos = 0;
+    while (pos < wide.size()) {
+        char32_t cp = nextCodePoint(wide, pos);
+        if (cp == kWideBlank || cp == kNarrowBlank)
+            continue;
+        if (cp >= kWideAsciiFirst && cp <= kWideAsciiLast)
+            cp -= kAsciiToWide;
+        else if (cp >= kHiraganaFirst && cp <= kHiraganaLast)
+            cp += kHiraganaToKatakana;
+        if (cp >= 'A' && cp <= 'Z')
+            cp += 'a' - 'A';
+        appendCodePoint(out, cp);
+    }
+    return out;
+}
+
+bool HoldsTyped(std::string_view text, std::string_view typed)
+{
+    const std::string wanted = FoldForSearch(typed);
+    return wanted.empty() || FoldForSearch(text).find(wanted) != std::string::npos;
+}
+
 std::string ToWide(std::string_view text)
 {
     std::string out;

@@ -16,6 +16,8 @@ WindowPlacement ReadWindowPlacement(std::string_view prefix, const std::filesyst
         return static_cast<int>(IniNumber(LimitIniText(doc.value(kSectionWindow, std::string(prefix) + name).value_or(""))));
     };
     WindowPlacement p;
+    p.stored = doc.value(kSectionWindow, std::string(prefix) + "Top").has_value() ||
+               doc.value(kSectionWindow, std::string(prefix) + "Left").has_value();
     p.top = std::max(0, number("Top"));
     p.left = std::max(0, number("Left"));
     p.width = number("Width");
@@ -32,6 +34,49 @@ PixelRect KeepInside(PixelRect w, const PixelRect& area, int minWidth, int minHe
     w.left = std::max(std::min(w.left, area.left + area.width - w.width), area.left);
     w.top = std::max(std::min(w.top, area.top + area.height - w.height), area.top);
     return w;
+}
+
+PixelPoint CascadePosition(const PixelPoint* previous, int step, int windowWidth, int windowHeight, int areaWidth,
+                           int areaHeight)
+{
+    if (!previous)
+        return {};
+    const PixelPoint next{previous->x + step, previous->y + step};
+    if (next.x + windowWidth > areaWidth || next.y + windowHeight > areaHeight)
+        return {};
+    return next;
+}
+
+std::vector<PixelPoint> CascadePositions(const std::vector<PixelRect>& windows, int step, int areaWidth, int areaHeight)
+{
+    std::vector<PixelPoint> out;
+    out.reserve(windows.size());
+    for (const PixelRect& w : windows)
+        out.push_back(
+            CascadePosition(out.empty() ? nullptr : &out.back(), step, w.width, w.height, areaWidth, areaHeight));
+    return out;
+}
+
+std::vector<PixelRect> TileRects(int count, const PixelRect& area)
+{
+    std::vector<PixelRect> out;
+    if (count <= 0 || area.width <= 0 || area.height <= 0)
+        return out;
+    int columns = 1;
+    while (columns * columns < count)
+        ++columns;
+    const int rows = (count + columns - 1) / columns;
+    for (int row = 0; row < rows; ++row) {
+        const int inRow = std::min(columns, count - row * columns);
+        const int top = area.top + area.height * row / rows;
+        const int bottom = area.top + area.height * (row + 1) / rows;
+        for (int column = 0; column < inRow; ++column) {
+            const int left = area.left + area.width * column / inRow;
+            const int right = area.left + area.width * (column + 1) / inRow;
+            out.push_back({left, top, right - left, bottom - top});
+        }
+    }
+    return out;
 }
 
 bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize,

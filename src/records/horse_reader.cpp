@@ -111,6 +111,15 @@ void JvUma::Jv_Open(const std::string& Yomi)
         setLayout(layoutOf(edition_).career);
 }
 
+void JvUma::loadRecord(std::string_view record)
+{
+    const bool withLineEnd = record.ends_with("\r\n");
+    const auto length = static_cast<int>(record.size()) + (withLineEnd ? 0 : 2);
+    edition_ = length == kUmLengths.current ? 2 : 1;
+    keep(true, std::string(record));
+    setLayout(layoutOf(edition_).career);
+}
+
 std::string JvUma::DataKubun() const { return get(kDataKubun); }
 std::string JvUma::KettoNo() const { return get(kKettoNo); }
 std::string JvUma::DelKubun() const { return get(kDelKubun); }

@@ -19,6 +19,9 @@ public:
 
     // Missing file: File false, the record of an earlier open stays. Else its last record.
     void Jv_Open(const std::string& Yomi);
+    // A record given as its bytes (with or without its CR LF), as the store files it; its
+    // length tells the edition. Empty bytes load nothing (File false).
+    void loadRecord(std::string_view record);
 
     // --- fields --------------------------------------------------------------------------
     // head, MakeYear, MakeMonth, MakeDay: see MasterHead.

@@ -13,6 +13,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -205,6 +206,7 @@ void placeFromSettings(QWidget* window, std::string_view prefix, const std::file
     const double dpi = dpiOf(window);
     window->setProperty("placeLeft", TwipsToPixels(p.left, dpi));
     window->setProperty("placeTop", TwipsToPixels(p.top, dpi));
+    window->setProperty("placeStored", p.stored);
     applyPlacement(window);
 }
 
@@ -217,8 +219,39 @@ void applyPlacement(QWidget* window)
                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
                             (fixed ? Qt::WindowFlags() : Qt::WindowMaximizeButtonHint));
     }
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    const QVariant stored = window->property("placeStored");
+    if (sub && sub->mdiArea() && stored.isValid() && !stored.toBool()) {
+        // No position of its own yet: one step on from the window opened before it, so that
+        // it does not open on top of it.
+        sub->move(cascadedPosition(sub));
+        return;
+    }
     frameOf(window)->move(window->property("placeLeft").toInt(), window->property("placeTop").toInt());
     keepInsideMdiArea(window);
+}
+
+int cascadeStep(const QWidget* frame)
+{
+    const int title = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+    return std::max(title, 16);
+}
+
+QPoint cascadedPosition(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    const QSize room = area->viewport()->size();
+    // The last window opened before this one that is on the screen.
+    QMdiSubWindow* previous = nullptr;
+    for (QMdiSubWindow* other : area->subWindowList(QMdiArea::CreationOrder))
+        if (other != sub && other->isVisible() && !other->isMinimized())
+            previous = other;
+    PixelPoint last;
+    if (previous)
+        last = {previous->x(), previous->y()};
+    const PixelPoint at = CascadePosition(previous ? &last : nullptr, cascadeStep(sub), sub->width(), sub->height(),
+                                          room.width(), room.height());
+    return {at.x, at.y};
 }
 
 void keepInsideMdiArea(QWidget* window)

@@ -18,6 +18,8 @@ class QLayout;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMdiSubWindow;
+class QPoint;
 class QProgressBar;
 class QPushButton;
 class QTreeWidget;
@@ -70,8 +72,14 @@ QSize storedWindowSize(const QWidget* window, int widthTwips, int heightTwips, Q
 // Position from [Preview Window] <prefix>Top/<prefix>Left (the window's MDI frame when it has one).
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile);
 // Moves the window's frame to the position read by placeFromSettings (once it is in the MDI
-// area), kept inside the MDI area.
+// area), kept inside the MDI area; a window with no stored position opens cascaded from the
+// window opened before it.
 void applyPlacement(QWidget* window);
+// The step between cascaded windows: the height of a frame's title bar.
+int cascadeStep(const QWidget* frame);
+// Where an MDI frame opens that has no stored position: one step on from the frame opened
+// last, or the area's top left (CascadePosition).
+QPoint cascadedPosition(QMdiSubWindow* frame);
 // Moves a window's MDI frame (the window may be the frame itself) back inside the visible part
 // of its MDI area when it lies partly or wholly outside; a window without one stays.
 void keepInsideMdiArea(QWidget* window);

@@ -210,5 +210,31 @@ TEST(TextOps, NarrowOfWideRestoresEverySingleByteCharacter)
     EXPECT_EQ(ToNarrow(wide), all);
 }
 
+TEST(TextOps, SearchFoldMakesEveryFormOfANameAlike)
+{
+    struct Case {
+        const char* typed;
+        const char* folded;
+    } cases[] = {
+        {"ディープインパクト", "ディープインパクト"},
+        {"ﾃﾞｨｰﾌﾟｲﾝﾊﾟｸﾄ", "ディープインパクト"},       // half-width, voiced and semi-voiced marks joined
+        {"でぃーぷいんぱくと", "ディープインパクト"}, // hiragana
+        {"ｳﾞｪﾙﾄ", "ヴェルト"},
+        {"ゔぇると", "ヴェルト"},
+        {"Deep Impact", "deepimpact"},            // blanks left out, lower case
+        {"ＤＥＥＰ　ＩＭＰＡＣＴ", "deepimpact"}, // full-width letters and blank
+        {"Ｎｏ．１２", "no.12"},
+        {"桜花　賞", "桜花賞"}, // kanji stay
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FoldForSearch(c.typed), c.folded) << c.typed;
+
+    EXPECT_TRUE(HoldsTyped("ｻﾝﾃﾞｰﾚｰｼﾝｸﾞ", "れーしんぐ"));
+    EXPECT_TRUE(HoldsTyped("RA202401130611.txt", "ra2024"));
+    EXPECT_TRUE(HoldsTyped("anything", " "));
+    EXPECT_FALSE(HoldsTyped("RA202401130611.txt", "SE"));
+}
+
 } // namespace
 } // namespace hoofline

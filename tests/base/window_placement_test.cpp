@@ -25,6 +25,8 @@ TEST(WindowPlacement, NegativeTopAndLeftReadAsZero)
     EXPECT_EQ(pay.top, 120);
     EXPECT_EQ(pay.left, 240);
     EXPECT_EQ(pay.width, 0);
+    EXPECT_TRUE(pay.stored);
+    EXPECT_FALSE(ReadWindowPlacement("File", file).stored);
 }
 
 TEST(WindowPlacement, WrittenOnlyInTheNormalStateAndSizeOnlyWhenAsked)
@@ -66,6 +68,56 @@ TEST(WindowPlacement, KeepInsideBringsAWindowBackIntoItsArea)
     }
     // An area that does not start at 0, 0 (a second screen, a panel on the left).
     EXPECT_EQ(KeepInside({0, 0, 500, 400}, {1600, 30, 1280, 1024}), (PixelRect{1600, 30, 500, 400}));
+}
+
+TEST(WindowPlacement, CascadeStepsFromTheLastWindowAndStartsAgainWhenItWouldNotFit)
+{
+    const PixelPoint none{0, 0};
+    EXPECT_EQ(CascadePosition(nullptr, 24, 400, 300, 1000, 700), none);
+    const PixelPoint last{48, 48};
+    EXPECT_EQ(CascadePosition(&last, 24, 400, 300, 1000, 700), (PixelPoint{72, 72}));
+    // The next step would reach past the right edge, or past the bottom edge.
+    EXPECT_EQ(CascadePosition(&last, 24, 940, 300, 1000, 700), none);
+    EXPECT_EQ(CascadePosition(&last, 24, 400, 640, 1000, 700), none);
+
+    const std::vector<PixelPoint> all =
+        CascadePositions({{0, 0, 300, 200}, {9, 9, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}}, 100, 620, 520);
+    EXPECT_EQ(all, (std::vector<PixelPoint>{{0, 0}, {100, 100}, {200, 200}, {300, 300}}));
+    const std::vector<PixelPoint> wrapped =
+        CascadePositions({{0, 0, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}}, 100, 520, 420);
+    EXPECT_EQ(wrapped, (std::vector<PixelPoint>{{0, 0}, {100, 100}, {200, 200}, {0, 0}}));
+}
+
+TEST(WindowPlacement, TilesFillTheAreaWithoutOverlap)
+{
+    const PixelRect area{0, 0, 900, 600};
+    EXPECT_TRUE(TileRects(0, area).empty());
+    EXPECT_TRUE(TileRects(3, {0, 0, 0, 600}).empty());
+    EXPECT_EQ(TileRects(1, area), (std::vector<PixelRect>{{0, 0, 900, 600}}));
+    EXPECT_EQ(TileRects(2, area), (std::vector<PixelRect>{{0, 0, 450, 600}, {450, 0, 450, 600}}));
+    // Three: two above, the third alone below takes the whole width.
+    EXPECT_EQ(TileRects(3, area), (std::vector<PixelRect>{{0, 0, 450, 300}, {450, 0, 450, 300}, {0, 300, 900, 300}}));
+    // Odd sizes: the cells still meet edge to edge and cover the area.
+    for (int n = 1; n <= 10; ++n) {
+        const PixelRect odd{5, 7, 1001, 667};
+        const std::vector<PixelRect> cells = TileRects(n, odd);
+        ASSERT_EQ(static_cast<int>(cells.size()), n);
+        long long covered = 0;
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            covered += static_cast<long long>(cells[i].width) * cells[i].height;
+            EXPECT_GE(cells[i].left, odd.left);
+            EXPECT_LE(cells[i].left + cells[i].width, odd.left + odd.width);
+            EXPECT_LE(cells[i].top + cells[i].height, odd.top + odd.height);
+            for (std::size_t j = i + 1; j < cells.size(); ++j) {
+                const bool apart = cells[i].left + cells[i].width <= cells[j].left ||
+                                   cells[j].left + cells[j].width <= cells[i].left ||
+                                   cells[i].top + cells[i].height <= cells[j].top ||
+                                   cells[j].top + cells[j].height <= cells[i].top;
+                EXPECT_TRUE(apart) << n << " windows: cells " << i << " and " << j << " overlap";
+            }
+        }
+        EXPECT_EQ(covered, 1001LL * 667) << n << " windows";
+    }
 }
 
 } // namespace

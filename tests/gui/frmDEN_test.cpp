@@ -20,7 +20,9 @@
 
 #include "base/settings_file.h"
 #include "base/twips.h"
+#include "base/text_ops.h"
 #include "jvgen/filed_store.h"
+#include "records/horse_reader.h"
 #include "support/temp_folder.h"
 #include "ui/grid_widget.h"
 #include "ui/message_box.h"
@@ -97,6 +99,13 @@ private:
     std::string path_;
     std::string aside_;
 };
+
+// Types a text as key presses carrying each character (kana and full-width characters too).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
 
 } // namespace
 
@@ -379,6 +388,81 @@ private slots:
         QVERIFY(message_script::shown().empty());
         press(w, "CommandRA1_0");
         QCOMPARE(runners->topLevelItem(1)->checkState(0), Qt::Unchecked);
+    }
+
+    // A horse of the store found by its name typed in half-width katakana and in hiragana (and
+    // by its full-width name), listed with birth year, sire and dam; choosing it shows its
+    // pedigree as a double-click on the horses of a year does.
+    void horseSearchFindsANameInAnyFormAndOpensThePedigree()
+    {
+        Window win(roots_);
+        frmDEN* w = win.w;
+        // A named horse of the store, as its master reads.
+        std::string ketto;
+        QString name;
+        JvUma uma;
+        std::vector<fs::path> masters;
+        for (const auto& year : fs::directory_iterator(roots_.master() + "UM"))
+            if (year.is_directory())
+                for (const auto& horse : fs::directory_iterator(year.path()))
+                    masters.push_back(horse.path() / ("UM" + horse.path().filename().string() + ".txt"));
+        std::sort(masters.begin(), masters.end());
+        for (const fs::path& master : masters) {
+            uma.Jv_Open(master.string());
+            name = QString::fromStdString(uma.Bamei());
+            if (uma.File() && name.size() >= 3) {
+                ketto = uma.KettoNo();
+                break;
+            }
+        }
+        QVERIFY2(!ketto.empty(), "no named horse in the store");
+        // Its first three characters, half-width and as hiragana.
+        const QString start = name.left(3);
+        const QString narrow = QString::fromStdString(ToNarrow(start.toStdString()));
+        QString hiragana = start;
+        for (QChar& c : hiragana)
+            if (c.unicode() >= 0x30A1 && c.unicode() <= 0x30F6)
+                c = QChar(c.unicode() - 0x60);
+        QVERIFY(narrow != start && hiragana != start);
+
+        auto* search = w->findChild<QLineEdit*>("TextSearch");
+        QTreeWidget* found = list(w, "ListViewSearch");
+        QVERIFY(search && found);
+        QVERIFY(!found->isVisible());
+        for (const QString& typed : {narrow, hiragana, name}) {
+            search->clear();
+            typeText(search, typed);
+            QCOMPARE(win.tabs()->currentIndex(), 2);
+            QVERIFY(found->isVisible());
+            QVERIFY2(column(found, 5).contains(QString::fromStdString(ketto)), qPrintable(typed));
+            // Names beginning with what was typed come first.
+            QVERIFY2(found->topLevelItem(0)->text(0).startsWith(start), qPrintable(found->topLevelItem(0)->text(0)));
+            if (typed == narrow)
+                saveScreenshot(*w, QStringLiteral("race-window-horse-search"));
+        }
+        QVERIFY2(panel(w, 1).startsWith(QStringLiteral("馬名検索 ")), qPrintable(panel(w, 1)));
+        QVERIFY(fs::exists(roots_.master() + "UM/Bamei.idx"));
+        // The row of the horse: birth year, sire and dam as its master gives them.
+        QTreeWidgetItem* row = nullptr;
+        for (int i = 0; i < found->topLevelItemCount(); ++i)
+            if (found->topLevelItem(i)->text(5) == QString::fromStdString(ketto))
+                row = found->topLevelItem(i);
+        QVERIFY(row);
+        QCOMPARE(row->text(0), name);
+        QCOMPARE(row->text(1), QString::fromStdString(uma.BirthDateYear()));
+        QCOMPARE(row->text(2), QString::fromStdString(uma.KettoBamei(1)).trimmed());
+        QCOMPARE(row->text(3), QString::fromStdString(uma.KettoBamei(2)).trimmed());
+
+        found->setCurrentItem(row);
+        emit found->itemActivated(row, 0);
+        QTRY_VERIFY(!w->busy());
+        QCOMPARE(win.tabs()->currentIndex(), 3);
+        QVERIFY2(w->findChild<QLabel*>("Label1")->text().contains(name), qPrintable(w->findChild<QLabel*>("Label1")->text()));
+        QVERIFY(!w->findChild<GridWidget*>("MSFlexGrid1")->grid().cell(8, 0).text.empty());
+
+        // Nothing typed: the list goes.
+        search->clear();
+        QVERIFY(!found->isVisible());
     }
 
     void aRowClickTogglesItsCheckMark()

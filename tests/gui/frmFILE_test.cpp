@@ -11,13 +11,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include <fstream>
+#include <iterator>
 
 #include "base/settings_file.h"
+#include "base/sjis.h"
+#include "base/text_ops.h"
+#include "jvgen/record_builder.h"
 #include "ui/message_box.h"
 #include "views/viewer/frmFILE.h"
 #include "season_store_support.h"
@@ -36,6 +41,13 @@ void clickRow(QTreeWidget* list, int row)
     // Near the row's left end: a wide row reaches beyond the narrow list's visible part.
     const QRect rect = list->visualItemRect(item);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(rect.left() + 4, rect.center().y()));
+}
+
+// Types a text as key presses carrying each character (kana and full-width characters too).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 } // namespace
@@ -314,6 +326,101 @@ private slots:
         clickRow(t.folders(), 0);
         for (const QString& name : column(t.files(), 0))
             QVERIFY(name.startsWith("RC"));
+    }
+
+    // The field panel names the field of the record's layout at the caret's byte, for a race,
+    // a runner and a horse master of either edition (kanji before the caret: bytes, not characters).
+    void theFieldPanelNamesTheFieldUnderTheCaret()
+    {
+        Window t(season_);
+        const fs::path race = fs::path(t.home.app->settings.roots().race()) / "2031/20310105";
+        const fs::path master = t.master();
+        auto write = [](const fs::path& file, const jvgen::RecordBuilder& b) {
+            fs::create_directories(file.parent_path());
+            std::ofstream(file, std::ios::binary) << b.bytes();
+        };
+        write(race / "RA2031010506011.txt", jvgen::RecordBuilder("RA", 1272).put(33, 60, "東京優駿").put(593, 12, "日本ダービ"));
+        write(race / "SE203101050601101.txt", jvgen::RecordBuilder("SE", 555).put(41, 36, "ドウテイオー").put(77, 2, "01"));
+        write(master / "UM/2029/2029100001/UM2029100001.txt",
+              jvgen::RecordBuilder("UM", 1577).put(12, 10, "2029100001").put(47, 36, "イチゴウ"));
+        write(master / "UM/2029/2029100002/UM2029100002.txt",
+              jvgen::RecordBuilder("UM", 1609).put(12, 10, "2029100002").put(47, 36, "ニゴウ"));
+
+        struct Case {
+            int kind;
+            int year;
+            QString folder;
+            QString file;
+            int byte;
+            QString panel;
+        } cases[] = {
+            {0, 2031, "20310105", "RA2031010506011.txt", 41, "33: Hondai 競走名本題 (60)"},
+            {0, 2031, "20310105", "RA2031010506011.txt", 601, "593: Ryakusyo6 競走名略称６字 (12)"},
+            {1, 2031, "20310105", "SE203101050601101.txt", 45, "41: Bamei 馬名 (36)"},
+            {1, 2031, "20310105", "SE203101050601101.txt", 77, "77: UmaKigo 馬記号コード (2)"},
+            {1, 2031, "20310105", "SE203101050601101.txt", 554, "改行"},
+            {5, 2029, "2029100001", "UM2029100001.txt", 213, "213: KettoBamei(1) ３代血統 馬名 (36)"},
+            {5, 2029, "2029100001", "UM2029100001.txt", 822, "822: ChokCode 調教師コード (5)"},
+            {5, 2029, "2029100002", "UM2029100002.txt", 213, "205: KettoHansyokuNo(1) ３代血統 繁殖登録番号 (10)"},
+            {5, 2029, "2029100002", "UM2029100002.txt", 850, "850: ChokCode 調教師コード (5)"},
+        };
+        auto* field = t.w->findChild<QLabel*>("PanelField");
+        QVERIFY(field);
+        for (const Case& c : cases) {
+            const QString what = c.file + " " + QString::number(c.byte);
+            t.kind(c.kind);
+            t.year(c.year);
+            const int folder = column(t.folders(), 0).indexOf(c.folder);
+            QVERIFY2(folder >= 0, qPrintable(what));
+            clickRow(t.folders(), folder);
+            const int file = column(t.files(), 0).indexOf(c.file);
+            QVERIFY2(file >= 0, qPrintable(what));
+            clickRow(t.files(), file);
+            QTRY_VERIFY(!t.text()->toPlainText().isEmpty());
+            QCOMPARE(field->text(), QString());
+            // The characters before the byte, as the text shows them (a kanji is one).
+            const std::string stored = [&] {
+                std::ifstream in(t.files()->topLevelItem(file)->text(1).toStdString() + c.file.toStdString(), std::ios::binary);
+                return std::string(std::istreambuf_iterator<char>(in), {});
+            }();
+            const int characters =
+                static_cast<int>(QString::fromStdString(sjisToUtf8(stored.substr(0, static_cast<std::size_t>(c.byte - 1)))).size());
+            QTextCursor cursor = t.text()->textCursor();
+            cursor.setPosition(characters - 1);
+            t.text()->setTextCursor(cursor);
+            t.text()->setFocus();
+            QTest::keyClick(t.text(), Qt::Key_Right);
+            QCOMPARE(statusPanel(t.w, 3), QString::fromStdString("現在桁 : " + groupedCount(c.byte)));
+            QCOMPARE(field->text(), c.panel);
+        }
+        saveScreenshot(*t.w, "frmFILE-field-panel");
+    }
+
+    // The filter field keeps the files whose name holds what is typed; a chosen file is the
+    // one shown, filtered or not.
+    void theFilterNarrowsTheFileList()
+    {
+        Window t(season_);
+        t.year(2024);
+        clickRow(t.folders(), t.folders()->topLevelItemCount() - 1);
+        QTRY_VERIFY(t.files()->topLevelItemCount() > 2);
+        const QStringList all = column(t.files(), 0);
+        const QString last = all.last();
+        auto* filter = t.w->findChild<QLineEdit*>("TextFilter");
+        QVERIFY(filter);
+        // The last file's race key, typed in full-width digits.
+        const QString key = last.mid(2, last.size() - 6).right(4);
+        typeText(filter, QString::fromStdString(ToWide(key.toStdString())));
+        QStringList kept;
+        for (const QString& name : all)
+            if (name.contains(key))
+                kept << name;
+        QCOMPARE(column(t.files(), 0), kept);
+        QVERIFY(kept.size() < all.size());
+        clickRow(t.files(), kept.size() - 1);
+        QTRY_COMPARE(statusPanel(t.w, 5), kept.last());
+        filter->clear();
+        QCOMPARE(column(t.files(), 0), all);
     }
 
     void closeWritesItsPosition()

@@ -3,11 +3,13 @@
 // the header sort, the meeting fetches of buttons 3 (owners and silks) and 4 (silks only),
 // and the settings written on close.
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
 
 #include "base/settings_file.h"
+#include "base/text_ops.h"
 #include "ui/grid_widget.h"
 #include "ui/message_box.h"
 #include "views/silks/frmFUKU.h"
@@ -32,6 +34,13 @@ QStringList columnTexts(QTableWidget* grid, int column)
     for (int r = 1; r < grid->rowCount(); ++r)
         texts << grid->item(r, column)->text();
     return texts;
+}
+
+// Types a text as key presses carrying each character (kana and full-width characters too).
+void typeText(QWidget* w, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 } // namespace
@@ -170,6 +179,40 @@ private slots:
         QVERIFY2(panel(t.w, 2).endsWith("、馬主 1 件登録"), qPrintable(panel(t.w, 2)));
         QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(listed - 1));
         QVERIFY(message_script::shown().empty());
+    }
+
+    // The filter keeps the owners whose code or name holds the typed text; a click on "取得"
+    // of a kept row marks that owner, not the row's place in the whole list.
+    void theFilterNarrowsTheOwnersByNameOrCode()
+    {
+        Window t;
+        t.open();
+        button(t.w, "Command5")->click();
+        QTRY_VERIFY(t.grid()->rowCount() > 3);
+        const int owners = t.grid()->rowCount() - 1;
+        auto* filter = t.w->findChild<QLineEdit*>("TextFilter");
+        QVERIFY(filter);
+        // The last owner by its written name (the name's line of "馬主"), then by its code.
+        const QString cell = t.grid()->item(owners, 2)->text();
+        const QString name = cell.split('\n').last();
+        const QString code = t.grid()->item(owners, 1)->text();
+        typeText(filter, name.left(2));
+        QVERIFY(t.grid()->rowCount() - 1 < owners);
+        for (int r = 1; r < t.grid()->rowCount(); ++r)
+            QVERIFY2(t.grid()->item(r, 2)->text().contains(name.left(2)), qPrintable(t.grid()->item(r, 2)->text()));
+        QVERIFY(t.row(code.toStdString()) > 0);
+        saveScreenshot(*t.w, QStringLiteral("frmFUKU-filter"));
+        filter->clear();
+        typeText(filter, QString::fromStdString(ToWide(code.toStdString())));
+        QCOMPARE(t.grid()->rowCount(), 2);
+        QCOMPARE(t.grid()->item(1, 1)->text(), code);
+        QCOMPARE(t.w->rows().back().code(), code.toStdString());
+        const std::string mark = t.w->rows().back().cells[11];
+        clickCell(t.grid(), 1, 11);
+        QVERIFY(t.w->rows().back().cells[11] != mark);
+        QCOMPARE(t.grid()->item(1, 11)->text().toStdString(), t.w->rows().back().cells[11]);
+        filter->clear();
+        QCOMPARE(t.grid()->rowCount(), owners + 1);
     }
 
     void saysHowManyBitmapsWereWrittenAndWhichCouldNotBe()

@@ -13,6 +13,8 @@
 #include <QStatusBar>
 #include <QtTest>
 
+#include <fstream>
+
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
@@ -86,7 +88,8 @@ private slots:
         QCOMPARE(w.button(6)->toolTip(), QString("お知らせ（速報開催情報・変更内容）"));
 
         const QList<QAction*> menus = w.window->menuBar()->actions();
-        QCOMPARE(menus.size(), 7);
+        QCOMPARE(menus.size(), 8);
+        QCOMPARE(menus[7]->text(), QString("ウィンドウ(&W)"));
         const QStringList menuCaptions{"JRA-VAN(&V)", "PATデータ出力(&P)", "TFJVファイル(&T)", "エクセルファイル(&E)",
                                        "設定(&S)", "ヘルプ(&H)", "閉じる(&X)"};
         for (int i = 0; i < 7; ++i) {
@@ -135,8 +138,9 @@ private slots:
         controls.SetMainControlsEnabled(false);
         for (int i = 0; i < 8; ++i)
             QVERIFY(!w.button(i)->isEnabled());
+        // The window menu opens no window: it stays, to look at the other windows meanwhile.
         for (QAction* menu : w.window->menuBar()->actions())
-            QVERIFY(!menu->isEnabled());
+            QCOMPARE(menu->isEnabled(), menu->objectName() == "MenuWindow");
         controls.SetMainControlsEnabled(true);
         QVERIFY(w.button(0)->isEnabled() && w.button(1)->isEnabled() && w.button(7)->isEnabled());
         QVERIFY(!w.button(2)->isEnabled());
@@ -399,6 +403,7 @@ private slots:
         QVERIFY(QString::fromStdString(message_script::shown()[0].text).contains("\r\nver " + QString::fromStdString(w.app.version)));
 
         const int before = desktop_script::requests().size();
+        w.window->setDocumentFolders({w.folders.program});
         w.window->showHelp(); // no help document: nothing opens
         QCOMPARE(desktop_script::requests().size(), before);
         w.window->openSettingsFile();
@@ -407,6 +412,34 @@ private slots:
         std::filesystem::remove(w.app.settingsFile);
         w.window->openSettingsFile(); // a missing settings file is not opened
         QCOMPARE(desktop_script::requests().size(), before + 1);
+    }
+
+    // "開く" opens the user guide shipped with the program (a help file of the program folder
+    // first), "補足テキスト" the history of changes shipped beside it (the program folder's
+    // own copy first).
+    void helpOpensTheShippedGuideAndHistory()
+    {
+        Loaded w([](PanelJvLink& l) { l.folder = "/"; });
+        const QStringList& opened = desktop_script::requests();
+        w.window->showHelp();
+        QVERIFY2(opened.back().endsWith("/doc/Hoofline.html"), qPrintable(opened.back()));
+        QFile guide(opened.back());
+        QVERIFY(guide.open(QIODevice::ReadOnly));
+        const QString page = QString::fromUtf8(guide.readAll());
+        for (const char* section : {"初めての起動とフォルダ", "データのダウンロード", "各ウィンドウ", "コマンドライン",
+                                    "ファイルの置き場所", "ウィンドウ(W)"})
+            QVERIFY2(page.contains(QString::fromUtf8(section)), section);
+        w.window->openNotes();
+        QVERIFY2(opened.back().endsWith(QStringLiteral("/doc/Hoofline履歴.txt")), qPrintable(opened.back()));
+        QVERIFY(QFile::exists(opened.back()));
+
+        std::filesystem::create_directories(w.folders.program);
+        std::ofstream(w.folders.program / "Hoofline.chm") << "chm";
+        std::ofstream(w.folders.program / "Hoofline履歴.txt") << "mine";
+        w.window->showHelp();
+        QCOMPARE(opened.back(), QString::fromStdString((w.folders.program / "Hoofline.chm").string()));
+        w.window->openNotes();
+        QCOMPARE(opened.back(), QString::fromStdString((w.folders.program / "Hoofline履歴.txt").string()));
     }
 };
 

@@ -329,6 +329,36 @@ void frmDEN::loadHorsesOfYear(const std::string& year)
     status_->clear();
 }
 
+void frmDEN::searchHorses(const QString& typed)
+{
+    found_->clear();
+    if (typed.trimmed().isEmpty()) {
+        found_->hide();
+        status_->clear();
+        return;
+    }
+    const std::vector<ListRow> rows = horseSearch_.find(app_.settings.roots().master(), typed.toStdString(), [this] {
+        status_->setText(QStringLiteral("馬名索引作成中。。。"));
+        host_.processEvents();
+    });
+    for (const ListRow& row : rows)
+        addListRow(found_, row);
+    fitColumns(found_);
+    found_->show();
+    status_->setText(qs(horseSearch_.status()));
+    if (tabs_->currentIndex() != TabPED)
+        tabs_->setCurrentIndex(TabPED);
+}
+
+void frmDEN::openFoundHorse(QTreeWidgetItem* item)
+{
+    if (busy() || !item)
+        return;
+    raceLine_.clear();
+    showPedigree(item->text(col::searchKetto).toStdString());
+    tabs_->setCurrentIndex(TabPedigree);
+}
+
 // --- double-clicks and views ----------------------------------------------------------------
 
 void frmDEN::raceDoubleClicked(QTreeWidgetItem* item)

@@ -10,6 +10,7 @@
 
 #include "acquire/jv_link.h"
 #include "ui/child_window.h"
+#include "views/race/horse_search.h"
 #include "views/race/list_columns.h"
 #include "views/race/list_rules.h"
 #include "views/race/race_view.h"
@@ -79,6 +80,10 @@ private:
     void loadBirthYears();
     void loadHorsesOfYear(const std::string& year);
     void clearRaceLists();
+    // The name search: the horses whose name holds the typed text, listed above the horses
+    // of a year; choosing one shows its pedigree as a double-click on that list does.
+    void searchHorses(const QString& typed);
+    void openFoundHorse(QTreeWidgetItem* item);
     LoadProgress progress();
     double dpi() const;  // the screen's logical dots per inch
 
@@ -112,6 +117,8 @@ private:
     QLineEdit* year_ = nullptr;       // Text1
     QWidget* upDown_ = nullptr;       // UpDown1
     QComboBox* month_ = nullptr;      // Combo7
+    QLineEdit* search_ = nullptr;     // TextSearch
+    QTreeWidget* found_ = nullptr;    // ListViewSearch
     QTabWidget* tabs_ = nullptr;      // SSTab1
     QLabel* status_ = nullptr;        // the one panel of StatusBar1
     QTreeWidget* tk1_ = nullptr;
@@ -142,6 +149,7 @@ private:
     int row2_ = 0;
     int row3_ = 0;
     std::string raceLine_;
+    HorseSearch horseSearch_;
     int busy_ = 0;
     bool stop_ = false;
 };

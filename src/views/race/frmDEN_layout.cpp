@@ -87,6 +87,21 @@ QWidget* frmDEN::buildTopBar()
     connect(close, &QPushButton::clicked, this, [this] { closeWindow(this); });
     row->addWidget(close);
     row->addStretch(1);
+    auto* searchLabel = new QLabel(QStringLiteral("馬名検索"));
+    row->addWidget(searchLabel);
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("TextSearch"));
+    search_->setPlaceholderText(QStringLiteral("カナ・漢字・ローマ字"));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedWidth(TwipsToPixels(2400, dpi()));
+    searchLabel->setBuddy(search_);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& typed) { searchHorses(typed); });
+    // Enter opens the chosen horse, or the first one found.
+    connect(search_, &QLineEdit::returnPressed, this, [this] {
+        QTreeWidgetItem* item = found_->currentItem() ? found_->currentItem() : found_->topLevelItem(0);
+        openFoundHorse(item);
+    });
+    row->addWidget(search_);
     return boxOf(row);
 }
 
@@ -203,8 +218,12 @@ QWidget* frmDEN::buildTabPED()
         loadHorsesOfYear(item->text(0).toStdString());
     });
     connect(ped2_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { horseDoubleClicked(ped2_, item); });
+    found_ = makeRaceList(RaceList::Search, QStringLiteral("ListViewSearch"), false);
+    found_->hide(); // until something is searched
+    connect(found_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { openFoundHorse(item); });
     auto* right = new QVBoxLayout;
-    right->addWidget(ped2_, 1);
+    right->addWidget(found_, 1);
+    right->addWidget(ped2_, 2);
     auto* buttons = buttonRow("CommandPED", {"オフ", "オン", "再読込", "血統表チェックオン一括プリント"}, [this](int i) {
         if (i < 2)
             checkButtons(ped2_, i);

@@ -57,6 +57,12 @@ const std::vector<ListColumn> kView3{
     {"ファイル", 1500, C}, {"開催日", 1500, C},  {"頭数", 600, C}, {"距離", 800, C},
 };
 
+// The horses a name search finds.
+const std::vector<ListColumn> kSearch{
+    {"馬名", 2000, L}, {"生年", 600, C},      {"父", 1800, L},
+    {"母", 1800, L},   {"馬名欧字", 1800, L}, {"血統登録番号", 1400, C},
+};
+
 } // namespace
 
 const std::vector<ListColumn>& columnsOf(RaceList list)
@@ -72,6 +78,7 @@ const std::vector<ListColumn>& columnsOf(RaceList list)
     case RaceList::View1: return kView1;
     case RaceList::View2: return kView2;
     case RaceList::View3: return kView3;
+    case RaceList::Search: return kSearch;
     }
     return kTK1;
 }

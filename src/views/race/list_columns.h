@@ -19,16 +19,17 @@ struct ListColumn {
 
 // The window's lists.
 enum class RaceList {
-    TK1,   // dates with special registrations
-    TK2,   // registered horses of a date
-    RA1,   // dates with races
-    RA2,   // races of a date
-    RA3,   // runners
-    PED1,  // birth years
-    PED2,  // horses of a birth year
-    View1, // runners, pedigree tab
-    View2, // races, newspaper tab
-    View3, // races, pedigree-newspaper tab
+    TK1,    // dates with special registrations
+    TK2,    // registered horses of a date
+    RA1,    // dates with races
+    RA2,    // races of a date
+    RA3,    // runners
+    PED1,   // birth years
+    PED2,   // horses of a birth year
+    View1,  // runners, pedigree tab
+    View2,  // races, newspaper tab
+    View3,  // races, pedigree-newspaper tab
+    Search, // horses found by a name search
 };
 
 const std::vector<ListColumn>& columnsOf(RaceList list);
@@ -48,6 +49,7 @@ inline constexpr int ped2Ketto = 13;
 inline constexpr int view1Ketto = 7;
 inline constexpr int view2Key = 4;  // ListView2 and ListView3
 inline constexpr int view2Date = 5;
+inline constexpr int searchKetto = 5;
 } // namespace col
 
 } // namespace hoofline

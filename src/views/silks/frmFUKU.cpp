@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "base/app_start.h"
 #include "base/download_settings.h"
 #include "base/main_controls.h"
+#include "base/twips.h"
 #include "base/window_placement.h"
 #include "ui/grid_widget.h"
 #include "ui/window_parts.h"
@@ -59,15 +61,31 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     connect(buttons_[4], &QPushButton::clicked, this, [this] { listOwners(); });
     top->addLayout(row, 0, 0);
 
+    // Narrows the list to the owners whose code or name holds what is typed: a row of its own,
+    // as the buttons take the window's width.
+    auto* filterRow = new QHBoxLayout;
+    auto* filterLabel = new QLabel(QStringLiteral("絞込"));
+    filterRow->addWidget(filterLabel);
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("TextFilter"));
+    filter_->setPlaceholderText(QStringLiteral("馬主名・コード"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setFixedWidth(TwipsToPixels(3000, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    filterLabel->setBuddy(filter_);
+    connect(filter_, &QLineEdit::textChanged, this, [this] { showGrid(); });
+    filterRow->addWidget(filter_);
+    filterRow->addStretch(1);
+    top->addLayout(filterRow, 1, 0);
+
     grid_ = new GridWidget;
     grid_->setObjectName(QStringLiteral("Grid1"));
     connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
-    top->addWidget(grid_, 1, 0);
-    top->setRowStretch(1, 1);
+    top->addWidget(grid_, 2, 0);
+    top->setRowStretch(2, 1);
 
     std::array<QLabel*, 2> panels{};
     const std::array<int, 2> widths{2000, 0};
-    top->addWidget(makeStatusBar(std::span<QLabel*>(panels), std::span<const int>(widths)), 2, 0);
+    top->addWidget(makeStatusBar(std::span<QLabel*>(panels), std::span<const int>(widths)), 3, 0);
     host_.bindStatusPanels({panels[0], panels[1], nullptr, nullptr});
     host_.setStatus(1, "データ：");
     host_.setStatus(2, "保存先：" + masterRoot());
@@ -100,7 +118,8 @@ void frmFUKU::showRows()
 
 void frmFUKU::showGrid()
 {
-    grid_->setGrid(ownerGrid(rows_));
+    shown_ = ownerRowsHolding(rows_, filter_->text().toStdString());
+    grid_->setGrid(ownerGrid(rows_, shown_));
     // The owner's names and the silks description at their designed widths, widened where a
     // name or description needs more room in this font, so that neither is cut off.
     for (int c : {2, kOwnerSilksColumn}) {
@@ -173,9 +192,9 @@ void frmFUKU::cellClicked(int row, int column)
         showGrid();
         return;
     }
-    if (column != kOwnerMarkColumn || row > static_cast<int>(rows_.size()))
+    if (column != kOwnerMarkColumn || row > static_cast<int>(shown_.size()))
         return;
-    OwnerRow& owner = rows_[static_cast<std::size_t>(row - 1)];
+    OwnerRow& owner = rows_[shown_[static_cast<std::size_t>(row - 1)]];
     toggleMark(owner);
     if (QTableWidgetItem* item = grid_->item(row, column))
         item->setText(QString::fromStdString(owner.cells[kOwnerMarkColumn]));

@@ -11,6 +11,7 @@
 #include "ui/child_window.h"
 #include "views/silks/owner_list.h"
 
+class QLineEdit;
 class QPushButton;
 
 namespace hoofline {
@@ -45,6 +46,8 @@ private:
 
     std::function<std::string()> today_;
     std::vector<OwnerRow> rows_;
+    std::vector<std::size_t> shown_; // the rows the filter lets through, grid row r = shown_[r - 1]
+    QLineEdit* filter_ = nullptr;    // TextFilter
     std::vector<QPushButton*> buttons_;
     GridWidget* grid_ = nullptr;
     SilksFetch* running_ = nullptr;

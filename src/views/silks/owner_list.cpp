@@ -126,7 +126,24 @@ std::vector<OwnerRow> buildOwnerList(const std::string& masterRoot, UiHost& host
 
 GridModel ownerGrid(const std::vector<OwnerRow>& rows)
 {
-    GridModel grid(static_cast<int>(rows.size()) + 1, kOwnerColumns);
+    std::vector<std::size_t> all(rows.size());
+    for (std::size_t i = 0; i < all.size(); ++i)
+        all[i] = i;
+    return ownerGrid(rows, all);
+}
+
+std::vector<std::size_t> ownerRowsHolding(const std::vector<OwnerRow>& rows, std::string_view typed)
+{
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (HoldsTyped(rows[i].code(), typed) || HoldsTyped(rows[i].cells[2], typed))
+            out.push_back(i);
+    return out;
+}
+
+GridModel ownerGrid(const std::vector<OwnerRow>& all, const std::vector<std::size_t>& shown)
+{
+    GridModel grid(static_cast<int>(shown.size()) + 1, kOwnerColumns);
     grid.style.fontName = "ＭＳ ゴシック";
     grid.style.fontPointSize = 10.5;
     grid.style.fixedRows = 1;
@@ -140,15 +157,16 @@ GridModel ownerGrid(const std::vector<OwnerRow>& rows)
         head.fontPointSize = 10.0;
         head.alignment = Alignment{HAlign::Centre, VAlign::Centre};
     }
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const OwnerRow& row = all[shown[i]];
         const int r = static_cast<int>(i) + 1;
         grid.setRowHeight(r, 780);
         for (int c = 0; c < kOwnerColumns; ++c)
-            grid.cell(r, c).text = gridText(rows[i].cells[static_cast<std::size_t>(c)]);
+            grid.cell(r, c).text = gridText(row.cells[static_cast<std::size_t>(c)]);
         grid.cell(r, 1).fontPointSize = 9.0;
         grid.cell(r, 9).fontPointSize = 10.0;
-        if (rows[i].hasBitmap)
-            grid.cell(r, kOwnerPictureColumn).pictureId = rows[i].number;
+        if (row.hasBitmap)
+            grid.cell(r, kOwnerPictureColumn).pictureId = row.number;
     }
     return grid;
 }

@@ -4,6 +4,7 @@
 // there, the grid built from the rows, marking and sorting.
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/master_paths.h"  // silksBitmapPath: where an owner's bitmap is or goes
@@ -46,6 +47,13 @@ std::vector<OwnerRow> buildOwnerList(const std::string& masterRoot, UiHost& host
 
 // The header row and one 780-twip row per owner; an owner's picture has its number as id.
 GridModel ownerGrid(const std::vector<OwnerRow>& rows);
+// The same for the rows at `shown` (indexes into rows, in that order) only.
+GridModel ownerGrid(const std::vector<OwnerRow>& rows, const std::vector<std::size_t>& shown);
+
+// The filter field: the indexes of the rows whose owner code or names (kana and written) hold
+// the typed text, in list order (HoldsTyped: width, kana and case do not matter); every row
+// when nothing is typed.
+std::vector<std::size_t> ownerRowsHolding(const std::vector<OwnerRow>& rows, std::string_view typed);
 
 // A click on "取得" of a row: "○" and empty swap.
 void toggleMark(OwnerRow& row);

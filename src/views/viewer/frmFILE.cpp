@@ -25,6 +25,7 @@
 #include "acquire/jv_link.h"
 #include "base/app_start.h"
 #include "base/twips.h"
+#include "records/record_fields.h"
 #include "ui/desktop.h"
 #include "ui/window_parts.h"
 #include "views/viewer/caret_bytes.h"
@@ -35,11 +36,21 @@ namespace {
 
 QString qs(const std::string& s) { return QString::fromStdString(s); }
 
-void fillRows(QTreeWidget* list, const std::vector<StoreViewer::Row>& rows)
+// The rows at `shown` (all when null); each item keeps the index of its row.
+void fillRows(QTreeWidget* list, const std::vector<StoreViewer::Row>& rows,
+              const std::vector<std::size_t>* shown = nullptr)
 {
     list->clear();
-    for (const StoreViewer::Row& row : rows)
-        new QTreeWidgetItem(list, QStringList{qs(row.name), qs(row.folder)});
+    auto add = [&](std::size_t i) {
+        auto* item = new QTreeWidgetItem(list, QStringList{qs(rows[i].name), qs(rows[i].folder)});
+        item->setData(0, Qt::UserRole, static_cast<qulonglong>(i));
+    };
+    if (shown)
+        for (std::size_t i : *shown)
+            add(i);
+    else
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            add(i);
 }
 
 bool isCaretKey(int key)
@@ -93,6 +104,17 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     strip->addWidget(buildSortButtons("Sub Folder Sort", QStringLiteral("Folder"), true));
     strip->addWidget(buildSortButtons("ファイル並替", QStringLiteral("File"), false));
     strip->addStretch(1);
+    // Narrows the file list to the names that hold what is typed.
+    auto* filterLabel = new QLabel(QStringLiteral("絞込"));
+    strip->addWidget(filterLabel);
+    filter_ = new QLineEdit;
+    filter_->setObjectName(QStringLiteral("TextFilter"));
+    filter_->setPlaceholderText(QStringLiteral("ファイル名"));
+    filter_->setClearButtonEnabled(true);
+    filter_->setMaximumWidth(TwipsToPixels(1800, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    filterLabel->setBuddy(filter_);
+    connect(filter_, &QLineEdit::textChanged, this, [this] { showFiles(); });
+    strip->addWidget(filter_);
     top->addLayout(strip);
 
     auto* middle = new QHBoxLayout;
@@ -129,6 +151,15 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     text_->setMinimumHeight(4 * QFontMetrics(fixed).lineSpacing() + 2 * text_->frameWidth() +
                             text_->horizontalScrollBar()->sizeHint().height());
     top->addWidget(text_, 1);
+
+    // The field of the record layout under the caret, with the caret's column: a line of its
+    // own above the status bar, whose five panels of fixed width leave no room for it.
+    fieldPanel_ = new QLabel;
+    fieldPanel_->setObjectName(QStringLiteral("PanelField"));
+    fieldPanel_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    fieldPanel_->setMinimumWidth(1);
+    fieldPanel_->setToolTip(QStringLiteral("現在桁の項目（開始桁: 項目名 意味 (バイト数)）"));
+    top->addWidget(fieldPanel_);
 
     // Five panels of 1600 twips from the left edge; the last, the file's name, also takes the
     // rest of the bar, so that a long name is not cut off.
@@ -266,7 +297,11 @@ QWidget* frmFILE::buildButtons()
 }
 
 void frmFILE::showFolders() { fillRows(folders_, viewer_.folders()); }
-void frmFILE::showFiles() { fillRows(files_, viewer_.files()); }
+void frmFILE::showFiles()
+{
+    const std::vector<std::size_t> shown = viewer_.filesHolding(filter_->text().toStdString());
+    fillRows(files_, viewer_.files(), &shown);
+}
 
 void frmFILE::showPanels()
 {
@@ -279,7 +314,7 @@ void frmFILE::showError() { host_.message(viewer_.error(), MessageIcon::Error); 
 int frmFILE::selectedRow(QTreeWidget* list) const
 {
     QTreeWidgetItem* item = list->currentItem();
-    return item ? list->indexOfTopLevelItem(item) : -1;
+    return item ? static_cast<int>(item->data(0, Qt::UserRole).toULongLong()) : -1;
 }
 
 void frmFILE::listKind()
@@ -290,6 +325,7 @@ void frmFILE::listKind()
     showFiles();
     text_->clear();
     shownLines_.clear();
+    fieldPanel_->clear();
     showPanels();
     if (!ok)
         showError();
@@ -320,6 +356,7 @@ void frmFILE::chooseFile()
     for (const std::string& line : lines)
         text += qs(line) + QLatin1Char('\n');
     text_->setPlainText(text);
+    fieldPanel_->clear();
     viewer_.panels()[4] = file.name;
     showPanels();
     if (!ok)
@@ -375,6 +412,16 @@ void frmFILE::showCaret()
     viewer_.panels()[2] = texts[0];
     viewer_.panels()[3] = texts[1];
     showPanels();
+    // The caret's byte within its own line names the field there.
+    const QTextBlock block = document->findBlock(cursor.position());
+    const auto line = static_cast<std::size_t>(block.blockNumber());
+    QString field;
+    if (line < shownLines_.size()) {
+        const std::size_t bytes =
+            sjisByteOffset(shownLines_[line], static_cast<std::size_t>(cursor.position() - block.position()));
+        field = qs(fieldPanelText(shownLines_[line], static_cast<int>(bytes) + 1));
+    }
+    fieldPanel_->setText(field);
 }
 
 bool frmFILE::eventFilter(QObject* watched, QEvent* event)

@@ -55,6 +55,7 @@ private:
     FileShell shell_;
     StoreViewer viewer_;
     QLineEdit* year_ = nullptr;
+    QLineEdit* filter_ = nullptr; // TextFilter
     std::array<QRadioButton*, kViewerKindCount> kinds_{};
     QListWidget* courses_ = nullptr;
     QTreeWidget* folders_ = nullptr;
@@ -62,6 +63,7 @@ private:
     QPlainTextEdit* text_ = nullptr;
     std::vector<std::string> shownLines_;  // the shown file's lines as stored (Shift-JIS)
     std::array<QLabel*, 5> statusPanels_{};
+    QLabel* fieldPanel_ = nullptr; // PanelField: the field under the caret
 };
 
 } // namespace hoofline

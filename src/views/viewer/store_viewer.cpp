@@ -7,6 +7,7 @@
 
 #include "acquire/store_error.h"
 #include "base/sjis.h"
+#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {
@@ -245,6 +246,15 @@ bool StoreViewer::relistAfterDelete(int selectedFolderRow)
     if (!folders_.empty())
         return chooseFolder(selectedFolderRow);
     return listKind();
+}
+
+std::vector<std::size_t> StoreViewer::filesHolding(std::string_view typed) const
+{
+    std::vector<std::size_t> out;
+    for (std::size_t i = 0; i < files_.size(); ++i)
+        if (HoldsTyped(files_[i].name, typed))
+            out.push_back(i);
+    return out;
 }
 
 } // namespace hoofline

@@ -146,6 +146,37 @@ TEST_F(OwnerFixture, MarkingAndHeaderSort)
     EXPECT_EQ(rows[1].cells[11], "");
 }
 
+TEST_F(OwnerFixture, TheFilterKeepsOwnersWhoseCodeOrNameHoldsTheText)
+{
+    owner("000001", "山田太郎", "赤");
+    owner("000002", "鈴木花子", "青");
+    owner("123456", "ＡＢＣレーシング", "黄");
+    const std::vector<OwnerRow> rows = buildOwnerList(root(), host);
+    struct Case {
+        const char* typed;
+        std::vector<std::string> codes;
+    } cases[] = {
+        {"", {"000001", "000002", "123456"}},
+        {"鈴木", {"000002"}},
+        {"0000", {"000001", "000002"}},
+        {"abc", {"123456"}},                      // a full-width name found by half-width, lower-case letters
+        {"かぶ", {"000001", "000002", "123456"}}, // the kana name "ｶﾌﾞ" by hiragana
+        {"赤", {}},                               // the silks description is not a name
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::size_t> shown = ownerRowsHolding(rows, c.typed);
+        std::vector<std::string> codes;
+        for (std::size_t i : shown)
+            codes.push_back(rows[i].code());
+        EXPECT_EQ(codes, c.codes) << c.typed;
+    }
+    // The grid of the shown rows only, in their order, each with its own picture id.
+    const GridModel grid = ownerGrid(rows, ownerRowsHolding(rows, "鈴木"));
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.cell(1, 1).text, "000002");
+    EXPECT_EQ(grid.cell(1, 0).text, "2");
+}
+
 TEST(OwnerBitmapPath, OnlyAnOwnerCodeNamesABitmap)
 {
     EXPECT_EQ(silksBitmapPath("/m/", "012345"), "/m/BN/BN012345.bmp");

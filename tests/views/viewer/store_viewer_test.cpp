@@ -213,6 +213,26 @@ TEST_F(ViewerFixture, SortingIsByNameEitherWay)
     EXPECT_EQ(viewer.files()[0].name, "HR202401130601.txt");
 }
 
+TEST_F(ViewerFixture, TheFilterKeepsTheFilesWhoseNameHoldsTheText)
+{
+    for (const char* name : {"RA202401130601.txt", "RA202401130611.txt", "TK202401130611.txt"})
+        file(std::string("RACE/2024/20240113/") + name);
+    StoreViewer viewer(roots);
+    viewer.setYear(2024);
+    viewer.listKind();
+    viewer.chooseFolder(0);
+    ASSERT_EQ(viewer.files().size(), 3u);
+    struct Case {
+        const char* typed;
+        std::vector<std::size_t> shown;
+    } cases[] = {
+        {"", {0, 1, 2}},          {"0611", {1, 2}}, {"ｔｋ", {2}}, // full-width, lower case
+        {"ra2024011306", {0, 1}}, {"SE", {}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(viewer.filesHolding(c.typed), c.shown) << c.typed;
+}
+
 TEST(ViewerTexts, PatternsCountsAndCaret)
 {
     const struct {
