@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 
 #include "records/code_tables.h"
@@ -16,6 +17,7 @@
 #include "records/race_day_record.h"
 #include "records/record_file.h"
 #include "base/sjis.h"
+#include "base/whole_file.h"
 #include "base/text_ops.h"
 
 namespace hoofline {
@@ -27,8 +29,9 @@ bool allOf(std::string_view text, char c)
     return !text.empty() && text.find_first_not_of(c) == std::string_view::npos;
 }
 
-// Announcement moment of a record as stored: year, month, day, hour, minute.
-std::string announced(std::string_view record)
+} // namespace
+
+std::string announcedMoment(std::string_view record)
 {
     std::string key(fieldBytes(record, 12, 4));
     key.resize(4, ' ');
@@ -36,6 +39,8 @@ std::string announced(std::string_view record)
     time.resize(8, ' ');
     return key + time;
 }
+
+namespace {
 
 // Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
 // The file is opened once; a folder or anything else that is no regular file reads as missing.
@@ -176,15 +181,89 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& moment
     file_ = false;
 }
 
+// False when there is no such file; otherwise hands its records to `take` in file order
+// until it answers false (only the last record, when `lastOnly`), and reports true even when
+// the file held no record. The file is opened once; only when that fails is it asked whether
+// it is there at all (a file that is there but cannot be read holds nothing).
+bool OddsRecord::readRecords(const std::string& path, ReadMode mode, const std::function<bool(std::string&)>& take) const
+{
+    const bool lastOnly = mode == ReadMode::Last;
+    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
+    if (family_->form == OddsFileForm::TextLines && mode == ReadMode::All)
+        return readAllLines(path, seriesFile, take);
+    if (family_->form == OddsFileForm::FixedRecords) {
+        FixedRecordFile file;
+        if (!file.open(path, family_->recordLength))
+            return recordFileExists(path);
+        // A series file's cut last line is no snapshot: the one before it is the latest.
+        if (seriesFile)
+            file.ignoreCutLastRecord();
+        const long count = file.count();
+        for (long k = lastOnly ? count : 1; k >= 1 && k <= count; ++k) {
+            std::string record = file.read(k);
+            if (!take(record))
+                break;
+        }
+        return true;
+    }
+    LineReader lines(path);
+    if (!lines.isOpen())
+        return recordFileExists(path);
+    std::string line;
+    std::string last;
+    bool whole = true;
+    for (long lineNo = 0; lines.next(line, whole); ++lineNo) {
+        if (line.empty())
+            continue;  // a blank line holds no record
+        if (seriesFile && !whole && lineNo > 0)
+            break;  // the same for a series of text lines
+        if (lastOnly)
+            last.swap(line);
+        else if (!take(line))
+            break;
+    }
+    if (lastOnly && !last.empty())
+        take(last);
+    return true;
+}
+
+// Every line of a file of text lines, the file read whole in one go (a series of trifecta
+// lines is tens of megabytes: each line is copied once, from the file's bytes).
+bool OddsRecord::readAllLines(const std::string& path, bool seriesFile, const std::function<bool(std::string&)>& take)
+{
+    WholeFileReader file;
+    std::string_view bytes;
+    if (file.read(path.c_str(), bytes) != 0)
+        return recordFileExists(path);
+    std::size_t pos = 0;
+    std::string line;
+    for (long lineNo = 0; pos < bytes.size(); ++lineNo) {
+        const char* start = bytes.data() + pos;
+        const void* lf = std::memchr(start, '\n', bytes.size() - pos);
+        const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : bytes.size() - pos;
+        pos += n + (lf ? 1 : 0);
+        std::string_view text(start, n);
+        if (!text.empty() && text.back() == '\r')
+            text.remove_suffix(1);
+        if (text.empty())
+            continue;  // a blank line holds no record
+        if (seriesFile && !lf && lineNo > 0)
+            break;  // a series file's cut last line is no snapshot
+        line.assign(text);
+        if (!take(line))
+            break;
+    }
+    return true;
+}
+
 // False when there is no such file; otherwise loads the latest record, or the one in force
 // at *moment, and reports true even when the file held no record.
 bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
 {
     std::string chosen;
-    bool scanning = true;
     // Takes the next record in file order; false once the scan has found its record.
     auto take = [&](std::string& record) {
-        if (moment && announced(record) > *moment) {
+        if (moment && announcedMoment(record) > *moment) {
             if (chosen.empty())
                 chosen.swap(record);
             return false;
@@ -192,45 +271,30 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
         chosen.swap(record);
         return true;
     };
-
-    // The file is opened once; only when that fails is it asked whether it is there at all (a
-    // file that is there but cannot be read loads nothing).
-    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
-    if (family_->form == OddsFileForm::FixedRecords) {
-        FixedRecordFile file;
-        if (file.open(path, family_->recordLength)) {
-            // A series file's cut last line is no snapshot: the one before it is the latest.
-            if (seriesFile)
-                file.ignoreCutLastRecord();
-            const long count = file.count();
-            if (!moment) {
-                chosen = file.read(count);
-            } else {
-                for (long k = 1; k <= count && scanning; ++k) {
-                    std::string record = file.read(k);
-                    scanning = take(record);
-                }
-            }
-        } else if (!recordFileExists(path)) {
-            return false;
-        }
-    } else {
-        LineReader lines(path);
-        if (!lines.isOpen() && !recordFileExists(path))
-            return false;
-        std::string line;
-        bool whole = true;
-        for (long lineNo = 0; scanning && lines.next(line, whole); ++lineNo) {
-            if (line.empty())
-                continue;  // a blank line holds no record
-            if (seriesFile && !whole && lineNo > 0)
-                break;  // the same for a series of text lines
-            scanning = take(line);
-        }
-    }
+    if (!readRecords(path, moment ? ReadMode::Scan : ReadMode::Last, take))
+        return false;
     setRecord(std::move(chosen));
     return true;
 }
+
+std::vector<std::string> OddsRecord::seriesRecords(const std::string& stem) const
+{
+    std::vector<std::string> records;
+    const std::string flash = roots().flash() + stem;
+    std::vector<std::string> paths;
+    if (family_->timeSeriesFile)
+        paths.push_back(flash + ".jra");
+    paths.push_back(flash + ".odz");
+    paths.push_back(roots().race() + stem + ".txt");
+    for (const auto& path : paths)
+        readRecords(path, ReadMode::All, [&records](std::string& record) {
+            records.push_back(std::move(record));
+            return true;
+        });
+    return records;
+}
+
+void OddsRecord::loadRecord(std::string record) { setRecord(std::move(record)); }
 
 void OddsRecord::setRecord(std::string record)
 {

@@ -10,8 +10,10 @@
 //   and every field blank;
 // - a partial last record: the bytes that are there; the fields beyond them read blank;
 // - invalid Shift-JIS: the bytes decode to U+FFFD, field by field.
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "base/store_roots.h"
 
@@ -33,6 +35,10 @@ std::string oddsText(std::string_view field, const OddsTextRule& rule);
 // An odds text's value in the rankings, or `zeroValue` where it reads as 0 (zeros, blanks,
 // "ﾄﾘｹｼ"), so that a combination without odds ranks behind every priced one.
 double rankingValue(std::string_view oddsText, double zeroValue);
+
+// The announcement moment of an odds record as GetOddsDate gives it (yyyymmddhhmm: the meeting
+// year, the announcement's month, day, hour and minute), read from its bytes.
+std::string announcedMoment(std::string_view record);
 
 // Sale flag text: "0" "発売なし", "1" "発売前取消", "3" "発売後取消", "7" "発売あり"; else "".
 std::string saleFlagText(std::string_view flag);
@@ -57,6 +63,13 @@ public:
     // the first one announced later than the moment stops the scan and the one before it is
     // loaded (the first record when even that one is later).
     void Jv_Open_Time(const std::string& stem, const std::string& moment);
+    // Every record of the files Jv_Open_Time looks in for the stem (the ".jra" time series
+    // where the type has one, the ".odz" series, the race store's file), file by file in that
+    // order, each file's records in file order; a series file's cut last record is left out
+    // as the opens leave it out. Nothing is loaded.
+    std::vector<std::string> seriesRecords(const std::string& stem) const;
+    // Loads a record read before (one of seriesRecords), as an open loads it.
+    void loadRecord(std::string record);
 
     // --- common header -------------------------------------------------------------------
     bool File() const { return file_; }
@@ -100,6 +113,11 @@ protected:
 private:
     const StoreRoots& roots() const { return roots_; }
     bool loadFile(const std::string& path, const std::string* moment);
+    // How much of a file readRecords hands on: its last record; records from the first until
+    // `take` says stop; every record.
+    enum class ReadMode { Last, Scan, All };
+    bool readRecords(const std::string& path, ReadMode mode, const std::function<bool(std::string&)>& take) const;
+    static bool readAllLines(const std::string& path, bool seriesFile, const std::function<bool(std::string&)>& take);
     void setRecord(std::string record);
 
     const OddsFamily* family_;
