@@ -11,7 +11,7 @@ std::vector<CommandInfo> allCommands()
     return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
             weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
             newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand(),
-            noticesCommand(), silksCommand(), patCommand()};
+            noticesCommand(), silksCommand(), patCommand(), oddsSeriesCommand()};
 }
 
 } // namespace hoofline::cli
