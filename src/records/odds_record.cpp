@@ -135,6 +135,34 @@ std::string oddsText(std::string_view field, const OddsTextRule& rule)
     return FitNumber(sjisToUtf8(whole), rule.width - 1) + "." + sjisToUtf8(field.substr(field.size() - 1));
 }
 
+OddsQuote oddsQuote(std::string_view oddsField, std::string_view popularityField)
+{
+    OddsQuote quote;
+    const std::string_view odds = trimBlanks(oddsField);
+    if (allOf(odds, '-') || allOf(odds, '*')) {
+        quote.cancelled = true;
+    } else {
+        long tenths = 0;
+        bool digits = !odds.empty();
+        for (char c : odds) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            tenths = tenths * 10 + (c - '0');
+        }
+        quote.odds = digits ? static_cast<double>(tenths) / 10.0 : 0.0;
+    }
+    int popularity = 0;
+    for (char c : trimBlanks(popularityField)) {
+        if (c < '0' || c > '9')
+            return quote;
+        popularity = popularity * 10 + (c - '0');
+    }
+    quote.popularity = popularity;
+    return quote;
+}
+
 double rankingValue(std::string_view oddsText, double zeroValue)
 {
     const double v = numberValue(oddsText);
@@ -155,6 +183,44 @@ std::string saleFlagText(std::string_view flag)
 }
 
 OddsRecord::OddsRecord(const OddsFamily& family) : family_(&family) {}
+
+// A copy holds its own record where the original did (its view then names the copy's bytes).
+OddsRecord::OddsRecord(const OddsRecord& other)
+    : family_(other.family_), roots_(other.roots_), record_(other.record_), file_(other.file_), runners_(other.runners_)
+{
+    view_ = other.view_.data() == other.record_.data() ? std::string_view(record_) : other.view_;
+}
+
+OddsRecord& OddsRecord::operator=(const OddsRecord& other)
+{
+    if (this != &other) {
+        OddsRecord copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+OddsRecord::OddsRecord(OddsRecord&& other) noexcept
+    : family_(other.family_), roots_(std::move(other.roots_)), file_(other.file_), runners_(other.runners_)
+{
+    const bool own = other.view_.data() == other.record_.data();
+    record_ = std::move(other.record_);
+    view_ = own ? std::string_view(record_) : other.view_;
+}
+
+OddsRecord& OddsRecord::operator=(OddsRecord&& other) noexcept
+{
+    if (this != &other) {
+        const bool own = other.view_.data() == other.record_.data();
+        family_ = other.family_;
+        roots_ = std::move(other.roots_);
+        record_ = std::move(other.record_);
+        view_ = own ? std::string_view(record_) : other.view_;
+        file_ = other.file_;
+        runners_ = other.runners_;
+    }
+    return *this;
+}
 
 OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots)
     : family_(&family), roots_(roots)
@@ -189,8 +255,6 @@ bool OddsRecord::readRecords(const std::string& path, ReadMode mode, const std::
 {
     const bool lastOnly = mode == ReadMode::Last;
     const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
-    if (family_->form == OddsFileForm::TextLines && mode == ReadMode::All)
-        return readAllLines(path, seriesFile, take);
     if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
         if (!file.open(path, family_->recordLength))
@@ -227,35 +291,6 @@ bool OddsRecord::readRecords(const std::string& path, ReadMode mode, const std::
     return true;
 }
 
-// Every line of a file of text lines, the file read whole in one go (a series of trifecta
-// lines is tens of megabytes: each line is copied once, from the file's bytes).
-bool OddsRecord::readAllLines(const std::string& path, bool seriesFile, const std::function<bool(std::string&)>& take)
-{
-    WholeFileReader file;
-    std::string_view bytes;
-    if (file.read(path.c_str(), bytes) != 0)
-        return recordFileExists(path);
-    std::size_t pos = 0;
-    std::string line;
-    for (long lineNo = 0; pos < bytes.size(); ++lineNo) {
-        const char* start = bytes.data() + pos;
-        const void* lf = std::memchr(start, '\n', bytes.size() - pos);
-        const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : bytes.size() - pos;
-        pos += n + (lf ? 1 : 0);
-        std::string_view text(start, n);
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
-        if (text.empty())
-            continue;  // a blank line holds no record
-        if (seriesFile && !lf && lineNo > 0)
-            break;  // a series file's cut last line is no snapshot
-        line.assign(text);
-        if (!take(line))
-            break;
-    }
-    return true;
-}
-
 // False when there is no such file; otherwise loads the latest record, or the one in force
 // at *moment, and reports true even when the file held no record.
 bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
@@ -277,35 +312,87 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
     return true;
 }
 
-std::vector<std::string> OddsRecord::seriesRecords(const std::string& stem) const
+bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) const
 {
-    std::vector<std::string> records;
+    std::size_t size = 0;
+    const int fd = openRegularFile(path.c_str(), &size);
+    if (fd < 0)
+        return recordFileExists(path);
+    // Not zero-filled: every byte is read over.
+    std::unique_ptr<char[]> buffer(new char[size > 0 ? size : 1]);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer.get() + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    const std::string_view bytes(buffer.get(), got);
+    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
+    if (family_->form == OddsFileForm::FixedRecords) {
+        const auto length = static_cast<std::size_t>(family_->recordLength);
+        long count = recordCountFor(bytes.size(), family_->recordLength);
+        // A series file's cut last record is no snapshot (the only record of a file still counts).
+        if (seriesFile && count > 1 && !bytes.substr((count - 1) * length, length).ends_with("\r\n"))
+            --count;
+        for (long k = 0; k < count; ++k)
+            out.records.push_back(bytes.substr(static_cast<std::size_t>(k) * length, length));
+    } else {
+        std::size_t pos = 0;
+        for (long lineNo = 0; pos < bytes.size(); ++lineNo) {
+            const char* start = bytes.data() + pos;
+            const void* lf = std::memchr(start, '\n', bytes.size() - pos);
+            const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : bytes.size() - pos;
+            pos += n + (lf ? 1 : 0);
+            std::string_view line(start, n);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.empty())
+                continue;  // a blank line holds no record
+            if (seriesFile && !lf && lineNo > 0)
+                break;  // a series file's cut last line is no snapshot
+            out.records.push_back(line);
+        }
+    }
+    out.files.push_back(std::move(buffer));
+    return true;
+}
+
+OddsSeriesBytes OddsRecord::seriesRecords(const std::string& stem) const
+{
+    OddsSeriesBytes series;
     const std::string flash = roots().flash() + stem;
-    std::vector<std::string> paths;
     if (family_->timeSeriesFile)
-        paths.push_back(flash + ".jra");
-    paths.push_back(flash + ".odz");
-    paths.push_back(roots().race() + stem + ".txt");
-    for (const auto& path : paths)
-        readRecords(path, ReadMode::All, [&records](std::string& record) {
-            records.push_back(std::move(record));
-            return true;
-        });
-    return records;
+        readSeriesFile(flash + ".jra", series);
+    readSeriesFile(flash + ".odz", series);
+    readSeriesFile(roots().race() + stem + ".txt", series);
+    return series;
 }
 
 void OddsRecord::loadRecord(std::string record) { setRecord(std::move(record)); }
 
+void OddsRecord::loadRecordView(std::string_view record)
+{
+    record_.clear();
+    view_ = record;
+    file_ = !view_.empty();
+    runners_ = static_cast<int>(integerValue(bytes(36, 2)));
+}
+
 void OddsRecord::setRecord(std::string record)
 {
     record_ = std::move(record);
-    file_ = !record_.empty();
+    view_ = record_;
+    file_ = !view_.empty();
     runners_ = static_cast<int>(integerValue(bytes(36, 2)));
 }
 
 std::string OddsRecord::bytes(int pos, int len) const
 {
-    std::string out(fieldBytes(record_, pos, len));
+    std::string out(fieldBytes(view_, pos, len));
     if (len > 0)
         out.resize(static_cast<size_t>(len), ' ');
     return out;

@@ -140,9 +140,9 @@ TEST_F(OddsFiles, SeriesRecordsAreEveryRecordOfTheFilesJvOpenTimeLooksIn)
 {
     // In the order Jv_Open_Time looks (time series, odds series, race store), each file's
     // records in file order, a series file's cut last record left out.
-    const auto times = [](const std::vector<std::string>& records) {
+    const auto times = [](const OddsSeriesBytes& series) {
         std::vector<std::string> out;
-        for (const auto& r : records)
+        for (const auto& r : series.records)
             out.push_back(announcedMoment(r).substr(8));
         return out;
     };
@@ -165,10 +165,17 @@ TEST_F(OddsFiles, SeriesRecordsAreEveryRecordOfTheFilesJvOpenTimeLooksIn)
     vTan3 tan3(roots);
     const auto lines = tan3.seriesRecords(stem);
     EXPECT_EQ(times(lines), (std::vector<std::string>{"1000", "1030", "1200"}));
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1].size(), 83283u);  // without its line end
-    tan3.loadRecord(lines[1]);
+    ASSERT_EQ(lines.records.size(), 3u);
+    EXPECT_EQ(lines.records[1].size(), 83283u);  // without its line end
+    // Loaded as it lies in the file's bytes, and as a copy that outlives them.
+    tan3.loadRecordView(lines.records[1]);
     EXPECT_TRUE(tan3.File());
+    EXPECT_EQ(tan3.OddsTime(), "10:30");
+    EXPECT_EQ(tan3.recordBytes().data(), lines.records[1].data());
+    vTan3 copy = tan3;
+    copy.loadRecord(std::string(lines.records[0]));
+    vTan3 moved = std::move(copy);
+    EXPECT_EQ(moved.OddsTime(), "10:00");
     EXPECT_EQ(tan3.OddsTime(), "10:30");
 }
 

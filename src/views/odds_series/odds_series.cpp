@@ -42,12 +42,11 @@ std::string snapshotMoment(std::string_view record)
 }
 
 // How one bet type's entries are read from the record its reader holds: entry k's numbers,
-// odds text and popularity.
+// its odds and popularity.
 struct EntryReader {
     std::unique_ptr<OddsRecord> reader;
     std::function<std::vector<int>(int k)> numbers;
-    std::function<std::string(int k)> odds;
-    std::function<int(int k)> popularity;
+    std::function<OddsQuote(int k)> quote;
 };
 
 template <class Reader>
@@ -65,8 +64,7 @@ EntryReader comboReader(const StoreRoots& roots, int horses)
         }
         return n;
     };
-    e.odds = [r](int k) { return r->zOdds(k); };
-    e.popularity = [r](int k) { return numberOf(r->zNinki(k)); };
+    e.quote = [r](int k) { return r->zQuote(k); };
     return e;
 }
 
@@ -82,16 +80,13 @@ EntryReader entryReader(OddsBet bet, const StoreRoots& roots)
         e.reader = std::move(owned);
         if (bet == OddsBet::Win) {
             e.numbers = [r](int i) { return std::vector<int>{numberOf(r->Uma(i))}; };
-            e.odds = [r](int i) { return r->Tan(i); };
-            e.popularity = [r](int i) { return numberOf(r->TanNinki(i)); };
+            e.quote = [r](int i) { return r->TanQuote(i); };
         } else if (bet == OddsBet::Place) {
             e.numbers = [r](int i) { return std::vector<int>{numberOf(r->Fuk(i))}; };
-            e.odds = [r](int i) { return r->FukL(i); };
-            e.popularity = [r](int i) { return numberOf(r->FukNinki(i)); };
+            e.quote = [r](int i) { return r->FukQuote(i); };
         } else {
             e.numbers = [r](int k) { return std::vector<int>{numberOf(r->zWak1(k)), numberOf(r->zWak2(k))}; };
-            e.odds = [r](int k) { return r->zOdds(k); };
-            e.popularity = [r](int k) { return numberOf(r->zNinki(k)); };
+            e.quote = [r](int k) { return r->zQuote(k); };
         }
         return e;
     }
@@ -102,20 +97,6 @@ EntryReader entryReader(OddsBet bet, const StoreRoots& roots)
     case OddsBet::Trifecta: return comboReader<vTan3>(roots, 3);
     }
     return {};
-}
-
-struct Quote {
-    std::optional<double> odds;
-    bool cancelled = false;
-};
-
-Quote quoteOf(const std::string& text)
-{
-    const std::string_view t = trimBlanks(text);
-    if (t == "ﾄﾘｹｼ")
-        return {std::nullopt, true};
-    const double v = t.empty() ? 0 : numberValue(t);
-    return {v > 0 ? std::optional<double>(v) : std::nullopt, false};
 }
 
 std::string combinationText(const std::vector<int>& numbers, const char* joiner)
@@ -146,7 +127,7 @@ std::vector<int> chosenEntries(const EntryReader& e, const OddsBetInfo& info, in
     std::vector<std::pair<int, int>> popular;  // (popularity, entry)
     std::vector<int> unranked;
     for (int k = 1; k <= info.entries; ++k) {
-        const int popularity = e.popularity(k);
+        const int popularity = e.quote(k).popularity;
         if (popularity > 0)
             popular.emplace_back(popularity, k);
         else
@@ -163,8 +144,8 @@ std::vector<int> chosenEntries(const EntryReader& e, const OddsBetInfo& info, in
     if (static_cast<int>(entries.size()) < top) {
         std::vector<std::pair<double, int>> priced;  // (odds, entry)
         for (int k : unranked)
-            if (const Quote quote = quoteOf(e.odds(k)); quote.odds)
-                priced.emplace_back(*quote.odds, k);
+            if (const OddsQuote quote = e.quote(k); quote.odds > 0)
+                priced.emplace_back(quote.odds, k);
         std::stable_sort(priced.begin(), priced.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [odds, k] : priced)
@@ -210,7 +191,8 @@ OddsSeries loadOddsSeries(const StoreRoots& roots, const std::string& key, OddsB
         return series;
     const OddsBetInfo& info = oddsBetInfo(bet);
     EntryReader e = entryReader(bet, roots);
-    std::vector<std::string> records = e.reader->seriesRecords(raceFolderOfKey(key) + info.fileId + key);
+    const OddsSeriesBytes files = e.reader->seriesRecords(raceFolderOfKey(key) + info.fileId + key);
+    const std::vector<std::string_view>& records = files.records;
 
     // Snapshots in time order; the first one found of a minute stands.
     struct Snapshot {
@@ -234,7 +216,7 @@ OddsSeries loadOddsSeries(const StoreRoots& roots, const std::string& key, OddsB
     if (snapshots.empty())
         return series;
 
-    e.reader->loadRecord(records[snapshots.back().index]);
+    e.reader->loadRecordView(records[snapshots.back().index]);
     const std::vector<int> entries = chosenEntries(e, info, top);
     const int runners = static_cast<int>(integerValue(e.reader->Tosu()));
     for (int k : entries) {
@@ -254,15 +236,16 @@ OddsSeries loadOddsSeries(const StoreRoots& roots, const std::string& key, OddsB
     }
     for (const Snapshot& shot : snapshots) {
         series.moments.push_back(shot.moment);
-        e.reader->loadRecord(std::move(records[shot.index]));
+        e.reader->loadRecordView(records[shot.index]);
         for (std::size_t l = 0; l < entries.size(); ++l) {
-            const Quote quote = quoteOf(e.odds(entries[l]));
+            const OddsQuote quote = e.quote(entries[l]);
             OddsLine& line = series.lines[l];
-            line.odds.push_back(quote.odds);
+            line.odds.push_back(quote.odds > 0 ? std::optional<double>(quote.odds) : std::nullopt);
             line.cancelled.push_back(quote.cancelled);
-            line.popularity.push_back(e.popularity(entries[l]));
+            line.popularity.push_back(quote.popularity);
         }
     }
+    e.reader->loadRecordView({});  // the files' bytes go with this call
     for (OddsLine& line : series.lines) {
         line.sharpFall.assign(count, false);
         std::optional<double> previous;
