@@ -1,5 +1,6 @@
 #include "ui/time_chart_view.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPen>
 #include <QtCharts/QChart>
@@ -59,23 +60,31 @@ void showTimeChart(QChart* chart, const TimeChart& data)
                           QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last)).date();
     x->setFormat(manyDays ? QStringLiteral("MM/dd HH:mm") : QStringLiteral("HH:mm"));
     x->setTitleText(QStringLiteral("時刻"));
+    // Ticks on whole hours (every second hour over a long day).
+    constexpr qreal kHour = 3600000;
     const qreal margin = std::max<qreal>(60000, (last - first) * 0.02);
-    x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first - margin)),
-                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(last + margin)));
-    x->setTickCount(7);
+    const qreal offset = static_cast<qreal>(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first)).offsetFromUtc()) * 1000;
+    const qreal start = std::floor((first - margin + offset) / kHour) * kHour - offset;
+    int hours = std::max(1, static_cast<int>(std::ceil((last + margin - start) / kHour)));
+    const int step = hours > 12 ? 2 : 1;
+    hours = (hours + step - 1) / step * step;
+    x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(start)),
+                QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(start + hours * kHour)));
+    x->setTickCount(hours / step + 1);
     chart->addAxis(x, Qt::AlignBottom);
 
     QAbstractAxis* y = nullptr;
     qreal bottom = low, top = high;
     if (data.logarithmic) {
+        // Base 2: a label at every doubling (1, 2, 4 ... 64), as odds are read.
         auto* axis = new QLogValueAxis;
-        axis->setBase(10);
+        axis->setBase(2);
         axis->setLabelFormat(QStringLiteral("%g"));
-        axis->setMinorTickCount(8);
-        bottom = std::pow(10.0, std::floor(std::log10(low)));
-        top = std::pow(10.0, std::ceil(std::log10(high)));
+        axis->setMinorTickCount(1);
+        bottom = std::pow(2.0, std::floor(std::log2(low)));
+        top = std::pow(2.0, std::ceil(std::log2(high)));
         if (top <= bottom)
-            top = bottom * 10;
+            top = bottom * 2;
         axis->setRange(bottom, top);
         y = axis;
     } else {
@@ -150,6 +159,8 @@ QImage timeChartImage(const TimeChart& data, QSize size)
 {
     QChartView* view = makeTimeChartView(data, QStringLiteral("TimeChartPicture"));
     view->resize(size);
+    // The chart lays out its axes, labels and legend once events are processed.
+    QCoreApplication::processEvents();
     const QImage image = view->grab().toImage();
     delete view;
     return image;

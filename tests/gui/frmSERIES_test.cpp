@@ -25,6 +25,8 @@
 #include "views/flash/frmODDS.h"
 #include "views/odds_series/frmSERIES.h"
 #include "views/race/frmDEN.h"
+#include "acquire/jv_odds.h"
+#include "season_store_support.h"
 #include "window_test_support.h"
 
 using namespace hoofline;
@@ -227,6 +229,48 @@ private slots:
         QCOMPARE(w->series().key, std::string("202403230610"));
         QVERIFY(w->series().empty());
         QCOMPARE(grid(w)->rowCount(), 1);
+    }
+
+    void generatedRaceDayShowsTheOddsMovingThroughTheDay()
+    {
+        // A generated race day fetched as the flash window fetches it: the odds series of one
+        // race (every bet type), its win and quinella time series, and the day's races.
+        TestHome home;
+        home.makeFeed(9);  // this week: Saturday 13 January 2024 has been run
+        const std::string key = "202401130610";
+        auto link = home.link();
+        link->JvInit("TEST");
+        QuietHost quiet;
+        for (const char* spec : {"0B30", "0B41", "0B42"})
+            JvOdds(*link, quiet, storeSettings(home)).JvOpen(spec, key, 1);
+        JvOdds(*link, quiet, storeSettings(home)).JvOpen("0B12", key.substr(0, 8), 1);
+
+        RecordingMainControls controls;
+        auto* w = new frmSERIES(home.context(controls));
+        w->resize(1280, 720);
+        w->show();
+        w->showRace(key);
+        // Snapshots through the day; every runner's curve; late money for one runner marked.
+        QVERIFY(w->series().moments.size() >= 15);
+        QVERIFY(!w->series().post.empty());
+        QCOMPARE(curves(w).size(), static_cast<qsizetype>(w->series().lines.size()) + 2);
+        bool sharpFallOnTheDay = false;
+        for (const OddsLine& line : w->series().lines)
+            for (std::size_t s = 0; s < line.sharpFall.size(); ++s)
+                sharpFallOnTheDay |= line.sharpFall[s] && w->series().moments[s].substr(8) > "1000";
+        QVERIFY(sharpFallOnTheDay);
+        QTest::qWait(100);  // the chart lays out its axes and legend
+        saveScreenshot(*w, "frmSERIES_win");
+        // Every bet type the flash data holds has its series.
+        auto* bet = w->findChild<QComboBox*>("ComboBet");
+        for (int i = 1; i < bet->count(); ++i) {
+            bet->setCurrentIndex(i);
+            QVERIFY2(w->series().moments.size() >= 10, qPrintable(bet->currentText()));
+        }
+        bet->setCurrentText("３連単");
+        QTest::qWait(100);
+        saveScreenshot(*w, "frmSERIES_trifecta");
+        delete w;
     }
 
     void printsThroughTheGridPrinterAndKeepsItsSize()

@@ -1,5 +1,6 @@
 #include "views/odds_series/odds_chart.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 
@@ -43,6 +44,11 @@ TimeChart oddsChart(const OddsSeries& series, int minutesBefore)
     chart.valueCaption = "オッズ";
     chart.logarithmic = true;
     chart.marksName = "急落";
+    // The race day's snapshots only, when there are any: a night between the day before and
+    // the race day would squeeze the day's movement into a corner of the chart.
+    const std::string day = series.key.substr(0, 8);
+    const bool anyOnTheDay = std::any_of(series.moments.begin(), series.moments.end(),
+                                         [&day](const std::string& m) { return m.starts_with(day); });
     std::map<int, int> perBracket;
     for (std::size_t l = 0; l < series.lines.size(); ++l) {
         const OddsLine& line = series.lines[l];
@@ -56,7 +62,7 @@ TimeChart oddsChart(const OddsSeries& series, int minutesBefore)
             curve.dashed = l >= kComboColours.size();
         }
         for (std::size_t s = 0; s < series.moments.size(); ++s) {
-            if (!line.odds[s])
+            if (!line.odds[s] || (anyOnTheDay && !series.moments[s].starts_with(day)))
                 continue;
             curve.points.push_back({series.moments[s], *line.odds[s]});
             if (line.sharpFall[s])
