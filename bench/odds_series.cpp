@@ -44,7 +44,9 @@ std::string winPlaceBracket(int minuteOfDay, int n)
 {
     auto b = header("O1", 962, minuteOfDay);
     for (int i = 1; i <= kHorses; ++i) {
-        b.putNumber(44 + (i - 1) * 8, 2, i).putNumber(46 + (i - 1) * 8, 4, oddsAt(i, n)).putNumber(50 + (i - 1) * 8, 2, i);
+        b.putNumber(44 + (i - 1) * 8, 2, i)
+            .putNumber(46 + (i - 1) * 8, 4, oddsAt(i, n))
+            .putNumber(50 + (i - 1) * 8, 2, i);
         const int p = 268 + (i - 1) * 12;
         b.putNumber(p, 2, i).putNumber(p + 2, 4, oddsAt(i, n) / 3 + 10).putNumber(p + 6, 4, oddsAt(i, n) / 2 + 12);
         b.putNumber(p + 10, 2, i);
@@ -59,8 +61,8 @@ std::string winPlaceBracket(int minuteOfDay, int n)
 }
 
 // A combination record (O2 ... O6) with every entry filled.
-std::string combos(const char* id, int length, int horses, bool ordered, int oddsFields, int oddsWidth,
-                   int ninkiWidth, int minuteOfDay, int n)
+std::string combos(const char* id, int length, int horses, bool ordered, int oddsFields, int oddsWidth, int ninkiWidth,
+                   int minuteOfDay, int n)
 {
     auto b = header(id, length, minuteOfDay);
     const int entryLength = horses * 2 + oddsFields * oddsWidth + ninkiWidth;
@@ -101,7 +103,7 @@ public:
         roots_[StoreRoot::Flash] = (root_ / "ODDS").string() + "/";
         std::string zo, uo, wo, so, yo, qo;
         for (int n = 0; n < kSnapshots; ++n) {
-            const int minute = 8 * 60 + n;  // 08:00 onwards, one a minute
+            const int minute = 8 * 60 + n; // 08:00 onwards, one a minute
             zo += winPlaceBracket(minute, n);
             uo += combos("O2", 2042, 2, false, 1, 6, 3, minute, n);
             wo += combos("O3", 2654, 2, false, 2, 5, 3, minute, n);
@@ -109,8 +111,8 @@ public:
             yo += combos("O5", 12293, 3, false, 1, 6, 3, minute, n);
             qo += combos("O6", 83285, 3, true, 1, 7, 4, minute, n);
         }
-        for (const auto& [id, bytes] : {std::pair{"ZO", &zo}, {"UO", &uo}, {"WO", &wo}, {"SO", &so}, {"YO", &yo},
-                                        {"QO", &qo}}) {
+        for (const auto& [id, bytes] :
+             {std::pair{"ZO", &zo}, {"UO", &uo}, {"WO", &wo}, {"SO", &so}, {"YO", &yo}, {"QO", &qo}}) {
             const std::filesystem::path path = root_ / "ODDS" / kFolder / (std::string(id) + kKey + ".odz");
             std::ofstream(path, std::ios::binary) << *bytes;
             files_[id] = path.string();

@@ -58,7 +58,8 @@ int runOddsSeries(const SeriesArgs& a)
     }
     const auto bet = oddsBetNamed(a.bet);
     if (!bet) {
-        std::cerr << command << "--bet " << a.bet << ": not one of win place bracket quinella wide exacta trio trifecta\n";
+        std::cerr << command << "--bet " << a.bet
+                  << ": not one of win place bracket quinella wide exacta trio trifecta\n";
         return kMalformed;
     }
     const int before = smallNumber(a.before);
@@ -84,8 +85,8 @@ int runOddsSeries(const SeriesArgs& a)
     std::cout << "\n";
     const std::vector<OddsMove> moves = oddsMoves(series, before);
     for (const OddsMove& move : moves)
-        std::cout << move.combination << "\t" << oddsValueText(move.before) << "\t" << oddsValueText(move.final)
-                  << "\t" << changeText(move.changePercent) << "\n";
+        std::cout << move.combination << "\t" << oddsValueText(move.before) << "\t" << oddsValueText(move.final) << "\t"
+                  << changeText(move.changePercent) << "\n";
     std::cout.flush();
 
     int code = 0;
@@ -106,19 +107,21 @@ int runOddsSeries(const SeriesArgs& a)
 CommandInfo oddsSeriesCommand()
 {
     return CommandInfo{
-    "odds-series", "How a stored race's odds moved toward the post, snapshot by snapshot",
-    [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
-        auto args = std::make_shared<SeriesArgs>();
-        sub.add_option("KEY", args->key, "Race key: yyyymmdd + course code + race number")->required();
-        sub.add_option("--bet", args->bet, "win, place, bracket, quinella, wide, exacta, trio or trifecta")
-            ->capture_default_str();
-        sub.add_option("--before", args->before, "The odds this many minutes before the post")->capture_default_str();
-        sub.add_option("--top", args->top, "Combinations shown: the most popular at the last snapshot")
-            ->capture_default_str();
-        sub.add_option("--csv", args->csv, "Write the table (combination, odds before, final, change %, popularity)");
-        sub.add_option("--png", args->png, "Draw the chart into this PNG file (needs the desktop build)");
-        return [args]() { return runOddsSeries(*args); };
-    }};
+        "odds-series", "How a stored race's odds moved toward the post, snapshot by snapshot",
+        [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
+            auto args = std::make_shared<SeriesArgs>();
+            sub.add_option("KEY", args->key, "Race key: yyyymmdd + course code + race number")->required();
+            sub.add_option("--bet", args->bet, "win, place, bracket, quinella, wide, exacta, trio or trifecta")
+                ->capture_default_str();
+            sub.add_option("--before", args->before, "The odds this many minutes before the post")
+                ->capture_default_str();
+            sub.add_option("--top", args->top, "Combinations shown: the most popular at the last snapshot")
+                ->capture_default_str();
+            sub.add_option("--csv", args->csv,
+                           "Write the table (combination, odds before, final, change %, popularity)");
+            sub.add_option("--png", args->png, "Draw the chart into this PNG file (needs the desktop build)");
+            return [args]() { return runOddsSeries(*args); };
+        }};
 }
 
 } // namespace hoofline::cli

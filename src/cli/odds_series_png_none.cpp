@@ -7,7 +7,8 @@ namespace hoofline::cli {
 
 bool writeOddsChartPng(const std::string& file, const OddsSeries&, int)
 {
-    std::cerr << "odds-series: cannot write " << file << ": this hoofline-cli was built without the desktop part (Qt)\n";
+    std::cerr << "odds-series: cannot write " << file
+              << ": this hoofline-cli was built without the desktop part (Qt)\n";
     return false;
 }
 

@@ -1,10 +1,10 @@
 #include "records/odds_combo.h"
 
+#include "base/sjis.h"
+#include "base/text_ops.h"
 #include "records/field.h"
 #include "records/odds_ranking.h"
-#include "base/sjis.h"
 #include "records/sort.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 

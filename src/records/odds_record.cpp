@@ -12,13 +12,13 @@
 #include <functional>
 #include <memory>
 
+#include "base/sjis.h"
+#include "base/text_ops.h"
+#include "base/whole_file.h"
 #include "records/code_tables.h"
 #include "records/field.h"
 #include "records/race_day_record.h"
 #include "records/record_file.h"
-#include "base/sjis.h"
-#include "base/whole_file.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -251,7 +251,8 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& moment
 // until it answers false (only the last record, when `lastOnly`), and reports true even when
 // the file held no record. The file is opened once; only when that fails is it asked whether
 // it is there at all (a file that is there but cannot be read holds nothing).
-bool OddsRecord::readRecords(const std::string& path, ReadMode mode, const std::function<bool(std::string&)>& take) const
+bool OddsRecord::readRecords(const std::string& path, ReadMode mode,
+                             const std::function<bool(std::string&)>& take) const
 {
     const bool lastOnly = mode == ReadMode::Last;
     const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
@@ -278,9 +279,9 @@ bool OddsRecord::readRecords(const std::string& path, ReadMode mode, const std::
     bool whole = true;
     for (long lineNo = 0; lines.next(line, whole); ++lineNo) {
         if (line.empty())
-            continue;  // a blank line holds no record
+            continue; // a blank line holds no record
         if (seriesFile && !whole && lineNo > 0)
-            break;  // the same for a series of text lines
+            break; // the same for a series of text lines
         if (lastOnly)
             last.swap(line);
         else if (!take(line))
@@ -345,7 +346,8 @@ bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) c
         for (long lineNo = 0; pos < bytes.size(); ++lineNo) {
             const char* start = bytes.data() + pos;
             const void* lf = std::memchr(start, '\n', bytes.size() - pos);
-            const std::size_t n = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : bytes.size() - pos;
+            const std::size_t n =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : bytes.size() - pos;
             pos += n + (lf ? 1 : 0);
             std::string_view line(start, n);
             if (!line.empty() && line.back() == '\r')
@@ -353,7 +355,7 @@ bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) c
             if (line.empty())
                 continue;  // a blank line holds no record
             if (seriesFile && !lf && lineNo > 0)
-                break;  // a series file's cut last line is no snapshot
+                break; // a series file's cut last line is no snapshot
             out.records.push_back(line);
         }
     }

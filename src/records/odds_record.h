@@ -149,8 +149,8 @@ private:
 
     const OddsFamily* family_;
     StoreRoots roots_;
-    std::string record_;     // the loaded record when the reader holds its own copy
-    std::string_view view_;  // the loaded record: record_, or bytes the caller keeps
+    std::string record_;    // the loaded record when the reader holds its own copy
+    std::string_view view_; // the loaded record: record_, or bytes the caller keeps
     bool file_ = false;
     int runners_ = 0;
 };

@@ -1,10 +1,10 @@
 #include "records/odds_wak.h"
 
+#include "base/text_ops.h"
 #include "records/field.h"
 #include "records/odds_index.h"
 #include "records/odds_ranking.h"
 #include "records/sort.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 

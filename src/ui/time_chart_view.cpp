@@ -63,7 +63,8 @@ void showTimeChart(QChart* chart, const TimeChart& data)
     // Ticks on whole hours (every second hour over a long day).
     constexpr qreal kHour = 3600000;
     const qreal margin = std::max<qreal>(60000, (last - first) * 0.02);
-    const qreal offset = static_cast<qreal>(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first)).offsetFromUtc()) * 1000;
+    const qreal offset =
+        static_cast<qreal>(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(first)).offsetFromUtc()) * 1000;
     const qreal start = std::floor((first - margin + offset) / kHour) * kHour - offset;
     int hours = std::max(1, static_cast<int>(std::ceil((last + margin - start) / kHour)));
     const int step = hours > 12 ? 2 : 1;

@@ -17,6 +17,7 @@
 
 #include <fstream>
 
+#include "acquire/jv_odds.h"
 #include "base/settings_file.h"
 #include "base/sjis.h"
 #include "jvgen/record_builder.h"
@@ -25,9 +26,10 @@
 #include "views/flash/frmODDS.h"
 #include "views/odds_series/frmSERIES.h"
 #include "views/race/frmDEN.h"
-#include "acquire/jv_odds.h"
-#include "season_store_support.h"
 #include "window_test_support.h"
+
+// After the window support it builds on.
+#include "season_store_support.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;
@@ -36,12 +38,20 @@ using namespace std::chrono;
 
 namespace {
 
-const std::string kKey = "202403230611";  // Nakayama (06), 23 March 2024, race 11, post 15:40
+const std::string kKey = "202403230611"; // Nakayama (06), 23 March 2024, race 11, post 15:40
 
 jvgen::RecordBuilder header(const char* id, int length, const char* hhmm, const char* kind = "1")
 {
-    return jvgen::RecordBuilder(id, length).put(3, 1, kind).put(4, 8, "20240323").put(12, 8, "20240323")
-        .put(20, 2, "06").put(26, 2, "11").put(28, 4, "0323").put(32, 4, hhmm).put(36, 4, "0303").put(40, 1, "7");
+    return jvgen::RecordBuilder(id, length)
+        .put(3, 1, kind)
+        .put(4, 8, "20240323")
+        .put(12, 8, "20240323")
+        .put(20, 2, "06")
+        .put(26, 2, "11")
+        .put(28, 4, "0323")
+        .put(32, 4, hhmm)
+        .put(36, 4, "0303")
+        .put(40, 1, "7");
 }
 
 // Win odds (times ten) of runners 1-3 and their popularity.
@@ -69,7 +79,9 @@ std::string quinella(const char* hhmm, std::array<int, 3> odds)
         int popularity = 1;
         for (int j = 0; j < 3; ++j)
             popularity += odds[static_cast<std::size_t>(j)] < odds[static_cast<std::size_t>(k)];
-        b.putNumber(at, 2, pairs[k][0]).putNumber(at + 2, 2, pairs[k][1]).putNumber(at + 4, 6, odds[static_cast<std::size_t>(k)]);
+        b.putNumber(at, 2, pairs[k][0])
+            .putNumber(at + 2, 2, pairs[k][1])
+            .putNumber(at + 4, 6, odds[static_cast<std::size_t>(k)]);
         b.putNumber(at + 10, 3, popularity);
     }
     return b.bytes();
@@ -77,8 +89,15 @@ std::string quinella(const char* hhmm, std::array<int, 3> odds)
 
 std::string ra(const char* race, const char* post)
 {
-    return jvgen::RecordBuilder("RA", 1272).put(3, 1, "2").put(4, 8, "20240322").put(12, 8, "20240323")
-        .put(20, 2, "06").put(26, 2, race).put(573, 20, "スプリングＳ").put(874, 4, post).bytes();
+    return jvgen::RecordBuilder("RA", 1272)
+        .put(3, 1, "2")
+        .put(4, 8, "20240322")
+        .put(12, 8, "20240323")
+        .put(20, 2, "06")
+        .put(26, 2, race)
+        .put(573, 20, "スプリングＳ")
+        .put(874, 4, post)
+        .bytes();
 }
 
 void writeFile(const fs::path& path, const std::string& bytes)
@@ -175,8 +194,9 @@ private slots:
         QCOMPARE(gridColumn(w, 1), (QStringList{"10分前", "3.5", "4.5", "15.0"}));
         QCOMPARE(gridColumn(w, 2), (QStringList{"最終", "3.3", "4.2", "17.0"}));
         QCOMPARE(gridColumn(w, 3), (QStringList{"変化%", "-5.7", "-6.7", "+13.3"}));
-        QCOMPARE(curves(w).size(), 3 + 2);  // three runners, the post and the 10-minute lines
-        QVERIFY(qobject_cast<QLogValueAxis*>(w->findChild<QChartView*>("ChartSeries")->chart()->axes(Qt::Vertical).value(0)));
+        QCOMPARE(curves(w).size(), 3 + 2); // three runners, the post and the 10-minute lines
+        QVERIFY(qobject_cast<QLogValueAxis*>(
+            w->findChild<QChartView*>("ChartSeries")->chart()->axes(Qt::Vertical).value(0)));
         // Runner 2's fall from 7.5 to 4.5 at 15:30 is marked.
         QScatterSeries* marks = nullptr;
         for (QAbstractSeries* s : w->findChild<QChartView*>("ChartSeries")->chart()->series())
@@ -192,10 +212,11 @@ private slots:
 
         // A click on a caption sorts by its column, a second click the other way round.
         auto clickCaption = [w](int c) {
-            QTest::mouseClick(grid(w)->viewport(), Qt::LeftButton, {}, grid(w)->visualItemRect(grid(w)->item(0, c)).center());
+            QTest::mouseClick(grid(w)->viewport(), Qt::LeftButton, {},
+                              grid(w)->visualItemRect(grid(w)->item(0, c)).center());
         };
         clickCaption(3);
-        QCOMPARE(gridColumn(w, 0), (QStringList{"馬番", "2", "1", "3"}));  // -47.5, +10.0, +13.3
+        QCOMPARE(gridColumn(w, 0), (QStringList{"馬番", "2", "1", "3"})); // -47.5, +10.0, +13.3
         clickCaption(3);
         QCOMPARE(gridColumn(w, 0), (QStringList{"馬番", "3", "1", "2"}));
 
@@ -236,7 +257,7 @@ private slots:
         // A generated race day fetched as the flash window fetches it: the odds series of one
         // race (every bet type), its win and quinella time series, and the day's races.
         TestHome home;
-        home.makeFeed(9);  // this week: Saturday 13 January 2024 has been run
+        home.makeFeed(9); // this week: Saturday 13 January 2024 has been run
         const std::string key = "202401130610";
         auto link = home.link();
         link->JvInit("TEST");
@@ -259,7 +280,7 @@ private slots:
             for (std::size_t s = 0; s < line.sharpFall.size(); ++s)
                 sharpFallOnTheDay |= line.sharpFall[s] && w->series().moments[s].substr(8) > "1000";
         QVERIFY(sharpFallOnTheDay);
-        QTest::qWait(100);  // the chart lays out its axes and legend
+        QTest::qWait(100); // the chart lays out its axes and legend
         saveScreenshot(*w, "frmSERIES_win");
         // Every bet type the flash data holds has its series.
         auto* bet = w->findChild<QComboBox*>("ComboBet");
@@ -283,7 +304,7 @@ private slots:
         button(w, "ButtonPrint")->click();
         QVERIFY(QFileInfo(pdf).size() > 1000);
         w->resize(1000, 640);
-        w->close();  // deletes itself
+        w->close(); // deletes itself
         QCOMPARE(ReadIni("Preview Window", "SeriesWidth", h.home.app->settingsFile), std::string("15000"));
     }
 

@@ -151,7 +151,7 @@ TEST_F(OddsFiles, SeriesRecordsAreEveryRecordOfTheFilesJvOpenTimeLooksIn)
     write("RACE", ".txt", snapshot("O1", 962, "1200"));
     vWak wak(roots);
     EXPECT_EQ(times(wak.seriesRecords(stem)), (std::vector<std::string>{"0930", "0900", "0800", "1000", "1200"}));
-    EXPECT_FALSE(wak.File());  // nothing loaded
+    EXPECT_FALSE(wak.File()); // nothing loaded
 
     // Exacta readers have no time series; trifecta lines skip blank lines and a cut last line.
     write("ODDS", ".jra", series("O4", 4031, {"0700"}));
@@ -159,14 +159,15 @@ TEST_F(OddsFiles, SeriesRecordsAreEveryRecordOfTheFilesJvOpenTimeLooksIn)
     write("RACE", ".txt", snapshot("O4", 4031, "1200"));
     vTan tan(roots);
     EXPECT_EQ(times(tan.seriesRecords(stem)), (std::vector<std::string>{"0800", "1000", "1200"}));
-    write("ODDS", ".odz", snapshot("O6", 83285, "1000") + "\r\n\r\n" + snapshot("O6", 83285, "1030") + "\r\n" +
-                              snapshot("O6", 83285, "1100").substr(0, 4000));
+    write("ODDS", ".odz",
+          snapshot("O6", 83285, "1000") + "\r\n\r\n" + snapshot("O6", 83285, "1030") + "\r\n" +
+              snapshot("O6", 83285, "1100").substr(0, 4000));
     write("RACE", ".txt", snapshot("O6", 83285, "1200") + "\r\n");
     vTan3 tan3(roots);
     const auto lines = tan3.seriesRecords(stem);
     EXPECT_EQ(times(lines), (std::vector<std::string>{"1000", "1030", "1200"}));
     ASSERT_EQ(lines.records.size(), 3u);
-    EXPECT_EQ(lines.records[1].size(), 83283u);  // without its line end
+    EXPECT_EQ(lines.records[1].size(), 83283u); // without its line end
     // Loaded as it lies in the file's bytes, and as a copy that outlives them.
     tan3.loadRecordView(lines.records[1]);
     EXPECT_TRUE(tan3.File());

@@ -163,8 +163,8 @@ TEST(OddsQuotes, FieldsAsNumbers)
         int rank;
     };
     const Case cases[] = {
-        {"0015", "01", 1.5, false, 1},      {"001234", "012", 123.4, false, 12}, {"    ", "  ", 0, false, 0},
-        {"0000", "00", 0, false, 0},        {"----", "  ", 0, true, 0},          {"*****", "**", 0, true, 0},
+        {"0015", "01", 1.5, false, 1},     {"001234", "012", 123.4, false, 12}, {"    ", "  ", 0, false, 0},
+        {"0000", "00", 0, false, 0},       {"----", "  ", 0, true, 0},          {"*****", "**", 0, true, 0},
         {"  -------", "0000", 0, true, 0}, {"12a4", "1x", 0, false, 0},         {"", "", 0, false, 0},
     };
     for (const Case& c : cases) {

@@ -77,7 +77,7 @@ RaceMarket raceDayMarket(const SeasonModel& s, const Race& r, int before)
     Race copy = r;
     Rng plan(keySeed(s, r, 7));
     const bool lateMoney = plan.chance(0.4);
-    const int moveAt = plan.range(20, 150);  // minutes before the post
+    const int moveAt = plan.range(20, 150); // minutes before the post
     const int runners = static_cast<int>(copy.runners.size());
     const int backed = runners > 0 ? plan.range(0, runners - 1) : -1;
     Rng jitter(keySeed(s, r, 1000 + before));
@@ -359,8 +359,8 @@ private:
         struct Snapshot {
             std::string made, hhmm;
             char kind;
-            double fraction;  // the day before: how near the final market is
-            int before = -1;  // on the day: minutes before the post
+            double fraction; // the day before: how near the final market is
+            int before = -1; // on the day: minutes before the post
         };
         // The day before: two snapshots (the second the final of the day-before sale); on the
         // day, the odds through the day to the confirmed ones.

@@ -13,17 +13,17 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "views/download/download_flow.h"
 #include "acquire/jv_link.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
-#include "ui/window_parts.h"
 #include "base/app_paths.h"
+#include "base/app_start.h"
 #include "base/main_controls.h"
 #include "base/settings.h"
-#include "base/app_start.h"
 #include "base/text_ops.h"
 #include "ui/message_box.h"
+#include "ui/window_parts.h"
+#include "views/download/download_flow.h"
 #include "views/odds_series/odds_series_opener_qt.h"
 
 namespace hoofline {
@@ -86,8 +86,13 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
       clock_(clock ? std::move(clock) : Clock(&localNow))
 {
     // The race list first: the lists' column holds the button that opens a listed race's odds.
-    list_ = makeReportList({{"馬場", 1100}, {"開催日", 1300}, {"発走", 800}, {"条件", 800}, {"頭数", 600},
-                            {"特別", 2200}, {"指定キー", 2000}},
+    list_ = makeReportList({{"馬場", 1100},
+                            {"開催日", 1300},
+                            {"発走", 800},
+                            {"条件", 800},
+                            {"頭数", 600},
+                            {"特別", 2200},
+                            {"指定キー", 2000}},
                            QStringLiteral("ListViewRA"), true);
     addOddsSeriesMenuEntry(list_, kKeyColumn, context_);
 

@@ -71,9 +71,9 @@ frmSERIES::frmSERIES(const ChildWindowContext& context, std::unique_ptr<JvLink> 
         const char* name;
         void (frmSERIES::*action)();
     };
-    for (const Button& b : {Button{"PNG保存", "ButtonPng", &frmSERIES::savePng},
-                            Button{"CSV保存", "ButtonCsv", &frmSERIES::saveCsv},
-                            Button{"印刷", "ButtonPrint", &frmSERIES::print}}) {
+    for (const Button& b :
+         {Button{"PNG保存", "ButtonPng", &frmSERIES::savePng}, Button{"CSV保存", "ButtonCsv", &frmSERIES::saveCsv},
+          Button{"印刷", "ButtonPrint", &frmSERIES::print}}) {
         auto* button = makeButton(b.caption, QString::fromUtf8(b.name));
         connect(button, &QPushButton::clicked, this, [this, action = b.action] { (this->*action)(); });
         bar->addWidget(button);
@@ -164,7 +164,8 @@ void frmSERIES::refreshMoves()
         status_->setText(QStringLiteral("オッズの時系列がありません。"));
         return;
     }
-    const std::string post = series_.post.empty() ? std::string("不明") : series_.post.substr(8, 2) + ":" + series_.post.substr(10, 2);
+    const std::string post =
+        series_.post.empty() ? std::string("不明") : series_.post.substr(8, 2) + ":" + series_.post.substr(10, 2);
     status_->setText(QStringLiteral("%1　スナップショット %2　発走 %3")
                          .arg(QString::fromUtf8(oddsBetInfo(bet()).caption))
                          .arg(series_.moments.size())

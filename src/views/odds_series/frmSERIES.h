@@ -46,8 +46,8 @@ public:
     std::filesystem::path csvFile() const;
 
 private:
-    void reload();        // the series anew (race, bet type or N changed)
-    void refreshMoves();  // the table and the chart anew (M changed)
+    void reload();       // the series anew (race, bet type or N changed)
+    void refreshMoves(); // the table and the chart anew (M changed)
     void showMoves();
     void sortBy(int column);
     void savePng();

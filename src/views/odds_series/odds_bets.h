@@ -11,12 +11,12 @@ enum class OddsBet { Win, Place, Bracket, Quinella, Wide, Exacta, Trio, Trifecta
 
 struct OddsBetInfo {
     OddsBet bet;
-    const char* name;      // "win", "place", "bracket", "quinella", "wide", "exacta", "trio", "trifecta"
-    const char* caption;   // "単勝" ... "３連単"
-    const char* fileId;    // the odds file's id in the store: "ZO" (win, place, bracket) ... "QO"
-    const char* joiner;    // between the numbers of a combination: "-" unordered, ">" ordered
-    bool perHorse;         // one line per runner (win, place) rather than the most popular combinations
-    int entries;           // entries of the record: runners, bracket pairs or combinations
+    const char* name;    // "win", "place", "bracket", "quinella", "wide", "exacta", "trio", "trifecta"
+    const char* caption; // "単勝" ... "３連単"
+    const char* fileId;  // the odds file's id in the store: "ZO" (win, place, bracket) ... "QO"
+    const char* joiner;  // between the numbers of a combination: "-" unordered, ">" ordered
+    bool perHorse;       // one line per runner (win, place) rather than the most popular combinations
+    int entries;         // entries of the record: runners, bracket pairs or combinations
 };
 
 // In the order above.

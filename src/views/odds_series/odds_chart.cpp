@@ -74,8 +74,8 @@ TimeChart oddsChart(const OddsSeries& series, int minutesBefore)
     if (!post.empty()) {
         chart.markers.push_back({series.post.empty() ? "最終" : "発走", post, Rgb{200, 0, 0}});
         if (minutesBefore > 0)
-            chart.markers.push_back({std::to_string(minutesBefore) + "分前", shiftedMoment(post, -minutesBefore),
-                                     Rgb{0, 120, 0}});
+            chart.markers.push_back(
+                {std::to_string(minutesBefore) + "分前", shiftedMoment(post, -minutesBefore), Rgb{0, 120, 0}});
     }
     return chart;
 }

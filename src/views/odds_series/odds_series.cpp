@@ -124,7 +124,7 @@ std::vector<int> chosenEntries(const EntryReader& e, const OddsBetInfo& info, in
                 entries.push_back(k);
         return entries;
     }
-    std::vector<std::pair<int, int>> popular;  // (popularity, entry)
+    std::vector<std::pair<int, int>> popular; // (popularity, entry)
     std::vector<int> unranked;
     for (int k = 1; k <= info.entries; ++k) {
         const int popularity = e.quote(k).popularity;
@@ -133,8 +133,7 @@ std::vector<int> chosenEntries(const EntryReader& e, const OddsBetInfo& info, in
         else
             unranked.push_back(k);
     }
-    std::stable_sort(popular.begin(), popular.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(popular.begin(), popular.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     auto take = [&](int k) {
         if (static_cast<int>(entries.size()) < top && allNumbered(e.numbers(k)))
             entries.push_back(k);
@@ -142,12 +141,11 @@ std::vector<int> chosenEntries(const EntryReader& e, const OddsBetInfo& info, in
     for (const auto& [popularity, k] : popular)
         take(k);
     if (static_cast<int>(entries.size()) < top) {
-        std::vector<std::pair<double, int>> priced;  // (odds, entry)
+        std::vector<std::pair<double, int>> priced; // (odds, entry)
         for (int k : unranked)
             if (const OddsQuote quote = e.quote(k); quote.odds > 0)
                 priced.emplace_back(quote.odds, k);
-        std::stable_sort(priced.begin(), priced.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(priced.begin(), priced.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& [odds, k] : priced)
             take(k);
     }
@@ -203,7 +201,7 @@ OddsSeries loadOddsSeries(const StoreRoots& roots, const std::string& key, OddsB
     snapshots.reserve(records.size());
     for (std::size_t i = 0; i < records.size(); ++i) {
         if (records[i].size() > 2 && records[i][2] == '0')
-            continue;  // a deleted record
+            continue; // a deleted record
         std::string moment = snapshotMoment(records[i]);
         if (!moment.empty())
             snapshots.push_back({std::move(moment), i});
@@ -245,7 +243,7 @@ OddsSeries loadOddsSeries(const StoreRoots& roots, const std::string& key, OddsB
             line.popularity.push_back(quote.popularity);
         }
     }
-    e.reader->loadRecordView({});  // the files' bytes go with this call
+    e.reader->loadRecordView({}); // the files' bytes go with this call
     for (OddsLine& line : series.lines) {
         line.sharpFall.assign(count, false);
         std::optional<double> previous;
@@ -292,7 +290,8 @@ std::string shiftedMoment(const std::string& moment, int minutes)
     if (moment.size() != 12 || !isDigits(moment))
         return {};
     using namespace std::chrono;
-    const year_month_day date{year{std::stoi(moment.substr(0, 4))}, month{static_cast<unsigned>(std::stoi(moment.substr(4, 2)))},
+    const year_month_day date{year{std::stoi(moment.substr(0, 4))},
+                              month{static_cast<unsigned>(std::stoi(moment.substr(4, 2)))},
                               day{static_cast<unsigned>(std::stoi(moment.substr(6, 2)))}};
     if (!date.ok())
         return {};
@@ -302,9 +301,9 @@ std::string shiftedMoment(const std::string& moment, int minutes)
     const year_month_day ymd{d};
     const hh_mm_ss<std::chrono::minutes> time{t - d};
     char text[16];
-    std::snprintf(text, sizeof text, "%04d%02u%02u%02d%02d", static_cast<int>(ymd.year()), static_cast<unsigned>(ymd.month()),
-                  static_cast<unsigned>(ymd.day()), static_cast<int>(time.hours().count()),
-                  static_cast<int>(time.minutes().count()));
+    std::snprintf(text, sizeof text, "%04d%02u%02u%02d%02d", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()),
+                  static_cast<int>(time.hours().count()), static_cast<int>(time.minutes().count()));
     return text;
 }
 

@@ -28,15 +28,15 @@ struct OddsLine {
     std::vector<std::optional<double>> odds;
     std::vector<int> popularity;
     std::vector<bool> sharpFall;
-    std::vector<bool> cancelled;  // the field reads "ﾄﾘｹｼ"
+    std::vector<bool> cancelled; // the field reads "ﾄﾘｹｼ"
 };
 
 struct OddsSeries {
     OddsBet bet = OddsBet::Win;
-    std::string key;                   // yyyymmdd + course + race
-    std::string post;                  // yyyymmddhhmm of the post time; "" when no race record tells it
-    std::string title;                 // "2024/05/26 東京11R 日本ダービー" from the race record; "" without one
-    std::vector<std::string> moments;  // yyyymmddhhmm of the snapshots, ascending
+    std::string key;                  // yyyymmdd + course + race
+    std::string post;                 // yyyymmddhhmm of the post time; "" when no race record tells it
+    std::string title;                // "2024/05/26 東京11R 日本ダービー" from the race record; "" without one
+    std::vector<std::string> moments; // yyyymmddhhmm of the snapshots, ascending
     std::vector<OddsLine> lines;
 
     bool empty() const { return moments.empty(); }
@@ -59,7 +59,7 @@ struct OddsMove {
     std::optional<double> final;
     std::optional<double> changePercent;
     int popularity = 0;
-    bool cancelled = false;  // cancelled at the last snapshot
+    bool cancelled = false; // cancelled at the last snapshot
 };
 std::vector<OddsMove> oddsMoves(const OddsSeries& series, int minutesBefore);
 

@@ -21,8 +21,8 @@
 #include "base/twips.h"
 #include "ui/grid_widget.h"
 #include "ui/window_parts.h"
-#include "views/race/date_selection.h"
 #include "views/odds_series/odds_series_opener_qt.h"
+#include "views/race/date_selection.h"
 #include "views/race/race_lists_qt.h"
 
 namespace hoofline {

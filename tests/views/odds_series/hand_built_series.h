@@ -46,8 +46,14 @@ inline std::string winSnapshot(const char* hhmm, const std::vector<WinQuote>& ru
 // The race record telling the post time (hhmm).
 inline std::string seriesRaceRecord(const char* hhmm)
 {
-    return jvgen::RecordBuilder("RA", 1272).put(3, 1, "2").put(4, 8, "20240525").put(12, 8, "20240526")
-        .put(20, 2, "05").put(26, 2, "11").put(874, 4, hhmm).bytes();
+    return jvgen::RecordBuilder("RA", 1272)
+        .put(3, 1, "2")
+        .put(4, 8, "20240525")
+        .put(12, 8, "20240526")
+        .put(20, 2, "05")
+        .put(26, 2, "11")
+        .put(874, 4, hhmm)
+        .bytes();
 }
 
 inline void writeStoreFile(const std::string& path, const std::string& bytes)

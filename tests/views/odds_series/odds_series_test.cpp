@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "jvgen/record_builder.h"
 #include "hand_built_series.h"
+#include "jvgen/record_builder.h"
 #include "views/odds_series/odds_series.h"
 
 namespace hoofline {
@@ -48,7 +48,7 @@ TEST_F(OddsSeriesTest, WinSeriesHasEverySnapshotQuoteAndSharpFall)
     EXPECT_EQ(s.lines[1].odds, (std::vector<Odds>{3.0, 3.2, std::nullopt, 2.0, 2.1}));
     EXPECT_EQ(s.lines[2].odds, (std::vector<Odds>{10.0, 7.0, 6.5, std::nullopt, std::nullopt}));
     EXPECT_EQ(s.lines[2].cancelled, (std::vector<bool>{false, false, false, true, true}));
-    EXPECT_EQ(s.lines[1].cancelled, (std::vector<bool>(5, false)));  // a blank field is no cancellation
+    EXPECT_EQ(s.lines[1].cancelled, (std::vector<bool>(5, false))); // a blank field is no cancellation
     EXPECT_EQ(s.lines[0].popularity, (std::vector<int>{2, 2, 1, 2, 2}));
     EXPECT_EQ(s.lines[1].popularity, (std::vector<int>{1, 1, 0, 1, 1}));
 
