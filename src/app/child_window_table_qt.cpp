@@ -3,10 +3,11 @@
 #include "acquire/jv_link.h"
 #include "views/download/frmDIFF.h"
 #include "views/flash/frmODDS.h"
-#include "views/race/frmDEN.h"
-#include "views/payout/frmPAY.h"
-#include "views/pat/frmPAT.h"
 #include "views/notices/frmINFO.h"
+#include "views/odds_series/frmSERIES.h"
+#include "views/pat/frmPAT.h"
+#include "views/payout/frmPAY.h"
+#include "views/race/frmDEN.h"
 #include "views/silks/frmFUKU.h"
 #include "views/viewer/frmFILE.h"
 
@@ -23,6 +24,8 @@ ChildWindowTable applicationWindows()
         {"frmINFO", [](const ChildWindowContext& c) { return new frmINFO(c); }},
         {"frmFILE", [](const ChildWindowContext& c) { return new frmFILE(c); }},
         {"frmFUKU", [](const ChildWindowContext& c) { return new frmFUKU(c); }},
+        // Opened from the race lists of frmODDS and frmDEN, not from the toolbar.
+        {"frmSERIES", [](const ChildWindowContext& c) { return new frmSERIES(c); }},
     };
 }
 

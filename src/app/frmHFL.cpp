@@ -366,7 +366,7 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
     if (entry == windows_.end())
         return nullptr;
     const ChildWindowFactory& make = entry->second;
-    ChildWindowContext context{app_, *this, this};
+    ChildWindowContext context{app_, *this, this, [this](const std::string& n) { return showChildWindow(n); }};
     QWidget* window = make(context);
     if (!window)
         return nullptr;

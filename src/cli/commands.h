@@ -41,6 +41,7 @@ CommandInfo simulateCommand();
 CommandInfo noticesCommand();
 CommandInfo silksCommand();
 CommandInfo patCommand();
+CommandInfo oddsSeriesCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

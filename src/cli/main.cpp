@@ -8,10 +8,10 @@ namespace hoofline::cli {
 
 std::vector<CommandInfo> allCommands()
 {
-    return {genCommand(),   importCommand(),   setupCommand(), updateCommand(),
-            weekCommand(),  meetingsCommand(), rtCommand(),    readCommand(),
+    return {genCommand(),       importCommand(),   setupCommand(),        updateCommand(),
+            weekCommand(),      meetingsCommand(), rtCommand(),           readCommand(),
             newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand(),
-            noticesCommand(), silksCommand(), patCommand()};
+            noticesCommand(),   silksCommand(),    patCommand(),          oddsSeriesCommand()};
 }
 
 } // namespace hoofline::cli

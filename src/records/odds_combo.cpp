@@ -1,9 +1,10 @@
 #include "records/odds_combo.h"
 
-#include "records/odds_ranking.h"
 #include "base/sjis.h"
-#include "records/sort.h"
 #include "base/text_ops.h"
+#include "records/field.h"
+#include "records/odds_ranking.h"
+#include "records/sort.h"
 
 namespace hoofline {
 
@@ -59,6 +60,15 @@ std::string ComboOdds::zOddsOf(int k, Side side) const
 }
 
 std::string ComboOdds::zOdds(int k) const { return zOddsOf(k, Side::Low); }
+
+OddsQuote ComboOdds::zQuote(int k) const
+{
+    if (k < 1 || k > layout_->entryCount)
+        return {};
+    const int pos = layout_->entryPos(k) + layout_->horses * 2;
+    return oddsQuote(fieldBytes(recordBytes(), pos, layout_->oddsWidth),
+                     fieldBytes(recordBytes(), pos + layout_->oddsFields * layout_->oddsWidth, layout_->ninkiWidth));
+}
 
 std::string ComboOdds::ninki(int i, int j, int l) const
 {

@@ -45,6 +45,8 @@ public:
     std::string zUma1(int k) const;
     std::string zUma2(int k) const;
     std::string zUma(int k) const;
+    // Entry k's odds (the lowest for quinella place) and popularity as numbers.
+    OddsQuote zQuote(int k) const;
 
     // All combinations by odds (needs a loaded record); results by rank r = 1 ....
     void Odds_Ninki_Sort();

@@ -9,14 +9,16 @@
 #include <cerrno>
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <memory>
 
+#include "base/sjis.h"
+#include "base/text_ops.h"
+#include "base/whole_file.h"
 #include "records/code_tables.h"
 #include "records/field.h"
 #include "records/race_day_record.h"
 #include "records/record_file.h"
-#include "base/sjis.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -27,8 +29,9 @@ bool allOf(std::string_view text, char c)
     return !text.empty() && text.find_first_not_of(c) == std::string_view::npos;
 }
 
-// Announcement moment of a record as stored: year, month, day, hour, minute.
-std::string announced(std::string_view record)
+} // namespace
+
+std::string announcedMoment(std::string_view record)
 {
     std::string key(fieldBytes(record, 12, 4));
     key.resize(4, ' ');
@@ -36,6 +39,8 @@ std::string announced(std::string_view record)
     time.resize(8, ' ');
     return key + time;
 }
+
+namespace {
 
 // Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
 // The file is opened once; a folder or anything else that is no regular file reads as missing.
@@ -130,6 +135,34 @@ std::string oddsText(std::string_view field, const OddsTextRule& rule)
     return FitNumber(sjisToUtf8(whole), rule.width - 1) + "." + sjisToUtf8(field.substr(field.size() - 1));
 }
 
+OddsQuote oddsQuote(std::string_view oddsField, std::string_view popularityField)
+{
+    OddsQuote quote;
+    const std::string_view odds = trimBlanks(oddsField);
+    if (allOf(odds, '-') || allOf(odds, '*')) {
+        quote.cancelled = true;
+    } else {
+        long tenths = 0;
+        bool digits = !odds.empty();
+        for (char c : odds) {
+            if (c < '0' || c > '9') {
+                digits = false;
+                break;
+            }
+            tenths = tenths * 10 + (c - '0');
+        }
+        quote.odds = digits ? static_cast<double>(tenths) / 10.0 : 0.0;
+    }
+    int popularity = 0;
+    for (char c : trimBlanks(popularityField)) {
+        if (c < '0' || c > '9')
+            return quote;
+        popularity = popularity * 10 + (c - '0');
+    }
+    quote.popularity = popularity;
+    return quote;
+}
+
 double rankingValue(std::string_view oddsText, double zeroValue)
 {
     const double v = numberValue(oddsText);
@@ -150,6 +183,44 @@ std::string saleFlagText(std::string_view flag)
 }
 
 OddsRecord::OddsRecord(const OddsFamily& family) : family_(&family) {}
+
+// A copy holds its own record where the original did (its view then names the copy's bytes).
+OddsRecord::OddsRecord(const OddsRecord& other)
+    : family_(other.family_), roots_(other.roots_), record_(other.record_), file_(other.file_), runners_(other.runners_)
+{
+    view_ = other.view_.data() == other.record_.data() ? std::string_view(record_) : other.view_;
+}
+
+OddsRecord& OddsRecord::operator=(const OddsRecord& other)
+{
+    if (this != &other) {
+        OddsRecord copy(other);
+        *this = std::move(copy);
+    }
+    return *this;
+}
+
+OddsRecord::OddsRecord(OddsRecord&& other) noexcept
+    : family_(other.family_), roots_(std::move(other.roots_)), file_(other.file_), runners_(other.runners_)
+{
+    const bool own = other.view_.data() == other.record_.data();
+    record_ = std::move(other.record_);
+    view_ = own ? std::string_view(record_) : other.view_;
+}
+
+OddsRecord& OddsRecord::operator=(OddsRecord&& other) noexcept
+{
+    if (this != &other) {
+        const bool own = other.view_.data() == other.record_.data();
+        family_ = other.family_;
+        roots_ = std::move(other.roots_);
+        record_ = std::move(other.record_);
+        view_ = own ? std::string_view(record_) : other.view_;
+        file_ = other.file_;
+        runners_ = other.runners_;
+    }
+    return *this;
+}
 
 OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots)
     : family_(&family), roots_(roots)
@@ -176,15 +247,59 @@ void OddsRecord::Jv_Open_Time(const std::string& stem, const std::string& moment
     file_ = false;
 }
 
+// False when there is no such file; otherwise hands its records to `take` in file order
+// until it answers false (only the last record, when `lastOnly`), and reports true even when
+// the file held no record. The file is opened once; only when that fails is it asked whether
+// it is there at all (a file that is there but cannot be read holds nothing).
+bool OddsRecord::readRecords(const std::string& path, ReadMode mode,
+                             const std::function<bool(std::string&)>& take) const
+{
+    const bool lastOnly = mode == ReadMode::Last;
+    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
+    if (family_->form == OddsFileForm::FixedRecords) {
+        FixedRecordFile file;
+        if (!file.open(path, family_->recordLength))
+            return recordFileExists(path);
+        // A series file's cut last line is no snapshot: the one before it is the latest.
+        if (seriesFile)
+            file.ignoreCutLastRecord();
+        const long count = file.count();
+        for (long k = lastOnly ? count : 1; k >= 1 && k <= count; ++k) {
+            std::string record = file.read(k);
+            if (!take(record))
+                break;
+        }
+        return true;
+    }
+    LineReader lines(path);
+    if (!lines.isOpen())
+        return recordFileExists(path);
+    std::string line;
+    std::string last;
+    bool whole = true;
+    for (long lineNo = 0; lines.next(line, whole); ++lineNo) {
+        if (line.empty())
+            continue; // a blank line holds no record
+        if (seriesFile && !whole && lineNo > 0)
+            break; // the same for a series of text lines
+        if (lastOnly)
+            last.swap(line);
+        else if (!take(line))
+            break;
+    }
+    if (lastOnly && !last.empty())
+        take(last);
+    return true;
+}
+
 // False when there is no such file; otherwise loads the latest record, or the one in force
 // at *moment, and reports true even when the file held no record.
 bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
 {
     std::string chosen;
-    bool scanning = true;
     // Takes the next record in file order; false once the scan has found its record.
     auto take = [&](std::string& record) {
-        if (moment && announced(record) > *moment) {
+        if (moment && announcedMoment(record) > *moment) {
             if (chosen.empty())
                 chosen.swap(record);
             return false;
@@ -192,56 +307,94 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
         chosen.swap(record);
         return true;
     };
-
-    // The file is opened once; only when that fails is it asked whether it is there at all (a
-    // file that is there but cannot be read loads nothing).
-    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
-    if (family_->form == OddsFileForm::FixedRecords) {
-        FixedRecordFile file;
-        if (file.open(path, family_->recordLength)) {
-            // A series file's cut last line is no snapshot: the one before it is the latest.
-            if (seriesFile)
-                file.ignoreCutLastRecord();
-            const long count = file.count();
-            if (!moment) {
-                chosen = file.read(count);
-            } else {
-                for (long k = 1; k <= count && scanning; ++k) {
-                    std::string record = file.read(k);
-                    scanning = take(record);
-                }
-            }
-        } else if (!recordFileExists(path)) {
-            return false;
-        }
-    } else {
-        LineReader lines(path);
-        if (!lines.isOpen() && !recordFileExists(path))
-            return false;
-        std::string line;
-        bool whole = true;
-        for (long lineNo = 0; scanning && lines.next(line, whole); ++lineNo) {
-            if (line.empty())
-                continue;  // a blank line holds no record
-            if (seriesFile && !whole && lineNo > 0)
-                break;  // the same for a series of text lines
-            scanning = take(line);
-        }
-    }
+    if (!readRecords(path, moment ? ReadMode::Scan : ReadMode::Last, take))
+        return false;
     setRecord(std::move(chosen));
     return true;
+}
+
+bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) const
+{
+    std::size_t size = 0;
+    const int fd = openRegularFile(path.c_str(), &size);
+    if (fd < 0)
+        return recordFileExists(path);
+    // Not zero-filled: every byte is read over.
+    std::unique_ptr<char[]> buffer(new char[size > 0 ? size : 1]);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(fd, buffer.get() + got, size - got);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    const std::string_view bytes(buffer.get(), got);
+    const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
+    if (family_->form == OddsFileForm::FixedRecords) {
+        const auto length = static_cast<std::size_t>(family_->recordLength);
+        long count = recordCountFor(bytes.size(), family_->recordLength);
+        // A series file's cut last record is no snapshot (the only record of a file still counts).
+        if (seriesFile && count > 1 && !bytes.substr((count - 1) * length, length).ends_with("\r\n"))
+            --count;
+        for (long k = 0; k < count; ++k)
+            out.records.push_back(bytes.substr(static_cast<std::size_t>(k) * length, length));
+    } else {
+        std::size_t pos = 0;
+        for (long lineNo = 0; pos < bytes.size(); ++lineNo) {
+            const char* start = bytes.data() + pos;
+            const void* lf = std::memchr(start, '\n', bytes.size() - pos);
+            const std::size_t n =
+                lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - start) : bytes.size() - pos;
+            pos += n + (lf ? 1 : 0);
+            std::string_view line(start, n);
+            if (!line.empty() && line.back() == '\r')
+                line.remove_suffix(1);
+            if (line.empty())
+                continue;  // a blank line holds no record
+            if (seriesFile && !lf && lineNo > 0)
+                break; // a series file's cut last line is no snapshot
+            out.records.push_back(line);
+        }
+    }
+    out.files.push_back(std::move(buffer));
+    return true;
+}
+
+OddsSeriesBytes OddsRecord::seriesRecords(const std::string& stem) const
+{
+    OddsSeriesBytes series;
+    const std::string flash = roots().flash() + stem;
+    if (family_->timeSeriesFile)
+        readSeriesFile(flash + ".jra", series);
+    readSeriesFile(flash + ".odz", series);
+    readSeriesFile(roots().race() + stem + ".txt", series);
+    return series;
+}
+
+void OddsRecord::loadRecord(std::string record) { setRecord(std::move(record)); }
+
+void OddsRecord::loadRecordView(std::string_view record)
+{
+    record_.clear();
+    view_ = record;
+    file_ = !view_.empty();
+    runners_ = static_cast<int>(integerValue(bytes(36, 2)));
 }
 
 void OddsRecord::setRecord(std::string record)
 {
     record_ = std::move(record);
-    file_ = !record_.empty();
+    view_ = record_;
+    file_ = !view_.empty();
     runners_ = static_cast<int>(integerValue(bytes(36, 2)));
 }
 
 std::string OddsRecord::bytes(int pos, int len) const
 {
-    std::string out(fieldBytes(record_, pos, len));
+    std::string out(fieldBytes(view_, pos, len));
     if (len > 0)
         out.resize(static_cast<size_t>(len), ' ');
     return out;

@@ -1,9 +1,10 @@
 #include "records/odds_wak.h"
 
+#include "base/text_ops.h"
+#include "records/field.h"
 #include "records/odds_index.h"
 #include "records/odds_ranking.h"
 #include "records/sort.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -66,6 +67,27 @@ std::string vWak::TanNinki(int i) const
 std::string vWak::FukNinki(int i) const
 {
     return isHorseEntry(i) ? numberText(bytes(placePos(i) + 10, 2)) : std::string();
+}
+
+OddsQuote vWak::TanQuote(int i) const
+{
+    if (!isHorseEntry(i))
+        return {};
+    return oddsQuote(fieldBytes(recordBytes(), winPos(i) + 2, 4), fieldBytes(recordBytes(), winPos(i) + 6, 2));
+}
+
+OddsQuote vWak::FukQuote(int i) const
+{
+    if (!isHorseEntry(i))
+        return {};
+    return oddsQuote(fieldBytes(recordBytes(), placePos(i) + 2, 4), fieldBytes(recordBytes(), placePos(i) + 10, 2));
+}
+
+OddsQuote vWak::zQuote(int k) const
+{
+    if (!isBracketEntry(k))
+        return {};
+    return oddsQuote(fieldBytes(recordBytes(), bracketPos(k) + 2, 5), fieldBytes(recordBytes(), bracketPos(k) + 7, 2));
 }
 
 // Brackets 9 and above (and below 1) name no pair.

@@ -32,6 +32,11 @@ public:
     std::string FukH(int i) const;
     std::string TanNinki(int i) const;  // "" when stored as "00"
     std::string FukNinki(int i) const;
+    // As numbers: horse i's win odds, its lowest place odds, bracket entry k's odds, each with
+    // its popularity.
+    OddsQuote TanQuote(int i) const;
+    OddsQuote FukQuote(int i) const;
+    OddsQuote zQuote(int k) const;
 
     // Bracket pair a-b (either order).
     std::string Odds(int a, int b) const;

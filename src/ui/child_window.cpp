@@ -18,9 +18,9 @@
 namespace hoofline {
 
 ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLink> link, const QString& name,
-                             const QString& title, std::string placement)
-    : QWidget(nullptr), app_(context.app), mainControls_(context.mainControls), link_(std::move(link)), host_(this),
-      placement_(std::move(placement))
+                         const QString& title, std::string placement)
+    : QWidget(nullptr), context_(context), app_(context.app), mainControls_(context.mainControls),
+      link_(std::move(link)), host_(this), placement_(std::move(placement))
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);

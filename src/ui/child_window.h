@@ -61,6 +61,8 @@ protected:
 
     // Set by resizable windows: their size is kept with their position (<prefix>Width/Height).
     bool placementWithSize_ = false;
+    // The context the window was made with (to open other windows the same way).
+    ChildWindowContext context_;
     AppStart& app_;
     MainControls& mainControls_;
     std::unique_ptr<JvLink> link_;

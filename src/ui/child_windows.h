@@ -20,6 +20,9 @@ struct ChildWindowContext {
     AppStart& app;              // program folder, settings file, software identifier, settings record
     MainControls& mainControls; // the main window's lock during a download
     QWidget* parent;            // the main window (owner of modal dialogs)
+    // Shows the window of that name in the main window (made when none is open) and returns
+    // it; null when the table holds no such window. Unset outside the main window.
+    std::function<QWidget*(const std::string& name)> showWindow = {};
 };
 
 // Makes the window, not yet shown. The main window puts it in its MDI area (a dialog such as

@@ -136,6 +136,50 @@ TEST_F(OddsFiles, JvOpenTimeLooksInTheFilesOfEachReaderInTurn)
     EXPECT_FALSE(fuk.File());
 }
 
+TEST_F(OddsFiles, SeriesRecordsAreEveryRecordOfTheFilesJvOpenTimeLooksIn)
+{
+    // In the order Jv_Open_Time looks (time series, odds series, race store), each file's
+    // records in file order, a series file's cut last record left out.
+    const auto times = [](const OddsSeriesBytes& series) {
+        std::vector<std::string> out;
+        for (const auto& r : series.records)
+            out.push_back(announcedMoment(r).substr(8));
+        return out;
+    };
+    write("ODDS", ".jra", series("O1", 962, {"0930", "0900"}));
+    write("ODDS", ".odz", series("O1", 962, {"0800", "1000"}) + snapshot("O1", 962, "1100").substr(0, 700));
+    write("RACE", ".txt", snapshot("O1", 962, "1200"));
+    vWak wak(roots);
+    EXPECT_EQ(times(wak.seriesRecords(stem)), (std::vector<std::string>{"0930", "0900", "0800", "1000", "1200"}));
+    EXPECT_FALSE(wak.File()); // nothing loaded
+
+    // Exacta readers have no time series; trifecta lines skip blank lines and a cut last line.
+    write("ODDS", ".jra", series("O4", 4031, {"0700"}));
+    write("ODDS", ".odz", series("O4", 4031, {"0800", "1000"}));
+    write("RACE", ".txt", snapshot("O4", 4031, "1200"));
+    vTan tan(roots);
+    EXPECT_EQ(times(tan.seriesRecords(stem)), (std::vector<std::string>{"0800", "1000", "1200"}));
+    write("ODDS", ".odz",
+          snapshot("O6", 83285, "1000") + "\r\n\r\n" + snapshot("O6", 83285, "1030") + "\r\n" +
+              snapshot("O6", 83285, "1100").substr(0, 4000));
+    write("RACE", ".txt", snapshot("O6", 83285, "1200") + "\r\n");
+    vTan3 tan3(roots);
+    const auto lines = tan3.seriesRecords(stem);
+    EXPECT_EQ(times(lines), (std::vector<std::string>{"1000", "1030", "1200"}));
+    ASSERT_EQ(lines.records.size(), 3u);
+    EXPECT_EQ(lines.records[1].size(), 83283u); // without its line end
+    // Loaded as it lies in the file's bytes, and as a copy that outlives them.
+    tan3.loadRecordView(lines.records[1]);
+    EXPECT_TRUE(tan3.File());
+    EXPECT_EQ(tan3.OddsTime(), "10:30");
+    EXPECT_EQ(tan3.recordBytes().data(), lines.records[1].data());
+    vTan3 copy = tan3;
+    copy.loadRecord(std::string(lines.records[0]));
+    vTan3 moved = std::move(copy);
+    EXPECT_EQ(moved.OddsTime(), "10:00");
+    EXPECT_EQ(tan3.OddsTime(), "10:30");
+}
+
 TEST_F(OddsFiles, ShortEmptyAndBrokenFilesNeverCrash)
 {
     const std::string whole = snapshot("O2", 2042, "1000");

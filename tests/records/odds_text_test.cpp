@@ -153,5 +153,45 @@ TEST(OddsText, SaleFlagsAndDataKind)
     }
 }
 
+TEST(OddsQuotes, FieldsAsNumbers)
+{
+    struct Case {
+        const char* odds;
+        const char* popularity;
+        double value;
+        bool cancelled;
+        int rank;
+    };
+    const Case cases[] = {
+        {"0015", "01", 1.5, false, 1},     {"001234", "012", 123.4, false, 12}, {"    ", "  ", 0, false, 0},
+        {"0000", "00", 0, false, 0},       {"----", "  ", 0, true, 0},          {"*****", "**", 0, true, 0},
+        {"  -------", "0000", 0, true, 0}, {"12a4", "1x", 0, false, 0},         {"", "", 0, false, 0},
+    };
+    for (const Case& c : cases) {
+        const OddsQuote q = oddsQuote(c.odds, c.popularity);
+        EXPECT_EQ(q.odds, c.value) << c.odds;
+        EXPECT_EQ(q.cancelled, c.cancelled) << c.odds;
+        EXPECT_EQ(q.popularity, c.rank) << c.popularity;
+    }
+
+    // The readers' quotes: win, lowest place and bracket of O1; the lowest of a wide range.
+    TempFolder folder;
+    auto o1 = testing::oddsRecord("O1", 962);
+    o1.put(44, 8, "01012303").put(268, 12, "010015002502").put(604, 9, "110045607");
+    const vWak wak = testing::openOddsRecord<vWak>(folder, o1.bytes());
+    EXPECT_EQ(wak.TanQuote(1).odds, 12.3);
+    EXPECT_EQ(wak.TanQuote(1).popularity, 3);
+    EXPECT_EQ(wak.FukQuote(1).odds, 1.5);
+    EXPECT_EQ(wak.FukQuote(1).popularity, 2);
+    EXPECT_EQ(wak.zQuote(1).odds, 45.6);
+    EXPECT_EQ(wak.zQuote(1).popularity, 7);
+    EXPECT_EQ(wak.TanQuote(29).odds, 0);
+    auto o3 = testing::oddsRecord("O3", 2654);
+    o3.put(41, 17, "01020012300456008");
+    const vWide wide = testing::openOddsRecord<vWide>(folder, o3.bytes());
+    EXPECT_EQ(wide.zQuote(1).odds, 12.3);
+    EXPECT_EQ(wide.zQuote(1).popularity, 8);
+}
+
 } // namespace
 } // namespace hoofline

@@ -1,5 +1,6 @@
 #include "jvgen/race_feed.h"
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -62,6 +63,60 @@ std::uint64_t keySeed(const SeasonModel& s, const Race& r, int salt)
     for (char c : raceKeyOf(r))
         h = h * 131 + static_cast<unsigned char>(c);
     return h;
+}
+
+// The market of a race on its day, `before` minutes ahead of the post. Each runner's share
+// starts from a morning bias of its own and drifts to the final share as the post nears, with
+// a little noise at each moment, so that the odds move smoothly through the day. In some races
+// late money comes for one runner: until a moment of the afternoon its share is much smaller,
+// and then its odds fall sharply. The post itself (before 0) is the final market.
+RaceMarket raceDayMarket(const SeasonModel& s, const Race& r, int before)
+{
+    if (before <= 0)
+        return computeMarket(r);
+    Race copy = r;
+    Rng plan(keySeed(s, r, 7));
+    const bool lateMoney = plan.chance(0.4);
+    const int moveAt = plan.range(20, 150); // minutes before the post
+    const int runners = static_cast<int>(copy.runners.size());
+    const int backed = runners > 0 ? plan.range(0, runners - 1) : -1;
+    Rng jitter(keySeed(s, r, 1000 + before));
+    const double fade = std::clamp(before / 360.0, 0.0, 1.0);
+    double sum = 0;
+    for (int i = 0; i < runners; ++i) {
+        Runner& ru = copy.runners[static_cast<std::size_t>(i)];
+        // Drawn for every runner, so that each runner keeps its bias whoever is scratched.
+        const double bias = plan.unit() * 2 - 1;
+        const double noise = jitter.unit() * 2 - 1;
+        if (ru.ijo == 1) {
+            ru.winProbability = 0;
+            continue;
+        }
+        double factor = std::exp(0.7 * fade * bias + 0.04 * noise);
+        if (lateMoney && i == backed && before > moveAt)
+            factor *= 0.4;
+        ru.winProbability *= factor;
+        sum += ru.winProbability;
+    }
+    for (Runner& ru : copy.runners)
+        ru.winProbability = sum > 0 ? ru.winProbability / sum : 0;
+    return computeMarket(copy);
+}
+
+int minutesOfDay(const std::string& hhmm) { return std::stoi(hhmm.substr(0, 2)) * 60 + std::stoi(hhmm.substr(2, 2)); }
+
+// When a race's odds are taken on its day, as minutes before the post: on the hour from 09:00
+// until an hour before the post, then 60, 30 and 10 minutes before, and the post (0).
+std::vector<int> raceDaySnapshots(const std::string& post)
+{
+    const int postAt = minutesOfDay(post);
+    std::vector<int> before;
+    for (int at = 9 * 60; at < postAt - 60 - 15; at += 60)
+        before.push_back(postAt - at);
+    for (int b : {60, 30, 10, 0})
+        if (postAt - b >= 0)
+            before.push_back(b);
+    return before;
 }
 
 class RaceFeedWriter {
@@ -304,19 +359,21 @@ private:
         struct Snapshot {
             std::string made, hhmm;
             char kind;
-            double fraction;
+            double fraction; // the day before: how near the final market is
+            int before = -1; // on the day: minutes before the post
         };
+        // The day before: two snapshots (the second the final of the day-before sale); on the
+        // day, the odds through the day to the confirmed ones.
         std::vector<Snapshot> shots{{dayBefore, "1700", '1', 0.1}, {dayBefore, "1730", '2', 0.3}};
-        if (run && !r.abandoned) {
-            for (int before : {60, 30, 10})
-                shots.push_back({r.date, shiftTime(r.postTime, -before), '1', 1.0 - before / 90.0});
-            shots.push_back({r.date, r.postTime, '4', 1.0});
-        }
+        if (run && !r.abandoned)
+            for (int before : raceDaySnapshots(r.postTime))
+                shots.push_back({r.date, shiftTime(r.postTime, -before), before == 0 ? '4' : '1', 1.0, before});
         int salt = 10;
         // One file per record id holds a race's snapshots in time order.
         std::string ts = stamp(shots.back().made, shots.back().hhmm + "00");
         for (const Snapshot& sh : shots) {
-            RaceMarket m = sh.fraction >= 1.0 ? computeMarket(r) : snapshotMarket(r, sh.fraction, keySeed(s_, r, salt++));
+            RaceMarket m = sh.before >= 0 ? raceDayMarket(s_, r, sh.before)
+                                          : snapshotMarket(r, sh.fraction, keySeed(s_, r, salt++));
             std::string ann = sh.made.substr(4, 4) + sh.hhmm;
             for (int k = 1; k <= 6; ++k) {
                 std::string rec = oddsRecord(k, r, m, sh.kind, sh.made, ann);
@@ -330,13 +387,16 @@ private:
                 add(FeedTarget::realTime("0B20", key), "H6", kRealTime, r.date, ts, h6Record(r, m, sh.kind, sh.made));
             }
         }
-        // time series of win and quinella odds, every ten minutes for the last two hours
+        // time series of win and quinella odds, every ten minutes for the last three hours
+        // (of the same market as the snapshots above)
         if (!run || r.abandoned)
             return;
         ts = stamp(r.date, r.postTime + "00");
-        for (int before = 120; before >= 0; before -= 10) {
+        for (int before = 180; before >= 0; before -= 10) {
+            if (minutesOfDay(r.postTime) - before < 9 * 60)
+                continue;
             std::string hhmm = shiftTime(r.postTime, -before);
-            RaceMarket m = before == 0 ? computeMarket(r) : snapshotMarket(r, 1.0 - before / 130.0, keySeed(s_, r, 100 + before));
+            RaceMarket m = raceDayMarket(s_, r, before);
             std::string ann = announceOf(r, hhmm);
             add(FeedTarget::realTime("0B41", key), "O1", kRealTime, r.date, ts, oddsRecord(1, r, m, '1', r.date, ann));
             add(FeedTarget::realTime("0B42", key), "O2", kRealTime, r.date, ts, oddsRecord(2, r, m, '1', r.date, ann));

@@ -13,17 +13,18 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "views/download/download_flow.h"
 #include "acquire/jv_link.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
-#include "ui/window_parts.h"
 #include "base/app_paths.h"
+#include "base/app_start.h"
 #include "base/main_controls.h"
 #include "base/settings.h"
-#include "base/app_start.h"
 #include "base/text_ops.h"
 #include "ui/message_box.h"
+#include "ui/window_parts.h"
+#include "views/download/download_flow.h"
+#include "views/odds_series/odds_series_opener_qt.h"
 
 namespace hoofline {
 namespace {
@@ -61,8 +62,9 @@ std::vector<std::string> twoDigits(int count, int step)
     return items;
 }
 
-// Columns of the race list: the row text, then the six columns of a race row.
+// Columns of the race list: the row text, then the six columns of a race row, the key last.
 constexpr int kColumns = 7;
+constexpr int kKeyColumn = 6;
 
 std::string cell(const RaceRow& row, int column)
 {
@@ -83,6 +85,17 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     : ChildWindow(context, std::move(link), QStringLiteral("frmODDS"), QStringLiteral("速報データダウンロード"), "Odds"),
       clock_(clock ? std::move(clock) : Clock(&localNow))
 {
+    // The race list first: the lists' column holds the button that opens a listed race's odds.
+    list_ = makeReportList({{"馬場", 1100},
+                            {"開催日", 1300},
+                            {"発走", 800},
+                            {"条件", 800},
+                            {"頭数", 600},
+                            {"特別", 2200},
+                            {"指定キー", 2000}},
+                           QStringLiteral("ListViewRA"), true);
+    addOddsSeriesMenuEntry(list_, kKeyColumn, context_);
+
     // Laid out to the window's fixed size (11265 x 6985 twips): the kinds in two columns
     // beside the dates, times and lists; the buttons below; then the race list, progress and
     // status.
@@ -103,9 +116,6 @@ frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     top->addLayout(upper, 0, 0);
     top->addWidget(buildButtons(), 1, 0);
 
-    list_ = makeReportList({{"馬場", 1100}, {"開催日", 1300}, {"発走", 800}, {"条件", 800}, {"頭数", 600},
-                            {"特別", 2200}, {"指定キー", 2000}},
-                           QStringLiteral("ListViewRA"), true);
     list_->header()->setSectionsClickable(true);
     connect(list_, &QTreeWidget::itemChanged, this, [this](QTreeWidgetItem* item, int) { rowChanged(item); });
     connect(list_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item, int) {
@@ -221,6 +231,7 @@ QWidget* frmODDS::buildLists()
     offRow->addWidget(checkOff_);
     offRow->addWidget(on);
     column->addWidget(off);
+    column->addWidget(makeOddsSeriesButton(list_, kKeyColumn, context_, QStringLiteral("ButtonOddsSeries")));
     column->addStretch();
     return box;
 }

@@ -21,6 +21,7 @@
 #include "base/twips.h"
 #include "ui/grid_widget.h"
 #include "ui/window_parts.h"
+#include "views/odds_series/odds_series_opener_qt.h"
 #include "views/race/date_selection.h"
 #include "views/race/race_lists_qt.h"
 
@@ -189,7 +190,9 @@ QWidget* frmDEN::buildTabRA()
     checks->addWidget(check1_);
     checks->addWidget(check2_);
     checks->addWidget(all);
+    checks->addWidget(makeOddsSeriesButton(ra2_, col::ra2Key, context_, QStringLiteral("CommandODDS")));
     checks->addStretch(1);
+    addOddsSeriesMenuEntry(ra2_, col::ra2Key, context_);
     races->addWidget(boxOf(checks));
 
     auto* runners = new QVBoxLayout;
@@ -342,6 +345,11 @@ QWidget* frmDEN::buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view
         left->addWidget(underList);
     QWidget* buttons = raceListButtons(n, list, tab, row);
     left->addWidget(buttons);
+    addOddsSeriesMenuEntry(list, col::view2Key, context_);
+    auto* odds = new QHBoxLayout;
+    odds->addWidget(makeOddsSeriesButton(list, col::view2Key, context_, QStringLiteral("CommandODDS%1").arg(n)));
+    odds->addStretch(1);
+    left->addLayout(odds);
     auto* right = new QVBoxLayout;
     right->addWidget(labels_[n]);
     right->addWidget(grid, 1);
