@@ -9,6 +9,9 @@
 // the rest are the records. An empty record (two CR LF in a row) stands for JV-Link's change of
 // file: the group keys of the request are forgotten.
 //
+// The scratch store lies in memory where it can: in a folder of /dev/shm (a tmpfs) when there
+// is one, or under HOOFLINE_FUZZ_SCRATCH when that is set; otherwise in the temporary folder.
+//
 // Seeds: with HOOFLINE_FUZZ_SEEDS=<feed folder> and HOOFLINE_FUZZ_CORPUS=<folder>, start-up
 // writes the first records of each feed file as inputs for each way of filing.
 #include <cstdint>
@@ -37,9 +40,17 @@ constexpr const char* kSpecs[] = {"0B11", "0B12", "0B13", "0B14", "0B17", "0B20"
                                   "0B32", "0B33", "0B34", "0B35", "0B36", "0B41", "0B42", "0B51"};
 constexpr std::size_t kWays = std::size(kProfiles) + std::size(kSpecs);
 
+fs::path scratchParent()
+{
+    if (const char* chosen = std::getenv("HOOFLINE_FUZZ_SCRATCH"); chosen && *chosen)
+        return chosen;
+    std::error_code ec;
+    return fs::is_directory("/dev/shm", ec) ? fs::path("/dev/shm") : fs::path();
+}
+
 // <temp>/store holds the three roots; anything else below <temp> was written outside them.
 struct Sandbox {
-    testing::TempFolder folder;
+    testing::TempFolder folder{"fuzz-filing", scratchParent()};
     fs::path base() const { return fs::path(folder.root()).parent_path(); }
     fs::path store() const { return base() / "store"; }
 };
@@ -65,6 +76,22 @@ std::vector<std::string_view> recordsOf(std::string_view bytes)
         bytes = end == std::string_view::npos ? std::string_view{} : bytes.substr(end + 2);
     }
     return out;
+}
+
+// A store file's bytes, read in one go into a buffer kept from run to run.
+const std::string& contentOf(const fs::path& path)
+{
+    static std::string buffer;
+    buffer.clear();
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (size > 0) {
+        buffer.resize(static_cast<std::size_t>(size));
+        in.seekg(0);
+        in.read(buffer.data(), size);
+        buffer.resize(static_cast<std::size_t>(in.gcount()));
+    }
+    return buffer;
 }
 
 void writeSeeds(const fs::path& feed, const fs::path& corpus)
@@ -150,8 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string ext = path.extension().string();
         if (ext != ".txt" && ext != ".odz" && ext != ".jra")
             fail("a file that is no store file: " + text);
-        std::ifstream in(path, std::ios::binary);
-        const std::string stored((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string& stored = contentOf(path);
         if (stored.empty() || !stored.ends_with("\r\n"))
             fail("not whole records: " + text);
         for (std::string_view line : recordsOf(stored))

@@ -39,15 +39,23 @@ std::string announced(std::string_view record)
 
 // Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
 // The file is opened once; a folder or anything else that is no regular file reads as missing.
+// A file held in memory is one block.
 class LineReader {
 public:
-    explicit LineReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    LineReader(const std::string& path, const MemoryFiles* memory)
     {
+        if (memory) {
+            held_ = memory->find(path);
+            open_ = held_ != nullptr;
+            return;
+        }
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st {};
         if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(fd_);
             fd_ = -1;
         }
+        open_ = fd_ >= 0;
     }
     ~LineReader()
     {
@@ -57,21 +65,21 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return open_; }
     // The next line without its CR LF (or LF); false at the end of the file. `whole` tells
     // whether the line had its line end.
     bool next(std::string& line, bool& whole)
     {
         line.clear();
         whole = false;
-        if (fd_ < 0)
+        if (!isOpen())
             return false;
         bool any = false;
         for (;;) {
             if (pos_ == end_ && !fill())
                 break;
             any = true;
-            const char* start = block_.get() + pos_;
+            const char* start = data_ + pos_;
             const void* lf = std::memchr(start, '\n', end_ - pos_);
             if (lf) {
                 const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
@@ -92,18 +100,31 @@ private:
     static constexpr size_t kBlock = 1 << 17;
     bool fill()
     {
+        pos_ = 0;
+        end_ = 0;
+        if (held_) {
+            data_ = held_->data();
+            end_ = held_->size();
+            held_ = nullptr;  // one block, then the end
+            return end_ > 0;
+        }
+        if (fd_ < 0)
+            return false;
         if (!block_)
             block_.reset(new char[kBlock]);
+        data_ = block_.get();
         ssize_t n;
         do
             n = ::read(fd_, block_.get(), kBlock);
         while (n < 0 && errno == EINTR);
-        pos_ = 0;
         end_ = n > 0 ? static_cast<size_t>(n) : 0;
         return end_ > 0;
     }
-    int fd_;
+    int fd_ = -1;
+    bool open_ = false;
+    const std::string* held_ = nullptr;  // a file in memory, until its one block is taken
     std::unique_ptr<char[]> block_;
+    const char* data_ = nullptr;
     size_t pos_ = 0;
     size_t end_ = 0;
 };
@@ -198,7 +219,7 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
     const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
     if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
-        if (file.open(path, family_->recordLength)) {
+        if (file.open(path, family_->recordLength, memory_)) {
             // A series file's cut last line is no snapshot: the one before it is the latest.
             if (seriesFile)
                 file.ignoreCutLastRecord();
@@ -211,12 +232,12 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
                     scanning = take(record);
                 }
             }
-        } else if (!recordFileExists(path)) {
+        } else if (!recordFileExists(path, memory_)) {
             return false;
         }
     } else {
-        LineReader lines(path);
-        if (!lines.isOpen() && !recordFileExists(path))
+        LineReader lines(path, memory_);
+        if (!lines.isOpen() && !recordFileExists(path, memory_))
             return false;
         std::string line;
         bool whole = true;
