@@ -1,12 +1,16 @@
-// libFuzzer target: every registered reader class on arbitrary file contents.
+// libFuzzer target: every registered reader class on arbitrary file contents, read from memory.
 //
 // Input: byte 0 picks the class (by index in name order), byte 1 picks which of the stored
-// files exist (bits 0-3: race-root .txt, flash-root .odz, flash-root .jra, master-root .txt),
-// whether the opens get the file's full path or its stem under the store roots (bit 4) and
-// seeds the mixed arguments (bits 5-7); the rest is the file's bytes. Every open member opens
-// the file on a fresh reader, and every member is then called with each argument of a few
-// sets (0, 1, the largest int, one past the largest horse number, the smallest int) and
-// twice with arguments mixed from a wider pool (texts, full fields, empty).
+// files exist (bits 0-3: race-root .txt, flash-root .odz, flash-root .jra, master-root .txt)
+// and whether the open gets the file's full path or its stem under the store roots (bit 4) and
+// whether a ranking member is called (bit 5); byte 2 picks the open member and seeds the
+// arguments; the rest is the file's bytes. The files are held in memory (records/record_file.h),
+// so a run touches no disk. The chosen open member opens the file, then every member is called
+// once (by its place, not its name), with an argument set taken by the seed: one of a few
+// boundary sets (each argument 0, 1, the largest int, one past the largest horse number or the
+// smallest int) or one of 32 mixed from a wider pool (texts, full fields, empty). Of the members that rank all combinations (a sort of
+// up to 4,896 trifecta combinations on each call) one is called when bit 5 asks for it. A run
+// stays short that way; the fuzzer varies the seed and the bits.
 // A reader that throws, crashes, trips a sanitizer or answers bytes that are not UTF-8 ends
 // the run.
 //
@@ -24,30 +28,20 @@
 
 #include "reader_test_files.h"
 #include "records/reader_registry.h"
+#include "records/record_file.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace hoofline;
 
-// A store of one folder per root in a temporary folder, removed at exit.
-struct Sandbox {
-    Sandbox()
-    {
-        for (StoreRoot r : kStoreRoots) {
-            const std::string root = folder / std::string(StoreRootName(r));
-            fs::create_directories(root);
-            roots[r] = root + "/";
-        }
-    }
-    testing::TempFolder folder;
-    StoreRoots roots;
-};
-
-const Sandbox& sandbox()
+// Store roots that name no folder on the disk: the readers find their files in memory only.
+StoreRoots memoryRoots()
 {
-    static const Sandbox box;
-    return box;
+    StoreRoots roots;
+    for (StoreRoot r : kStoreRoots)
+        roots[r] = "/hoofline-fuzz-memory/" + std::string(StoreRootName(r)) + "/";
+    return roots;
 }
 
 const std::vector<const ReaderClassInfo*>& classes()
@@ -61,60 +55,112 @@ const std::vector<const ReaderClassInfo*>& classes()
     return list;
 }
 
-// Every member of arity n gets n copies of each of these...
+// A member of arity n gets n copies of one of these...
 const std::vector<std::string> kBoundaries = {"0", "1", "2147483647", "19", "-2147483648"};
-// ...and two sets mixed from this pool.
+// ...or n arguments mixed from this pool.
 const std::vector<std::string> kArguments = {"0",  "1",  "2",  "8",  "9",    "18",         "19", "99", "2147483647",
                                              "-1", "",   "芝", "ダ", "障",   "右",         "左", "05", "1600",
                                              "ab", "　", "重", "A",  "2200", "9999999999"};
+constexpr unsigned kMixedSets = 32;
+constexpr int kMaxArity = 4;
 
-void writeFile(const std::string& path, const uint8_t* data, size_t size, bool wanted)
+unsigned nextRandom(unsigned& seed)
 {
-    std::error_code ec;
-    fs::remove(path, ec);
-    if (!wanted)
-        return;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
-        std::abort();
-    if (size)
-        std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    seed = seed * 1103515245u + 12345u;
+    return seed >> 16;
 }
 
-void query(const BoundReader& reader, const std::string& className, unsigned seed)
+// The argument sets of each arity, made once: the boundary sets, then the mixed ones.
+const std::vector<Args>& argumentSets(int arity)
 {
-    for (const auto& m : reader.members()) {
-        std::vector<Args> argSets;
-        if (m.arity == 0) {
-            argSets.push_back({});
-        } else {
-            for (const auto& a : kBoundaries)
-                argSets.push_back(Args(static_cast<size_t>(m.arity), a));
-            for (int set = 0; set < 2; ++set) {
+    static const std::vector<std::vector<Args>> sets = [] {
+        std::vector<std::vector<Args>> out(kMaxArity + 1);
+        unsigned seed = 1;
+        for (int n = 1; n <= kMaxArity; ++n) {
+            for (const std::string& b : kBoundaries)
+                out[n].push_back(Args(static_cast<size_t>(n), b));
+            for (unsigned k = 0; k < kMixedSets; ++k) {
                 Args mixed;
-                for (int i = 0; i < m.arity; ++i) {
-                    seed = seed * 1103515245u + 12345u;
-                    mixed.push_back(kArguments[(seed >> 16) % kArguments.size()]);
-                }
-                argSets.push_back(mixed);
+                for (int i = 0; i < n; ++i)
+                    mixed.push_back(kArguments[nextRandom(seed) % kArguments.size()]);
+                out[n].push_back(std::move(mixed));
             }
         }
-        for (const auto& args : argSets) {
-            const auto answer = reader.call(m.name, args);
-            if (!answer || !testing::isUtf8(*answer)) {
-                std::fprintf(stderr, "%s.%s answered %s\n", className.c_str(), m.name.c_str(),
-                             answer ? "bytes that are not UTF-8" : "nothing to a member it lists");
-                std::abort();
-            }
+        return out;
+    }();
+    if (arity < 0 || arity > kMaxArity)
+        std::abort();  // a member of more arguments than the table has sets for
+    return sets[static_cast<size_t>(arity)];
+}
+
+// One argument set for a member of the arity, a boundary set as often as a mixed one.
+const Args& argumentsFor(int arity, unsigned& seed)
+{
+    static const Args none;
+    if (arity == 0)
+        return none;
+    const std::vector<Args>& sets = argumentSets(arity);
+    const unsigned r = nextRandom(seed);
+    return (r & 1) ? sets[(r >> 1) % kBoundaries.size()]
+                   : sets[kBoundaries.size() + (r >> 1) % kMixedSets];
+}
+
+// The members that rank the record's combinations first: a trifecta record has 4,896 and the
+// ranking sorts them anew on every call, which costs a thousand times a field's read.
+bool ranks(const std::string& member)
+{
+    return member.starts_with("Srt") || member.starts_with("Rank") || member == "WakNinki";
+}
+
+// A class with its members listed once.
+struct ClassMembers {
+    const ReaderClassInfo* info;
+    std::vector<BoundReader::MemberInfo> members;
+    std::vector<size_t> plain;    // places of the members called on every run
+    std::vector<size_t> ranking;  // places of the ranking members
+    std::vector<std::string> opens;
+};
+
+const std::vector<ClassMembers>& classMembers()
+{
+    static const std::vector<ClassMembers> list = [] {
+        std::vector<ClassMembers> out;
+        for (const ReaderClassInfo* info : classes()) {
+            const auto probe = info->make();
+            ClassMembers c{info, probe->members(), {}, {}, probe->openMethods()};
+            for (size_t i = 0; i < c.members.size(); ++i)
+                (ranks(c.members[i].name) ? c.ranking : c.plain).push_back(i);
+            out.push_back(std::move(c));
         }
+        return out;
+    }();
+    return list;
+}
+
+void check(const BoundReader& reader, const ClassMembers& cls, size_t index, unsigned& seed)
+{
+    const BoundReader::MemberInfo& m = cls.members[index];
+    const std::string answer = reader.callAt(index, argumentsFor(m.arity, seed));
+    if (!testing::isUtf8(answer)) {
+        std::fprintf(stderr, "%s.%s answered bytes that are not UTF-8\n", cls.info->name.c_str(), m.name.c_str());
+        std::abort();
     }
+}
+
+// Every member once, but of the ranking members only one, and that only when asked.
+void query(const BoundReader& reader, const ClassMembers& cls, unsigned seed, bool ranking)
+{
+    for (size_t i : cls.plain)
+        check(reader, cls, i, seed);
+    if (ranking && !cls.ranking.empty())
+        check(reader, cls, cls.ranking[nextRandom(seed) % cls.ranking.size()], seed);
 }
 
 void writeSeed(const fs::path& corpus, size_t classIndex, const std::string& record, int& count)
 {
     std::string input(1, static_cast<char>(classIndex));
-    input += static_cast<char>(0x01);  // only the race-root .txt exists
+    input += static_cast<char>(0x21);   // only the race-root .txt exists; one ranking member
+    input += static_cast<char>(count);  // open member and arguments
     input += record;
     std::ofstream(corpus / ("seed-" + std::to_string(++count)), std::ios::binary) << input;
 }
@@ -160,28 +206,29 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2 || classes().empty())
+    if (size < 3 || classes().empty())
         return 0;
-    const Sandbox& box = sandbox();
-    const ReaderClassInfo& cls = *classes()[data[0] % classes().size()];
+    static const StoreRoots roots = memoryRoots();
+    static const std::string stem = "fuzz";
+    static const std::string racePath = roots.race() + stem + ".txt";
+    static const std::string paths[] = {racePath, roots.flash() + stem + ".odz", roots.flash() + stem + ".jra",
+                                        roots.master() + stem + ".txt"};
+    static MemoryFiles files;
+    const ClassMembers& cls = classMembers()[data[0] % classMembers().size()];
     const unsigned flags = data[1];
-    const uint8_t* bytes = data + 2;
-    const size_t length = size - 2;
+    const unsigned seed = data[2];
+    const std::string_view bytes(reinterpret_cast<const char*>(data) + 3, size - 3);
 
-    const std::string stem = "fuzz";
-    const std::string racePath = box.roots.race() + stem + ".txt";
-    writeFile(racePath, bytes, length, flags & 1);
-    writeFile(box.roots.flash() + stem + ".odz", bytes, length, flags & 2);
-    writeFile(box.roots.flash() + stem + ".jra", bytes, length, flags & 4);
-    writeFile(box.roots.master() + stem + ".txt", bytes, length, flags & 8);
-
-    const std::string path = (flags & 0x10) ? stem : racePath;
-    const auto probe = cls.make();
-    for (const auto& method : probe->openMethods()) {
-        const auto reader = cls.make();
-        if (!reader->open(method, OpenArgs{path, "202401131200", box.roots}))
-            std::abort();
-        query(*reader, cls.name, flags >> 5);
-    }
+    files.clear();
+    for (unsigned k = 0; k < 4; ++k)
+        if (flags & (1u << k))
+            files.put(paths[k], std::string(bytes));
+    if (cls.opens.empty())
+        return 0;
+    const auto reader = cls.info->make();
+    if (!reader->open(cls.opens[seed % cls.opens.size()],
+                      OpenArgs{(flags & 0x10) ? stem : racePath, "202401131200", roots, &files}))
+        std::abort();
+    query(*reader, cls, seed, flags & 0x20);
     return 0;
 }

@@ -12,8 +12,16 @@ namespace hoofline {
 
 namespace {
 // The bytes from `offset` on, at most `count` of them; false when the file cannot be read.
-bool readPart(const std::string& path, std::uintmax_t offset, std::size_t count, std::string& out)
+bool readPart(const std::string& path, std::uintmax_t offset, std::size_t count, std::string& out,
+              const MemoryFiles* memory)
 {
+    if (memory) {
+        const std::string* held = memory->find(path);
+        if (!held)
+            return false;
+        out = offset < held->size() ? held->substr(static_cast<size_t>(offset), count) : std::string();
+        return true;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in.is_open())
         return false;
@@ -24,8 +32,12 @@ bool readPart(const std::string& path, std::uintmax_t offset, std::size_t count,
     return true;
 }
 
-std::uintmax_t sizeOf(const std::string& path)
+std::uintmax_t sizeOf(const std::string& path, const MemoryFiles* memory)
 {
+    if (memory) {
+        const std::string* held = memory->find(path);
+        return held ? held->size() : 0;
+    }
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     return ec ? 0 : size;
@@ -35,36 +47,36 @@ std::uintmax_t sizeOf(const std::string& path)
 constexpr std::size_t kLastLineWindow = 64 * 1024;
 } // namespace
 
-EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths)
+EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths, const MemoryFiles* memory)
 {
     EditionRecord out;
-    if (!recordFileExists(path))
+    if (!recordFileExists(path, memory))
         return out;
     out.found = true;
     // The first line's length tells the edition.
     std::string head;
-    readPart(path, 0, static_cast<size_t>(std::max(lengths.first, lengths.current)), head);
+    readPart(path, 0, static_cast<size_t>(std::max(lengths.first, lengths.current)), head, memory);
     const size_t lineEnd = head.find("\r\n");
     const int length = lineEnd != std::string::npos && static_cast<long long>(lineEnd) + 2 == lengths.current
                            ? lengths.current
                            : lengths.first;
     out.edition = length == lengths.first ? 1 : 2;
     FixedRecordFile file;
-    if (file.open(path, length))
+    if (file.open(path, length, memory))
         out.bytes = file.read(file.count());
     return out;
 }
 
-LineRecord loadLastLine(const std::string& path)
+LineRecord loadLastLine(const std::string& path, const MemoryFiles* memory)
 {
     LineRecord out;
-    if (!recordFileExists(path))
+    if (!recordFileExists(path, memory))
         return out;
     out.found = true;
-    const std::uintmax_t size = sizeOf(path);
+    const std::uintmax_t size = sizeOf(path, memory);
     const std::uintmax_t from = size > kLastLineWindow ? size - kLastLineWindow : 0;
     std::string content;
-    if (!readPart(path, from, static_cast<size_t>(size - from), content))
+    if (!readPart(path, from, static_cast<size_t>(size - from), content, memory))
         return out;
     // Empty lines after the last record are no record.
     size_t end = content.find_last_not_of("\r\n");
@@ -102,7 +114,7 @@ void MasterRecord::keep(bool found, std::string bytes)
 
 bool MasterRecord::openLastRecord(const std::string& path, EditionLengths lengths)
 {
-    EditionRecord loaded = loadLastRecord(path, lengths);
+    EditionRecord loaded = loadLastRecord(path, lengths, memory_);
     if (loaded.found)
         edition_ = loaded.edition;
     keep(loaded.found, std::move(loaded.bytes));

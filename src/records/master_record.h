@@ -32,7 +32,7 @@ struct EditionRecord {
     int edition = 1;
     std::string bytes;
 };
-EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths);
+EditionRecord loadLastRecord(const std::string& path, EditionLengths lengths, const MemoryFiles* memory = nullptr);
 
 // The last record of a stored file read as lines: the last line that holds anything, with its
 // CR LF when it has one. A record type whose length varies between editions is found this way.
@@ -41,7 +41,7 @@ struct LineRecord {
     bool found = false;
     std::string bytes;
 };
-LineRecord loadLastLine(const std::string& path);
+LineRecord loadLastLine(const std::string& path, const MemoryFiles* memory = nullptr);
 
 // True for a registration number that stands for no horse: all zeros, of either edition's
 // width (eight or ten digits).
@@ -92,6 +92,8 @@ public:
     std::string_view recordBytes() const { return record_; }
     // 1 or 2: the edition of the record loaded (1 before any record is loaded).
     int edition() const { return edition_; }
+    // The open members read their files from memory (nullptr: from the disk, as made).
+    void readFrom(const MemoryFiles* memory) { memory_ = memory; }
 
 protected:
     std::string get(const FieldLayout& field) const;
@@ -105,6 +107,7 @@ protected:
     std::string record_;
     bool file_ = false;
     int edition_ = 1;
+    const MemoryFiles* memory_ = nullptr;
 };
 
 // A master reader whose head members are named head and Make...: the record id and the

@@ -44,15 +44,23 @@ namespace {
 
 // Lines of a file, read in large blocks: a trifecta line is 83 KB and a series holds hundreds.
 // The file is opened once; a folder or anything else that is no regular file reads as missing.
+// A file held in memory is one block.
 class LineReader {
 public:
-    explicit LineReader(const std::string& path) : fd_(::open(path.c_str(), O_RDONLY | O_CLOEXEC))
+    LineReader(const std::string& path, const MemoryFiles* memory)
     {
+        if (memory) {
+            held_ = memory->find(path);
+            open_ = held_ != nullptr;
+            return;
+        }
+        fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
         struct stat st {};
         if (fd_ >= 0 && (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode))) {
             ::close(fd_);
             fd_ = -1;
         }
+        open_ = fd_ >= 0;
     }
     ~LineReader()
     {
@@ -62,21 +70,21 @@ public:
     LineReader(const LineReader&) = delete;
     LineReader& operator=(const LineReader&) = delete;
 
-    bool isOpen() const { return fd_ >= 0; }
+    bool isOpen() const { return open_; }
     // The next line without its CR LF (or LF); false at the end of the file. `whole` tells
     // whether the line had its line end.
     bool next(std::string& line, bool& whole)
     {
         line.clear();
         whole = false;
-        if (fd_ < 0)
+        if (!isOpen())
             return false;
         bool any = false;
         for (;;) {
             if (pos_ == end_ && !fill())
                 break;
             any = true;
-            const char* start = block_.get() + pos_;
+            const char* start = data_ + pos_;
             const void* lf = std::memchr(start, '\n', end_ - pos_);
             if (lf) {
                 const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
@@ -97,18 +105,31 @@ private:
     static constexpr size_t kBlock = 1 << 17;
     bool fill()
     {
+        pos_ = 0;
+        end_ = 0;
+        if (held_) {
+            data_ = held_->data();
+            end_ = held_->size();
+            held_ = nullptr;  // one block, then the end
+            return end_ > 0;
+        }
+        if (fd_ < 0)
+            return false;
         if (!block_)
             block_.reset(new char[kBlock]);
+        data_ = block_.get();
         ssize_t n;
         do
             n = ::read(fd_, block_.get(), kBlock);
         while (n < 0 && errno == EINTR);
-        pos_ = 0;
         end_ = n > 0 ? static_cast<size_t>(n) : 0;
         return end_ > 0;
     }
-    int fd_;
+    int fd_ = -1;
+    bool open_ = false;
+    const std::string* held_ = nullptr;  // a file in memory, until its one block is taken
     std::unique_ptr<char[]> block_;
+    const char* data_ = nullptr;
     size_t pos_ = 0;
     size_t end_ = 0;
 };
@@ -186,7 +207,8 @@ OddsRecord::OddsRecord(const OddsFamily& family) : family_(&family) {}
 
 // A copy holds its own record where the original did (its view then names the copy's bytes).
 OddsRecord::OddsRecord(const OddsRecord& other)
-    : family_(other.family_), roots_(other.roots_), record_(other.record_), file_(other.file_), runners_(other.runners_)
+    : family_(other.family_), roots_(other.roots_), memory_(other.memory_), record_(other.record_), file_(other.file_),
+      runners_(other.runners_)
 {
     view_ = other.view_.data() == other.record_.data() ? std::string_view(record_) : other.view_;
 }
@@ -201,7 +223,8 @@ OddsRecord& OddsRecord::operator=(const OddsRecord& other)
 }
 
 OddsRecord::OddsRecord(OddsRecord&& other) noexcept
-    : family_(other.family_), roots_(std::move(other.roots_)), file_(other.file_), runners_(other.runners_)
+    : family_(other.family_), roots_(std::move(other.roots_)), memory_(other.memory_), file_(other.file_),
+      runners_(other.runners_)
 {
     const bool own = other.view_.data() == other.record_.data();
     record_ = std::move(other.record_);
@@ -214,6 +237,7 @@ OddsRecord& OddsRecord::operator=(OddsRecord&& other) noexcept
         const bool own = other.view_.data() == other.record_.data();
         family_ = other.family_;
         roots_ = std::move(other.roots_);
+        memory_ = other.memory_;
         record_ = std::move(other.record_);
         view_ = own ? std::string_view(record_) : other.view_;
         file_ = other.file_;
@@ -258,8 +282,8 @@ bool OddsRecord::readRecords(const std::string& path, ReadMode mode,
     const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
     if (family_->form == OddsFileForm::FixedRecords) {
         FixedRecordFile file;
-        if (!file.open(path, family_->recordLength))
-            return recordFileExists(path);
+        if (!file.open(path, family_->recordLength, memory_))
+            return recordFileExists(path, memory_);
         // A series file's cut last line is no snapshot: the one before it is the latest.
         if (seriesFile)
             file.ignoreCutLastRecord();
@@ -271,9 +295,9 @@ bool OddsRecord::readRecords(const std::string& path, ReadMode mode,
         }
         return true;
     }
-    LineReader lines(path);
+    LineReader lines(path, memory_);
     if (!lines.isOpen())
-        return recordFileExists(path);
+        return recordFileExists(path, memory_);
     std::string line;
     std::string last;
     bool whole = true;
@@ -315,23 +339,33 @@ bool OddsRecord::loadFile(const std::string& path, const std::string* moment)
 
 bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) const
 {
-    std::size_t size = 0;
-    const int fd = openRegularFile(path.c_str(), &size);
-    if (fd < 0)
-        return recordFileExists(path);
-    // Not zero-filled: every byte is read over.
-    std::unique_ptr<char[]> buffer(new char[size > 0 ? size : 1]);
-    std::size_t got = 0;
-    while (got < size) {
-        const ssize_t n = ::read(fd, buffer.get() + got, size - got);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        got += static_cast<std::size_t>(n);
+    std::unique_ptr<char[]> buffer;
+    std::string_view bytes;
+    if (memory_) {
+        // A file held in memory outlives the series: its records are views of it.
+        const std::string* held = memory_->find(path);
+        if (!held)
+            return false;
+        bytes = *held;
+    } else {
+        std::size_t size = 0;
+        const int fd = openRegularFile(path.c_str(), &size);
+        if (fd < 0)
+            return recordFileExists(path);
+        // Not zero-filled: every byte is read over.
+        buffer.reset(new char[size > 0 ? size : 1]);
+        std::size_t got = 0;
+        while (got < size) {
+            const ssize_t n = ::read(fd, buffer.get() + got, size - got);
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n <= 0)
+                break;
+            got += static_cast<std::size_t>(n);
+        }
+        ::close(fd);
+        bytes = std::string_view(buffer.get(), got);
     }
-    ::close(fd);
-    const std::string_view bytes(buffer.get(), got);
     const bool seriesFile = path.ends_with(".odz") || path.ends_with(".jra");
     if (family_->form == OddsFileForm::FixedRecords) {
         const auto length = static_cast<std::size_t>(family_->recordLength);
@@ -359,7 +393,8 @@ bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) c
             out.records.push_back(line);
         }
     }
-    out.files.push_back(std::move(buffer));
+    if (buffer)
+        out.files.push_back(std::move(buffer));
     return true;
 }
 

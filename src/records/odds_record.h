@@ -20,6 +20,8 @@
 
 namespace hoofline {
 
+class MemoryFiles;
+
 // How one odds field of w digits (the odds times ten) is shown: normally FitNumber of the
 // first w - 1 digits in w - 1 bytes, ".", the last digit. The special fields have their own
 // texts per getter; a null text means "by the normal rule".
@@ -80,6 +82,8 @@ public:
     // --- opening -------------------------------------------------------------------------
     // The race and flash roots the opens below look in (a reader made without roots has none).
     void setRoots(const StoreRoots& roots) { roots_ = roots; }
+    // The opens read their files from memory (nullptr: from the disk, as made).
+    void readFrom(const MemoryFiles* memory) { memory_ = memory; }
     // The latest record of race root + stem + ".txt", or else flash root + stem + ".odz".
     void Jv_Open(const std::string& stem);
     // The record in force at `moment` (yyyymmddhhmm): records are scanned from the first;
@@ -149,6 +153,7 @@ private:
 
     const OddsFamily* family_;
     StoreRoots roots_;
+    const MemoryFiles* memory_ = nullptr;
     std::string record_;    // the loaded record when the reader holds its own copy
     std::string_view view_; // the loaded record: record_, or bytes the caller keeps
     bool file_ = false;

@@ -19,7 +19,7 @@ constexpr ResultPeriods kSets{356};
 
 bool vBanusi::load(const std::string& path)
 {
-    LoadedRecord loaded = loadRecord(path, kBnRecordLength, WhichRecord::Last);
+    LoadedRecord loaded = loadRecord(path, kBnRecordLength, WhichRecord::Last, memory_);
     if (loaded.found)
         count_ = static_cast<int>(loaded.count);
     keep(loaded.found, std::move(loaded.bytes));

@@ -108,7 +108,7 @@ std::string popularityText(std::string_view record, const Bet& bet, int i)
 
 void vPay::Jv_Open(const std::string& path)
 {
-    LoadedRecord loaded = loadRecord(path, kHrRecordLength, WhichRecord::First);
+    LoadedRecord loaded = loadRecord(path, kHrRecordLength, WhichRecord::First, memory_);
     if (!loaded.found) {
         file_ = false;
         return;

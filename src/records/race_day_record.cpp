@@ -42,7 +42,7 @@ std::string RaceDayRecord::get(const FieldLayout& field) const { return fieldVal
 
 bool RaceDayRecord::openFound(const std::string& path)
 {
-    if (recordFileExists(path))
+    if (recordFileExists(path, memory_))
         return true;
     file_ = false;
     return false;
@@ -50,7 +50,7 @@ bool RaceDayRecord::openFound(const std::string& path)
 
 long RaceDayRecord::keepLastRecord(const std::string& path, int length)
 {
-    LoadedRecord loaded = loadRecord(path, length, WhichRecord::Last);
+    LoadedRecord loaded = loadRecord(path, length, WhichRecord::Last, memory_);
     record_ = std::move(loaded.bytes);
     file_ = !record_.empty();
     return loaded.count;

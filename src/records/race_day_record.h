@@ -7,6 +7,8 @@
 
 namespace hoofline {
 
+class MemoryFiles;
+
 // A field of a record layout: 1-based byte position, byte length, and how it is read: as
 // stored, trimmed of half-width blanks, or through a code table (which gets the stored code).
 using CodeDecoding = std::string (*)(std::string_view code);
@@ -66,6 +68,8 @@ public:
 
     // The bytes of the record currently loaded (Shift-JIS, possibly shorter than a record).
     std::string_view recordBytes() const { return record_; }
+    // The open members read their files from memory (nullptr: from the disk, as made).
+    void readFrom(const MemoryFiles* memory) { memory_ = memory; }
 
 protected:
     std::string get(const FieldLayout& field) const;
@@ -81,6 +85,7 @@ protected:
 
     std::string record_;
     bool file_ = false;
+    const MemoryFiles* memory_ = nullptr;
 };
 
 // The characters of `text` put into a pattern: each '#' takes the next character, every

@@ -113,7 +113,7 @@ JvSYU::JvSYU() : MasterHead(ckCareer()) {}
 
 void JvSYU::Jv_Open(const std::string& Yomi)
 {
-    LineRecord loaded = loadLastLine(Yomi);
+    LineRecord loaded = loadLastLine(Yomi, memory_);
     keep(loaded.found, std::move(loaded.bytes));
 }
 

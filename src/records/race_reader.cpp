@@ -16,13 +16,13 @@ std::string furlongTime(const std::string& field)
 }
 
 // Callers name a stored race file with or without its ".txt" (the PAT output passes the stem).
-std::string existingRaceFile(const std::string& root, const std::string& yomi)
+std::string existingRaceFile(const std::string& root, const std::string& yomi, const MemoryFiles* memory)
 {
     const std::string path = root + yomi;
-    if (recordFileExists(path))
+    if (recordFileExists(path, memory))
         return path;
     if (yomi.size() < 4 || yomi.compare(yomi.size() - 4, 4, ".txt") != 0) {
-        if (recordFileExists(path + ".txt"))
+        if (recordFileExists(path + ".txt", memory))
             return path + ".txt";
     }
     return {};
@@ -41,8 +41,8 @@ void vDen::Jv_Open(const std::string& Yomi)
 {
     // Loaded in one open; only a missing file leaves the earlier record (one that is there but
     // cannot be read loads nothing).
-    LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last);
-    if (!loaded.found && !recordFileExists(Yomi)) {
+    LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last, memory_);
+    if (!loaded.found && !recordFileExists(Yomi, memory_)) {
         file_ = false;
         return;
     }
@@ -54,7 +54,7 @@ void vDen::Jv_Open_Loop(const std::string& Yomi) { count_ = static_cast<int>(kee
 
 void vDen::Jv_OLD(const std::string& Yomi)
 {
-    const LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last);
+    const LoadedRecord loaded = loadRecord(Yomi, kRaRecordLength, WhichRecord::Last, memory_);
     load(loaded.bytes, loaded.count);
     file_ = codeIsOneOf(bytes({3, 1}), "789AB");
 }
@@ -65,10 +65,10 @@ void vDen::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
     file_ = false;
     record_.clear();
     for (const std::string* root : {&roots.race(), &roots.flash()}) {
-        const std::string path = existingRaceFile(*root, Yomi);
+        const std::string path = existingRaceFile(*root, Yomi, memory_);
         if (path.empty())
             return;
-        const LoadedRecord loaded = loadRecord(path, kRaRecordLength, WhichRecord::First);
+        const LoadedRecord loaded = loadRecord(path, kRaRecordLength, WhichRecord::First, memory_);
         load(loaded.bytes, loaded.count);
         file_ = DataKubunSei();
         seiFolder_ = *root;
@@ -81,7 +81,7 @@ void vDen::Jv_Open_INFO(const std::string& Yomi)
 {
     record_.clear();
     file_ = false;
-    if (!info_.open(Yomi, kRaRecordLength))
+    if (!info_.open(Yomi, kRaRecordLength, memory_))
         return;
     count_ = static_cast<int>(info_.count());
     file_ = true;

@@ -22,14 +22,20 @@
 
 namespace hoofline {
 
+class MemoryFiles;
+
 struct OpenArgs {
-    OpenArgs(std::string path = {}, std::string moment = {}, StoreRoots roots = {})
-        : path(std::move(path)), moment(std::move(moment)), roots(std::move(roots))
+    OpenArgs(std::string path = {}, std::string moment = {}, StoreRoots roots = {},
+             const MemoryFiles* memory = nullptr)
+        : path(std::move(path)), moment(std::move(moment)), roots(std::move(roots)), memory(memory)
     {
     }
     std::string path;    // full path, or a stem relative to the store roots where the open takes one
     std::string moment;  // yyyymmddhhmm for time-series opens; empty otherwise
     StoreRoots roots;    // where the opens that take a stem look (race and flash roots)
+    // The files, when they are held in memory (records/record_file.h) instead of on the disk:
+    // the reader reads them from there.
+    const MemoryFiles* memory;
 };
 using Args = std::vector<std::string>;
 
@@ -48,6 +54,9 @@ public:
     virtual bool open(const std::string& method, const OpenArgs& args) = 0;
     // Empty optional when no member of that name and arity exists.
     virtual std::optional<std::string> call(const std::string& member, const Args& args) const = 0;
+    // The member at that place of members() (which must be a place of it), without the search
+    // by name: for callers that go through every member (the fuzz targets).
+    virtual std::string callAt(size_t index, const Args& args) const = 0;
     struct MemberInfo {
         std::string name;
         int arity;
@@ -113,6 +122,7 @@ private:
             auto it = table_->opens.find(method);
             if (it == table_->opens.end())
                 return false;
+            reader_.readFrom(args.memory);
             it->second(reader_, args);
             return true;
         }
@@ -122,6 +132,10 @@ private:
                 if (m.name == member && m.arity == static_cast<int>(args.size()))
                     return m.fn(reader_, args);
             return std::nullopt;
+        }
+        std::string callAt(size_t index, const Args& args) const override
+        {
+            return table_->members.at(index).fn(reader_, args);
         }
         std::vector<MemberInfo> members() const override
         {

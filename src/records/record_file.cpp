@@ -12,8 +12,10 @@
 
 namespace hoofline {
 
-bool recordFileExists(const std::string& path)
+bool recordFileExists(const std::string& path, const MemoryFiles* memory)
 {
+    if (memory)
+        return memory->find(path) != nullptr;
     struct stat st {};
     return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -39,7 +41,7 @@ FixedRecordFile& FixedRecordFile::operator=(const FixedRecordFile& other)
         return *this;
     close();
     if (other.isOpen())
-        open(other.path_, other.length_);
+        open(other.path_, other.length_, other.memory_);
     return *this;
 }
 
@@ -54,6 +56,8 @@ FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept
         return *this;
     close();
     fd_ = std::exchange(other.fd_, -1);
+    memory_ = std::exchange(other.memory_, nullptr);
+    held_ = std::exchange(other.held_, nullptr);
     path_ = std::move(other.path_);
     size_ = std::exchange(other.size_, 0);
     length_ = std::exchange(other.length_, 0);
@@ -62,11 +66,22 @@ FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept
     return *this;
 }
 
-bool FixedRecordFile::open(const std::string& path, int recordLength)
+bool FixedRecordFile::open(const std::string& path, int recordLength, const MemoryFiles* memory)
 {
     close();
     if (path.empty() || recordLength <= 0)
         return false;
+    if (memory) {
+        held_ = memory->find(path);
+        if (!held_)
+            return false;
+        memory_ = memory;
+        path_ = path;
+        size_ = held_->size();
+        length_ = recordLength;
+        count_ = recordCountFor(size_, recordLength);
+        return true;
+    }
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
@@ -88,6 +103,8 @@ void FixedRecordFile::close()
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
+    memory_ = nullptr;
+    held_ = nullptr;
     path_.clear();
     size_ = 0;
     length_ = 0;
@@ -96,12 +113,14 @@ void FixedRecordFile::close()
 
 std::string FixedRecordFile::read(long index)
 {
-    if (fd_ < 0 || index < 1 || index > count_)
+    if (!isOpen() || index < 1 || index > count_)
         return {};
     const std::uintmax_t start = static_cast<std::uintmax_t>(index - 1) * static_cast<std::uintmax_t>(length_);
     if (start >= size_)
         return {};
     const std::uintmax_t available = std::min<std::uintmax_t>(static_cast<std::uintmax_t>(length_), size_ - start);
+    if (held_)
+        return held_->substr(static_cast<size_t>(start), static_cast<size_t>(available));
     std::string bytes(static_cast<size_t>(available), '\0');
     size_t got = 0;
     while (got < bytes.size()) {
@@ -122,11 +141,11 @@ void FixedRecordFile::ignoreCutLastRecord()
         --count_;
 }
 
-LoadedRecord loadRecord(const std::string& path, int recordLength, WhichRecord which)
+LoadedRecord loadRecord(const std::string& path, int recordLength, WhichRecord which, const MemoryFiles* memory)
 {
     LoadedRecord out;
     FixedRecordFile file;
-    if (!file.open(path, recordLength))
+    if (!file.open(path, recordLength, memory))
         return out;
     out.found = true;
     out.count = file.count();

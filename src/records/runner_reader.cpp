@@ -33,7 +33,7 @@ std::string timeText(std::string_view field, std::string_view zeros, std::string
 
 bool vSei::loadLast(const std::string& path)
 {
-    LoadedRecord loaded = loadRecord(path, kSeRecordLength, WhichRecord::Last);
+    LoadedRecord loaded = loadRecord(path, kSeRecordLength, WhichRecord::Last, memory_);
     if (!loaded.found)
         return false;
     record_ = std::move(loaded.bytes);
