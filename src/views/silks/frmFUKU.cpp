@@ -9,9 +9,9 @@
 #include <filesystem>
 
 #include "acquire/jv_link.h"
+#include "base/paced_host.h"
 #include "acquire/jv_race.h"
 #include "base/app_start.h"
-#include "base/download_settings.h"
 #include "base/main_controls.h"
 #include "base/window_placement.h"
 #include "ui/grid_widget.h"
@@ -112,7 +112,8 @@ void frmFUKU::showGrid()
 
 void frmFUKU::listOwners()
 {
-    rows_ = buildOwnerList(masterRoot(), host_);
+    PacedHost paced(host_);  // each owner in panel 2, shown once a time slice
+    rows_ = buildOwnerList(masterRoot(), paced);
     showRows();
 }
 
@@ -128,7 +129,8 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain,
     std::string outcome;
     bool someNotWritten = false;
     {
-        SilksFetch work(jvLink(), host_, masterRoot(), today_(), downloadSettingsFrom(app_.settings).NoWait);
+        PacedHost paced(host_);  // events once a time slice while bitmaps and owners are written
+        SilksFetch work(jvLink(), paced, masterRoot(), today_());
         running_ = &work;
         body(work);
         running_ = nullptr;
