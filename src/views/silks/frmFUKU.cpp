@@ -9,12 +9,12 @@
 #include <filesystem>
 
 #include "acquire/jv_link.h"
-#include "base/paced_host.h"
 #include "acquire/jv_race.h"
 #include "base/app_start.h"
 #include "base/main_controls.h"
+#include "base/paced_host.h"
 #include "base/window_placement.h"
-#include "ui/grid_widget.h"
+#include "ui/grid_view.h"
 #include "ui/window_parts.h"
 #include "views/silks/silks_fetch.h"
 
@@ -59,9 +59,14 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     connect(buttons_[4], &QPushButton::clicked, this, [this] { listOwners(); });
     top->addLayout(row, 0, 0);
 
-    grid_ = new GridWidget;
+    // Thousands of owners: the grid draws the rows in view and holds only their pictures.
+    grid_ = new GridView;
     grid_->setObjectName(QStringLiteral("Grid1"));
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
+    grid_->setPictureSource([this](int id) {
+        const auto at = static_cast<std::size_t>(id - 1);
+        return at < bitmapPaths_.size() ? QPixmap(QString::fromStdString(bitmapPaths_[at])) : QPixmap();
+    });
+    connect(grid_, &GridView::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
     top->addWidget(grid_, 1, 0);
     top->setRowStretch(1, 1);
 
@@ -90,11 +95,10 @@ std::string frmFUKU::masterRoot() const { return app_.settings.roots().master();
 
 void frmFUKU::showRows()
 {
-    GridImages images;
+    bitmapPaths_.assign(rows_.size(), std::string());
     for (const OwnerRow& row : rows_)
-        if (row.hasBitmap)
-            images.insert(row.number, QPixmap(QString::fromStdString(row.bitmapPath)));
-    grid_->setImages(images);
+        if (row.hasBitmap && row.number >= 1 && static_cast<std::size_t>(row.number) <= rows_.size())
+            bitmapPaths_[static_cast<std::size_t>(row.number - 1)] = row.bitmapPath;
     showGrid();
 }
 
@@ -112,7 +116,7 @@ void frmFUKU::showGrid()
 
 void frmFUKU::listOwners()
 {
-    PacedHost paced(host_);  // each owner in panel 2, shown once a time slice
+    PacedHost paced(host_); // each owner in panel 2, shown once a time slice
     rows_ = buildOwnerList(masterRoot(), paced);
     showRows();
 }
@@ -129,7 +133,7 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain,
     std::string outcome;
     bool someNotWritten = false;
     {
-        PacedHost paced(host_);  // events once a time slice while bitmaps and owners are written
+        PacedHost paced(host_); // events once a time slice while bitmaps and owners are written
         SilksFetch work(jvLink(), paced, masterRoot(), today_());
         running_ = &work;
         body(work);
@@ -179,8 +183,7 @@ void frmFUKU::cellClicked(int row, int column)
         return;
     OwnerRow& owner = rows_[static_cast<std::size_t>(row - 1)];
     toggleMark(owner);
-    if (QTableWidgetItem* item = grid_->item(row, column))
-        item->setText(QString::fromStdString(owner.cells[kOwnerMarkColumn]));
+    grid_->setCellText(row, column, owner.cells[kOwnerMarkColumn]);
 }
 
 void frmFUKU::stopWork()

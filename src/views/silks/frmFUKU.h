@@ -15,7 +15,7 @@ class QPushButton;
 
 namespace hoofline {
 
-class GridWidget;
+class GridView;
 class SilksFetch;
 
 class frmFUKU : public ChildWindow {
@@ -46,7 +46,8 @@ private:
     std::function<std::string()> today_;
     std::vector<OwnerRow> rows_;
     std::vector<QPushButton*> buttons_;
-    GridWidget* grid_ = nullptr;
+    GridView* grid_ = nullptr;
+    std::vector<std::string> bitmapPaths_;  // by picture id (the owner's number) - 1
     SilksFetch* running_ = nullptr;
     bool busy_ = false;
 };
