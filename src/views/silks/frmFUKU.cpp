@@ -116,6 +116,9 @@ void frmFUKU::showGrid()
 
 void frmFUKU::listOwners()
 {
+    // The old list goes first: thousands of owners are not held twice.
+    rows_ = {};
+    grid_->setGrid(GridModel{});
     PacedHost paced(host_); // each owner in panel 2, shown once a time slice
     rows_ = buildOwnerList(masterRoot(), paced);
     showRows();
@@ -161,8 +164,9 @@ void frmFUKU::drawSilks(bool onlyUnmarked)
 {
     if (rows_.empty())
         listOwners();
-    const std::vector<OwnerRow> rows = rows_;
-    fetch([&](SilksFetch& work) { work.drawSilks(rows, onlyUnmarked); }, false, false);
+    // The rows stay as they are while the bitmaps are drawn: the buttons and the grid's
+    // clicks wait for the end, and only then is the list built again.
+    fetch([this, onlyUnmarked](SilksFetch& work) { work.drawSilks(rows_, onlyUnmarked); }, false, false);
 }
 
 void frmFUKU::meetingOwners(bool fileOwners)
