@@ -197,6 +197,16 @@ int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
     return openFiles(std::move(found));
 }
 
+fs::path FeedJvLink::sourceOf(const ServedFile& file) const
+{
+    return fs::path(settings_.feedFolder) / file.folder / file.name;
+}
+
+fs::path FeedJvLink::copyOf(const ServedFile& file) const
+{
+    return fs::path(settings_.savePath) / file.folder / file.name;
+}
+
 int FeedJvLink::checkFolders() const
 {
     if (settings_.savePath.empty())
@@ -214,11 +224,12 @@ int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)
     for (const auto& [name, relative] : found) {
         ServedFile& f = files_.emplace_back();
         f.name = name;
-        f.source = fs::path(settings_.feedFolder) / relative / name;
-        f.copy = fs::path(settings_.savePath) / relative / name;
+        f.folder = relative.string();
+        const fs::path source = sourceOf(f);
+        const fs::path copy = copyOf(f);
         std::error_code ec;
-        f.sharedWithFeed = fs::equivalent(f.source, f.copy, ec);
-        bool haveCopy = f.sharedWithFeed || sameSizeFiles(f.copy, f.source);
+        f.sharedWithFeed = fs::equivalent(source, copy, ec);
+        bool haveCopy = f.sharedWithFeed || sameSizeFiles(copy, source);
         // Files that are not kept are read where they lie in the feed.
         f.inPlace = !haveCopy && settings_.saveFlag == 0;
         f.arrived = haveCopy;
@@ -251,7 +262,7 @@ void FeedJvLink::advanceDownload()
         due = std::min<std::int64_t>(downloadCount_, (clock_() - openedAtMs_) / settings_.paceMs);
     while (downloaded_ < due) {
         ServedFile& f = files_[toDownload_[static_cast<size_t>(downloaded_)]];
-        if (!f.inPlace && !fetchBeside(f.source, f.copy)) {
+        if (!f.inPlace && !fetchBeside(sourceOf(f), copyOf(f))) {
             f.copyFailed = true;
             downloadFailed_ = true;
             return;
@@ -304,7 +315,7 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
     if (!f.arrived)
         return -3;
     if (!loaded_) {
-        if (records_.open((f.inPlace ? f.source : f.copy).c_str()) != 0)
+        if (records_.open((f.inPlace ? sourceOf(f) : copyOf(f)).c_str()) != 0)
             return -503;
         damage_ = records_.damage();
         loaded_ = true;
@@ -362,7 +373,7 @@ void FeedJvLink::removeCopy(const ServedFile& file) const
     if (file.sharedWithFeed)
         return; // never remove the feed's own file
     std::error_code ec;
-    fs::remove(file.copy, ec);
+    fs::remove(copyOf(file), ec);
 }
 
 int FeedJvLink::JVClose()

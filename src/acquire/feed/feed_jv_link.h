@@ -75,10 +75,11 @@ public:
     int silksBitmap(const std::string& description, const std::string& bitmapPath) override;
 
 private:
+    // A setup serves tens of thousands of files: each keeps its name and its folder below the
+    // feed (the data spec), and its paths are made when used.
     struct ServedFile {
         std::string name;
-        std::filesystem::path source;
-        std::filesystem::path copy;
+        std::string folder;
         bool needsDownload = false; // no usable copy at open time
         bool arrived = false;       // a usable copy is there
         bool copyFailed = false;
@@ -86,6 +87,8 @@ private:
         bool inPlace = false;        // read from the feed (save flag 0): no copy is made
     };
 
+    std::filesystem::path sourceOf(const ServedFile& file) const;
+    std::filesystem::path copyOf(const ServedFile& file) const;
     // 0, or -211 when no save folder is set, or -503 when the feed folder is not there.
     int checkFolders() const;
     // Starts a request over the files found (name, folder below the feed); -1 when none.
