@@ -83,7 +83,6 @@ DownloadSettings settingsFor(const fs::path& run)
     settings.raceRoot = (run / "RACE/").string();
     settings.masterRoot = (run / "MASTER/").string();
     settings.flashRoot = (run / "ODDS/").string();
-    settings.NoWait = 1;
     settings.raceKinds.fill(true);
     return settings;
 }

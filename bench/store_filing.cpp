@@ -56,7 +56,6 @@ FilingConfig configFor(const fs::path& store)
     c.raceRoot = (store / "RACE/").string();
     c.masterRoot = (store / "MASTER/").string();
     c.flashRoot = (store / "ODDS/").string();
-    c.NoWait = 1;
     return c;
 }
 

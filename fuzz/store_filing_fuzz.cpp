@@ -211,7 +211,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     config.MasterUM = data[1] & 1;
     config.MasterRC = (data[1] >> 1) & 1;
     config.OdzSave = (data[1] >> 2) & 1;
-    config.NoWait = 1;
     {
         testing::ScriptedHost host;
         RecordStore store(config, host, nullptr);

@@ -19,7 +19,6 @@ FilingConfig filingConfigOf(const DownloadSettings& settings)
     c.MasterUM = settings.MasterUM;
     c.MasterRC = settings.MasterRC;
     c.OdzSave = settings.OdzSave;
-    c.NoWait = settings.NoWait;
     return c;
 }
 

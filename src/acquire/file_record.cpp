@@ -17,17 +17,15 @@ namespace {
 struct ProfileRules {
     bool replaceOnEqual;            // a stored record of the same creation date is replaced
     bool skipsPreliminaryRaceData;  // RA and SE of data kind "1" are not filed
-    int singleWaitMs;
-    int copyWaitMs;
     bool silks;                     // BN records get their silks bitmap
 };
 
 // Indexed by FilingProfile.
 constexpr ProfileRules kProfileRules[] = {
-    /* Accumulated  */ {false, true, 1, 10, true},
-    /* RealTimeRace */ {false, true, 1, 10, false},
-    /* Flash        */ {true, false, 10, 10, false},
-    /* Owner        */ {false, false, 10, 10, false},
+    /* Accumulated  */ {false, true, true},
+    /* RealTimeRace */ {false, true, false},
+    /* Flash        */ {true, false, false},
+    /* Owner        */ {false, false, false},
 };
 
 constexpr std::string_view kLineEnd = "\r\n";
@@ -105,12 +103,11 @@ const std::string& RecordStore::rootOf(StoreRoot root) const
 
 std::string RecordStore::pathOf(const StorePath& path) const { return rootOf(path.root) + path.folder + path.name; }
 
-void RecordStore::pause(int milliseconds)
+void RecordStore::pause()
 {
-    if (config_.NoWait == 1)
-        host_.processEvents();
-    else
-        Wait(host_, milliseconds);
+    // Never a sleep: a window's host processes its events here once a time slice has passed
+    // (PacedHost), so that filing runs at the store's speed and the window stays usable.
+    host_.processEvents();
 }
 
 FilingResult RecordStore::reject(std::string text) { return {FilingOutcome::Rejected, {}, std::move(text)}; }
@@ -162,7 +159,7 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
     if (wantsDatedCopy && !nameTarget(StoreFileKind::DatedCopy, record, profile, datedCopy, rejection))
         return rejection;
 
-    pause(rules.singleWaitMs);
+    pause();
     FilingResult result = kind == '0' ? deleteFile(single) : fileSingle(single, record, rules.replaceOnEqual);
     if (result.failed())
         return result;
@@ -172,14 +169,14 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
         if (kind == '0') {
             copy = deleteFile(horseCopy);
         } else {
-            pause(rules.copyWaitMs);
+            pause();
             copy = fileSingle(horseCopy, record, false);
         }
         if (copy.failed())
             return copy;
     }
     if (wantsDatedCopy) {
-        pause(rules.copyWaitMs);
+        pause();
         FilingResult copy = kind == '0' ? deleteFile(datedCopy) : fileSingle(datedCopy, record, false);
         if (copy.failed())
             return copy;

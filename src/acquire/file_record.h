@@ -3,15 +3,16 @@
 // download engine (or one window): it remembers the key of the group file being built and
 // the folders it has already made.
 //
-// The four profiles differ in which ids they file, when a stored record is replaced, how
-// long they pause before writing and which extra files they write:
-//   Accumulated   replace when later; RA/SE of data kind "1" not filed; pauses 1 ms / 10 ms
-//                 (copies); SE per-horse copy, UM and RC dated copies, BN silks bitmap
-//   RealTimeRace  replace when later; RA/SE of data kind "1" not filed; 1 ms / 10 ms;
-//                 SE per-horse copy
-//   Flash         replace when the same or later; 10 ms; group files (weather, .odz, .jra)
-//   Owner         KS, CH, BR, BN only; replace when later; 10 ms
-// A record of data kind "0" deletes its file instead.
+// The four profiles differ in which ids they file, when a stored record is replaced and
+// which extra files they write:
+//   Accumulated   replace when later; RA/SE of data kind "1" not filed; SE per-horse copy,
+//                 UM and RC dated copies, BN silks bitmap
+//   RealTimeRace  replace when later; RA/SE of data kind "1" not filed; SE per-horse copy
+//   Flash         replace when the same or later; group files (weather, .odz, .jra)
+//   Owner         KS, CH, BR, BN only; replace when later
+// A record of data kind "0" deletes its file instead. Before each file written the host
+// may process pending events; nothing sleeps (a window's host paces the events to a time
+// slice, see PacedHost).
 #include <memory>
 #include <optional>
 #include <string>
@@ -34,7 +35,6 @@ struct FilingConfig {
     int MasterUM = 0;  // 1: no dated UM copies ("古い競走馬マスタ削除")
     int MasterRC = 0;  // 1: no dated RC copies ("古いレコードマスタ削除")
     int OdzSave = 0;   // 1: an .odz file keeps only the latest request's records ("最新オッズのみ保存")
-    int NoWait = 0;    // 1: no pause before writing (messages are still processed)
 };
 
 enum class FilingOutcome {
@@ -68,7 +68,8 @@ struct FilingResult {
 
 class RecordStore {
 public:
-    // The host serves the pauses before writing (messages are processed there); the store
+    // The host processes pending events before each write (a window's host on a time
+    // slice, see PacedHost); the store
     // shows nothing itself: a result's message is for its caller to show. jvLink is used for
     // silks bitmaps only and may be null (then none are made).
     RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink = nullptr);
@@ -121,7 +122,7 @@ private:
     FilingResult reject(std::string text);
     FilingResult fail(std::string_view where, const StoreError& error);
     const std::string& rootOf(StoreRoot root) const;
-    void pause(int milliseconds);
+    void pause();
 
     FilingConfig config_;
     UiHost& host_;

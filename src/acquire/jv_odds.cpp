@@ -128,9 +128,7 @@ void JvOdds::readLoop(const std::string& dataSpec, bool allData)
     long long ordinal = 0;
     bool wanted = false;
     for (;;) {
-        host.processEvents();
-        if (settings_.NoWait != 1)
-            host.sleepMs(1);
+        host.processEvents();  // a window's host: once a time slice, never a pause
         if (request_.stopped() || clock_() > deadline)
             break;
         int size = 120000;

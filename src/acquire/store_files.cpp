@@ -90,7 +90,7 @@ off_t wholeLinesLength(StoreIo& io, int fd, off_t size)
     off_t end = size;
     while (end > 0) {
         const off_t begin = std::max<off_t>(0, end - kChunk);
-        chunk.resize(static_cast<std::size_t>(end - begin + 1));  // one byte of overlap for a CR LF across chunks
+        chunk.resize(static_cast<std::size_t>(end - begin + 1)); // one byte of overlap for a CR LF across chunks
         const off_t readEnd = std::min<off_t>(size, end + 1);
         const ssize_t n = io.pread(fd, chunk.data(), static_cast<std::size_t>(readEnd - begin), begin);
         if (n < 0)
@@ -180,7 +180,7 @@ bool isMissing(int err) { return err == ENOENT || err == ENOTDIR; }
 // A folder is put behind a descriptor of its own from its third use among the recent ones.
 constexpr unsigned kUsesForDescriptor = 3;
 constexpr std::size_t kRecentFolders = 4;
-constexpr std::size_t kFirstReadSize = 128 * 1024;  // larger than any record
+constexpr std::size_t kFirstReadSize = 128 * 1024; // larger than any record
 
 // The run's marker below `root`, held locked by `fd`. It is created close-on-exec (a program
 // the application starts must not inherit the lock) and locked under a draft name before it
@@ -197,9 +197,9 @@ bool createRunMarker(const std::string& root, std::string& path, int& fd)
             const int err = errno;
             ::close(made);
             if (err == EWOULDBLOCK)
-                continue;  // a sweep holds the draft and removes it
+                continue; // a sweep holds the draft and removes it
             ::unlink(draft.c_str());
-            return false;  // no locks on this file system: a marker would mean nothing
+            return false; // no locks on this file system: a marker would mean nothing
         }
         // Renamed without replacing another run's marker of the same name; where the file
         // system cannot rename so, a second link and the draft's removal do the same.
@@ -215,7 +215,7 @@ bool createRunMarker(const std::string& root, std::string& path, int& fd)
             return true;
         }
         ::close(made);
-        if (err != EEXIST && err != ENOENT)  // ENOENT: a sweep removed the draft first
+        if (err != EEXIST && err != ENOENT) // ENOENT: a sweep removed the draft first
             return false;
     }
     return false;
@@ -276,7 +276,7 @@ void StoreFiles::markRootOf(const std::string& folder)
         --unmarked_;
         ensureFolder(m.root);
         if (!createRunMarker(m.root, m.path, m.fd))
-            m.path = "-";  // no marker (the write that follows reports a root it cannot write to)
+            m.path = "-"; // no marker (the write that follows reports a root it cannot write to)
         return;
     }
 }
@@ -412,7 +412,6 @@ int StoreFiles::openIn(const std::string& folder, std::string_view name, int fla
         // made: make it again, and when that fails say why (a root without write permission
         // is no missing file).
         forgetDescriptors(folder, where.marker);
-        knownFolders_.erase(folder);
         lastKnownFolder_.clear();
         if (const int err = ensureFolderError(folder)) {
             errno = err;
@@ -434,7 +433,7 @@ StoreError StoreFiles::readOpen(int fdValue, std::string_view& bytes)
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            return StoreError::fromErrno(errno);  // a folder in the file's place reads as EISDIR
+            return StoreError::fromErrno(errno); // a folder in the file's place reads as EISDIR
         }
         used += static_cast<std::size_t>(n);
         // A read of a regular file comes back short only at its end.
@@ -459,7 +458,6 @@ StoreError StoreFiles::read(const std::string& folder, std::string_view name, bo
 
 StoreError StoreFiles::writeTemp(const std::string& folder, std::string_view name, FileBytes bytes, Place& where)
 {
-    ensureFolder(folder);
     const int fdValue = openIn(folder, std::string(".").append(name).append(tempSuffix_),
                                O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, true, where);
     if (fdValue < 0)
@@ -501,7 +499,6 @@ StoreError StoreFiles::createOrRead(const std::string& folder, std::string_view 
 {
     existed = false;
     stored = {};
-    ensureFolder(folder);
     Place where;
     // Where records come again, most files exist: opening one to read costs less than failing
     // to create it first.
@@ -543,7 +540,6 @@ StoreError StoreFiles::createOrRead(const std::string& folder, std::string_view 
 
 StoreError StoreFiles::append(const std::string& folder, std::string_view name, std::string_view bytes)
 {
-    ensureFolder(folder);
     Place where;
     Fd fd(*io_, openIn(folder, name, O_RDWR | O_CREAT | O_CLOEXEC, true, where));
     if (fd.get() < 0)
@@ -561,7 +557,7 @@ StoreError StoreFiles::append(const std::string& folder, std::string_view name, 
         return StoreError::fromErrno(errno);
     int err = pwriteAll(*io_, fd.get(), bytes, keep);
     if (err) {
-        io_->ftruncate(fd.get(), keep);  // whatever part of the line reached the file goes again
+        io_->ftruncate(fd.get(), keep); // whatever part of the line reached the file goes again
         return StoreError::fromErrno(err);
     }
     if (const int closeErr = fd.close()) {
@@ -595,16 +591,12 @@ void StoreFiles::ensureFolder(const std::string& folder) { ensureFolderError(fol
 
 int StoreFiles::ensureFolderError(const std::string& folder)
 {
-    // Records come in runs of one folder: the last one needs no hashing.
-    if (folder == lastKnownFolder_ || knownFolders_.count(folder) != 0) {
-        lastKnownFolder_ = folder;
+    // Records come in runs of one folder: the last one made is not made again.
+    if (folder == lastKnownFolder_)
         return 0;
-    }
     const int err = makeFolder(folder);
-    if (err == 0) {
-        knownFolders_.insert(folder);
+    if (err == 0)
         lastKnownFolder_ = folder;
-    }
     return err;
 }
 

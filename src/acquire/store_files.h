@@ -1,6 +1,9 @@
 #pragma once
 // File operations of the record store. The store holds millions of small files, so each
-// operation does the fewest system calls it can: folders known to exist are remembered, files
+// operation does the fewest system calls it can: a file is created or opened in its folder
+// as if the folder existed, and only when that fails for a missing folder is the folder made
+// (nothing is kept per folder, so a run holds as little for a store of millions of files as
+// for a small one), files
 // are opened relative to a descriptor of their root or of a folder in steady use (a short path
 // to look up), a stored file is read with one read into a buffer kept from call to call, and
 // where the records come again (this week's and real-time data) a file is looked for before
@@ -21,7 +24,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <vector>
 
 #include "acquire/store_error.h"
@@ -31,7 +33,7 @@ namespace hoofline {
 
 // The bytes of a file in two pieces (a record and its line end), written with one call.
 struct FileBytes {
-    FileBytes(std::string_view whole) : first(whole) {}  // NOLINT: a whole file is one piece
+    FileBytes(std::string_view whole) : first(whole) {} // NOLINT: a whole file is one piece
     FileBytes(std::string_view a, std::string_view b) : first(a), second(b) {}
     std::string_view first;
     std::string_view second;
@@ -98,15 +100,15 @@ public:
 private:
     struct Marker {
         std::string root;
-        std::string path;  // empty until the first write below the root
+        std::string path; // empty until the first write below the root
         int fd = -1;
-        int dirFd = -1;    // the root folder, opened on first use (-1: not open)
+        int dirFd = -1; // the root folder, opened on first use (-1: not open)
     };
     // A folder written to lately. Its own descriptor is opened once it is used a few times,
     // so that a race day's many files are opened by their names alone.
     struct RecentFolder {
         std::string folder;
-        int marker = -1;   // index of its root's marker, -1 when below no root
+        int marker = -1; // index of its root's marker, -1 when below no root
         int dirFd = -1;
         unsigned uses = 0;
         unsigned long lastUse = 0;
@@ -116,7 +118,7 @@ private:
     struct Place {
         int dir = AT_FDCWD;
         int marker = -1;
-        int recent = -1;   // index in recent_ when dir is that folder's descriptor
+        int recent = -1; // index in recent_ when dir is that folder's descriptor
     };
 
     const std::string& join(const std::string& folder, std::string_view name);
@@ -142,18 +144,17 @@ private:
     void closeDescriptors();
 
     std::unique_ptr<StoreIo> io_;
-    std::unordered_set<std::string> knownFolders_;
-    std::string lastKnownFolder_;
+    std::string lastKnownFolder_; // the folder ensureFolder made or found last
     std::vector<Marker> markers_;
-    std::size_t unmarked_ = 0;  // roots without a marker yet
+    std::size_t unmarked_ = 0; // roots without a marker yet
     std::vector<RecentFolder> recent_;
     unsigned long useClock_ = 0;
-    bool expectStored_ = false;  // the last file looked for existed: read before creating
+    bool expectStored_ = false; // the last file looked for existed: read before creating
     std::string path_;
     std::string relative_;
     std::string tempRelative_;
     std::string tempSuffix_;
-    std::string readBuffer_;  // only grows: no zero-filling for every file read
+    std::string readBuffer_; // only grows: no zero-filling for every file read
 };
 
 // What a run killed while writing below `root` can have left there, swept when no run holds a

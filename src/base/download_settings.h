@@ -17,7 +17,8 @@ struct DownloadSettings {
     int MasterUM = 0;
     int MasterRC = 0;
     int OdzSave = 0;
-    int NoWait = 0;  // [Option] NoWait = 1: no pauses before writing and between reads
+    int NoWait = 0;  // [Option] NoWait = 1: events only, never a pause (filing no longer pauses
+                     // either way: a window processes its events once a time slice)
     std::array<bool, 18> raceKinds{};   // [RACE] 0SIKI..17SIKI
     std::array<bool, 14> flashKinds{};  // [Odds] 0SIKI..13SIKI
 };

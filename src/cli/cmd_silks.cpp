@@ -63,7 +63,7 @@ CommandInfo silksCommand()
         owners->excludes(silks);
         auto runFetch = downloadCommand(*fetch, global, [args](DownloadContext& context, ConsoleHost& host) {
             const std::string master = context.settings.masterRoot;
-            SilksFetch work(*context.link, host, master, todayText(), context.settings.NoWait);
+            SilksFetch work(*context.link, host, master, todayText());
             if (args->meetingOwners || args->meetingSilks) {
                 work.meetingOwners(args->meetingOwners);
             } else {

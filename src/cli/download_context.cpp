@@ -66,7 +66,6 @@ std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, 
         host.message("cannot create the settings file " + SettingsFilePath(c.programFolder).string(), MessageIcon::Error);
         return std::nullopt;
     }
-    c.settings.NoWait = 1;  // bulk loads from the command line run without the window's pauses
     if (withLink) {
         c.link = makeJvLink(c.programFolder.string(), global.feed);
         const int r = c.link->JvInit(SoftwareId(SettingsFilePath(c.programFolder)));

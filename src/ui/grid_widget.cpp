@@ -5,38 +5,13 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 
 #include "base/twips.h"
+#include "ui/grid_cell_delegate.h"
 
 namespace hoofline {
 
 namespace {
-
-constexpr double kCellPaddingPixels = 2;
-
-// Draws the items with the printer's cell rules: the picture where the cell places it (not
-// beside the text, as Qt's decoration goes) and text lines as they are, not wrapped.
-class GridCellDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const bool selected = option.state.testFlag(QStyle::State_Selected);
-        CellLook look;
-        look.text = index.data(Qt::DisplayRole).toString();
-        look.font = index.data(Qt::FontRole).value<QFont>();
-        look.fore = selected ? option.palette.color(QPalette::HighlightedText)
-                             : index.data(Qt::ForegroundRole).value<QBrush>().color();
-        look.textAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
-        look.picture = index.data(Qt::DecorationRole).value<QPixmap>();
-        look.pictureAlignment = Qt::Alignment(index.data(GridWidget::PictureAlignmentRole).toInt());
-        const QBrush back = index.data(Qt::BackgroundRole).value<QBrush>();
-        painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : back);
-        paintCellContent(*painter, option.rect, look, kCellPaddingPixels, 1.0);
-    }
-};
 
 // How near a grid line the pointer grabs it, and the smallest size a drag leaves.
 constexpr int kEdgeGrabPixels = 3;

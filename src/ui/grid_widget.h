@@ -4,6 +4,7 @@
 // whole rows and reports a double-clicked row.
 #include <QTableWidget>
 
+#include "ui/grid_cell_delegate.h"
 #include "ui/grid_cell_painter.h"
 #include "views/grid/grid_model.h"
 
@@ -13,7 +14,7 @@ class GridWidget : public QTableWidget {
     Q_OBJECT
 public:
     // Item data beside Qt's roles: the picture's alignment in its cell (a Qt::Alignment).
-    static constexpr int PictureAlignmentRole = Qt::UserRole + 1;
+    static constexpr int PictureAlignmentRole = kPictureAlignmentRole;
 
     explicit GridWidget(QWidget* parent = nullptr);
 

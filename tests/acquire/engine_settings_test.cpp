@@ -1,5 +1,5 @@
-// What the engines take from the settings file, and the NoWait key that lets bulk loads run
-// without the pauses before writing.
+// What the engines take from the settings file; the NoWait key, whatever it says, never
+// makes a download pause.
 #include <gtest/gtest.h>
 
 #include "acquire/jv_diff.h"
@@ -49,7 +49,7 @@ TEST_F(EngineSettingsTest, ReadsRootsOptionsAndNoWait)
     EXPECT_FALSE(s.flashKinds[0]);
 }
 
-TEST_F(EngineSettingsTest, NoWaitSkipsThePausesOfTheDownloads)
+TEST_F(EngineSettingsTest, NeitherNoWaitValuePausesTheDownloads)
 {
     for (int noWait : {0, 1}) {
         settings.NoWait = noWait;
@@ -63,14 +63,16 @@ TEST_F(EngineSettingsTest, NoWaitSkipsThePausesOfTheDownloads)
         link.reads = {ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "01"), "A.jvd"),
                       ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "A.jvd")};
         JvDIFF(link, host, settings, run / "Hoofline.log").JvOpen("", "19860101000000", "19860101000000", "RACE", 4);
-        EXPECT_EQ(host.sleptMs, noWait ? 0 : 2) << "one 1 ms pause per race record";
+        EXPECT_EQ(host.sleptMs, 0);
+        EXPECT_GE(host.processEventsCalls, 2) << "events before each record";
 
         ScriptedHost oddsHost;
         TimedJvLink oddsLink;
         oddsLink.reads = {ScriptedJvLink::record(raRecord("20240110"), "B.jvd")};
         JvOdds(oddsLink, oddsHost, settings).JvOpen("0B12", "20240113", 0);
         EXPECT_TRUE(fs::exists(run / "ODDS/2024/20240113/RA202401130611.txt"));
-        EXPECT_EQ(oddsHost.sleptMs, noWait ? 0 : 12) << "1 ms per turn of the loop, 10 ms before writing";
+        EXPECT_EQ(oddsHost.sleptMs, 0);
+        EXPECT_GE(oddsHost.processEventsCalls, 1);
     }
 }
 

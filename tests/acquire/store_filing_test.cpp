@@ -198,41 +198,32 @@ TEST_F(StoreFiling, DatedMasterCopiesAreGovernedByTheirSettings)
     EXPECT_FALSE(exists(rcDatedRight));
 }
 
-TEST_F(StoreFiling, PausesBeforeWritingAsTheProfileSays)
+// Before each file written (the single file and each copy) the host may process events, so
+// that a window answers between files; nothing sleeps, whatever the profile.
+TEST_F(StoreFiling, ProcessesEventsBeforeEachFileWrittenAndNeverSleeps)
 {
     struct Case {
         const char* what;
         RecordBuilder record;
         P profile;
-        long long sleptMs;
+        int events;
     };
     const std::vector<Case> cases = {
         {"RA accumulated", raceDayRecord("RA", "2", "20240115"), P::Accumulated, 1},
-        {"SE with its copy", runner("7", "20240115"), P::Accumulated, 11},
-        {"UM with its dated copy", horseMaster("1", "20240115"), P::Accumulated, 11},
-        {"SE real-time", runner("7", "20240116"), P::RealTimeRace, 11},
-        {"RA flash", raceDayRecord("RA", "2", "20240115"), P::Flash, 10},
-        {"KS owner", masterRecord("KS", "1", "20240115", "01234"), P::Owner, 10},
+        {"SE with its copy", runner("7", "20240115"), P::Accumulated, 2},
+        {"UM with its dated copy", horseMaster("1", "20240115"), P::Accumulated, 2},
+        {"SE real-time", runner("7", "20240116"), P::RealTimeRace, 2},
+        {"RA flash", raceDayRecord("RA", "2", "20240115"), P::Flash, 1},
+        {"KS owner", masterRecord("KS", "1", "20240115", "01234"), P::Owner, 1},
         {"not filed", raceDayRecord("WH", "1", "20240115"), P::Accumulated, 0},
     };
     for (const Case& c : cases) {
-        host.sleptMs = 0;
         const int before = host.processEventsCalls;
         file(c.record, c.profile);
-        EXPECT_EQ(host.sleptMs, c.sleptMs) << c.what;
-        if (c.sleptMs > 0) {
-            EXPECT_GT(host.processEventsCalls, before) << c.what;
-        }
+        EXPECT_EQ(host.processEventsCalls - before, c.events) << c.what;
     }
-
-    noWait = 1;
-    reopen();
-    host.sleptMs = 0;
-    const int before = host.processEventsCalls;
-    file(runner("7", "20240120"), P::Accumulated);
     EXPECT_EQ(host.sleptMs, 0);
-    EXPECT_GT(host.processEventsCalls, before);  // messages are still processed
-    EXPECT_EQ(contents(kSeHorseFile), line(runner("7", "20240120")));
+    EXPECT_EQ(contents(kSeHorseFile), line(runner("7", "20240116")));
 }
 
 TEST_F(StoreFiling, SilksBitmapIsAskedOnceForAnOwnerWithColours)

@@ -59,8 +59,6 @@ fs::path StoreGeneratedFeed::feed_;
 
 TEST_F(StoreGeneratedFeed, EveryProfileFilesTheGeneratedDataWithoutComplaint)
 {
-    noWait = 1;
-    reopen();
     // The newest record of each race-detail key, by the rule "a later creation date replaces".
     std::map<std::string, std::string> newestRa;
     std::size_t filed = 0;

@@ -67,7 +67,6 @@ protected:
         c.MasterUM = masterUM;
         c.MasterRC = masterRC;
         c.OdzSave = odzSave;
-        c.NoWait = noWait;
         return c;
     }
     // A new store object with the current settings (a new request).
@@ -114,7 +113,6 @@ protected:
     int masterUM = 0;
     int masterRC = 0;
     int odzSave = 0;
-    int noWait = 0;
 };
 
 } // namespace hoofline::testing

@@ -5,15 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QtTest>
 
 #include "base/settings_file.h"
 #include "base/text_ops.h"
-#include "ui/grid_widget.h"
+#include "season_store_support.h"
+#include "ui/grid_view.h"
 #include "ui/message_box.h"
 #include "views/silks/frmFUKU.h"
-#include "season_store_support.h"
 #include "window_test_support.h"
 
 using namespace hoofline;
@@ -22,17 +21,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void clickCell(QTableWidget* grid, int row, int column)
+void clickCell(GridView* grid, int row, int column)
 {
-    grid->scrollToItem(grid->item(row, column));
-    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(grid->item(row, column)).center());
+    const QModelIndex cell = grid->model()->index(row, column);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
 }
 
-QStringList columnTexts(QTableWidget* grid, int column)
+QStringList columnTexts(GridView* grid, int column)
 {
     QStringList texts;
     for (int r = 1; r < grid->rowCount(); ++r)
-        texts << grid->item(r, column)->text();
+        texts << grid->text(r, column);
     return texts;
 }
 
@@ -57,13 +57,16 @@ class FrmFukuTest : public QObject {
                 setUpSpecs(home, {"DIFN"});
             }
         }
-        void open() { OpenWindow<frmFUKU>::open([] { return std::string("20240113"); }); }
-        GridWidget* grid() const { return w->findChild<GridWidget*>("Grid1"); }
+        void open()
+        {
+            OpenWindow<frmFUKU>::open([] { return std::string("20240113"); });
+        }
+        GridView* grid() const { return w->findChild<GridView*>("Grid1"); }
         fs::path bn() const { return fs::path(home.app->settings.roots().master()) / "BN"; }
         int row(const std::string& code) const
         {
             for (int r = 1; r < grid()->rowCount(); ++r)
-                if (grid()->item(r, 1)->text().toStdString() == code)
+                if (grid()->text(r, 1).toStdString() == code)
                     return r;
             return -1;
         }
@@ -99,8 +102,9 @@ private slots:
         QVERIFY(panel(t.w, 2).startsWith("保存先："));
 
         // The setup drew every owner's silks; one is taken away.
-        const int owners = static_cast<int>(std::count_if(fs::directory_iterator(t.bn()), fs::directory_iterator(),
-                                                          [](const auto& e) { return e.path().extension() == ".txt"; }));
+        const int owners =
+            static_cast<int>(std::count_if(fs::directory_iterator(t.bn()), fs::directory_iterator(),
+                                           [](const auto& e) { return e.path().extension() == ".txt"; }));
         QVERIFY(owners > 10);
         std::string code;
         for (const auto& e : fs::directory_iterator(t.bn()))
@@ -112,24 +116,23 @@ private slots:
         button(t.w, "Command5")->click();
         QTRY_COMPARE(t.grid()->rowCount(), owners + 1);
         QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(owners));
-        QCOMPARE(t.grid()->item(0, 11)->text(), QString("取得"));
+        QCOMPARE(t.grid()->text(0, 11), QString("取得"));
         const int r = t.row(code);
         QVERIFY(r > 0);
-        QCOMPARE(t.grid()->item(r, 11)->text(), QString());
-        QVERIFY(t.grid()->item(r, 3)->data(Qt::DecorationRole).value<QPixmap>().isNull());
+        QCOMPARE(t.grid()->text(r, 11), QString());
+        QVERIFY(t.grid()->picture(r, 3).isNull());
         const int other = r == 1 ? 2 : 1;
-        QCOMPARE(t.grid()->item(other, 11)->text(), QString("○"));
-        QVERIFY(!t.grid()->item(other, 3)->data(Qt::DecorationRole).value<QPixmap>().isNull());
-        QVERIFY(t.grid()->item(other, 4)->text().endsWith("万"));
+        QCOMPARE(t.grid()->text(other, 11), QString("○"));
+        QVERIFY(!t.grid()->picture(other, 3).isNull());
+        QVERIFY(t.grid()->text(other, 4).endsWith("万"));
 
         // "未取得": only the unmarked owner's silks are drawn.
-        const auto before = fs::last_write_time(t.bn() / ("BN" + t.grid()->item(other, 1)->text().toStdString() + ".bmp"));
+        const auto before = fs::last_write_time(t.bn() / ("BN" + t.grid()->text(other, 1).toStdString() + ".bmp"));
         button(t.w, "Command2")->click();
         QTRY_VERIFY(fs::exists(t.bn() / ("BN" + code + ".bmp")));
-        QCOMPARE(t.grid()->item(t.row(code), 11)->text(), QString("○"));
-        QVERIFY(!t.grid()->item(t.row(code), 3)->data(Qt::DecorationRole).value<QPixmap>().isNull());
-        QCOMPARE(fs::last_write_time(t.bn() / ("BN" + t.grid()->item(other, 1)->text().toStdString() + ".bmp")),
-                 before);
+        QCOMPARE(t.grid()->text(t.row(code), 11), QString("○"));
+        QVERIFY(!t.grid()->picture(t.row(code), 3).isNull());
+        QCOMPARE(fs::last_write_time(t.bn() / ("BN" + t.grid()->text(other, 1).toStdString() + ".bmp")), before);
         QVERIFY(message_script::shown().empty());
     }
 
@@ -143,10 +146,10 @@ private slots:
 
         // A click on "取得" toggles the mark.
         clickCell(t.grid(), 1, 11);
-        QCOMPARE(t.grid()->item(1, 11)->text(), QString());
+        QCOMPARE(t.grid()->text(1, 11), QString());
         QCOMPARE(t.w->rows()[0].cells[11], std::string());
         clickCell(t.grid(), 1, 11);
-        QCOMPARE(t.grid()->item(1, 11)->text(), QString("○"));
+        QCOMPARE(t.grid()->text(1, 11), QString("○"));
 
         // A click on the header sorts by that column, ascending.
         clickCell(t.grid(), 0, 1);
@@ -160,7 +163,7 @@ private slots:
             QVERIFY(prizes[i - 1].chopped(1).toLongLong() <= prizes[i].chopped(1).toLongLong());
 
         // Button 4: the meeting's silks only; an owner record taken away stays away.
-        const std::string code = t.grid()->item(1, 1)->text().toStdString();
+        const std::string code = t.grid()->text(1, 1).toStdString();
         fs::remove(t.bn() / ("BN" + code + ".txt"));
         fs::remove(t.bn() / ("BN" + code + ".bmp"));
         const int listed = t.grid()->rowCount();
@@ -193,24 +196,24 @@ private slots:
         auto* filter = t.w->findChild<QLineEdit*>("TextFilter");
         QVERIFY(filter);
         // The last owner by its written name (the name's line of "馬主"), then by its code.
-        const QString cell = t.grid()->item(owners, 2)->text();
+        const QString cell = t.grid()->text(owners, 2);
         const QString name = cell.split('\n').last();
-        const QString code = t.grid()->item(owners, 1)->text();
+        const QString code = t.grid()->text(owners, 1);
         typeText(filter, name.left(2));
         QVERIFY(t.grid()->rowCount() - 1 < owners);
         for (int r = 1; r < t.grid()->rowCount(); ++r)
-            QVERIFY2(t.grid()->item(r, 2)->text().contains(name.left(2)), qPrintable(t.grid()->item(r, 2)->text()));
+            QVERIFY2(t.grid()->text(r, 2).contains(name.left(2)), qPrintable(t.grid()->text(r, 2)));
         QVERIFY(t.row(code.toStdString()) > 0);
         saveScreenshot(*t.w, QStringLiteral("frmFUKU-filter"));
         filter->clear();
         typeText(filter, QString::fromStdString(ToWide(code.toStdString())));
         QCOMPARE(t.grid()->rowCount(), 2);
-        QCOMPARE(t.grid()->item(1, 1)->text(), code);
+        QCOMPARE(t.grid()->text(1, 1), code);
         QCOMPARE(t.w->rows().back().code(), code.toStdString());
         const std::string mark = t.w->rows().back().cells[11];
         clickCell(t.grid(), 1, 11);
         QVERIFY(t.w->rows().back().cells[11] != mark);
-        QCOMPARE(t.grid()->item(1, 11)->text().toStdString(), t.w->rows().back().cells[11]);
+        QCOMPARE(t.grid()->text(1, 11).toStdString(), t.w->rows().back().cells[11]);
         filter->clear();
         QCOMPARE(t.grid()->rowCount(), owners + 1);
     }

@@ -41,7 +41,7 @@ void fileMeetingDay(const TestHome& home)
 {
     const StoreRoots& roots = home.app->settings.roots();
     ScriptedHost host;
-    RecordStore store(FilingConfig{roots.race(), roots.master(), roots.flash(), 0, 0, 0, 1}, host);
+    RecordStore store(FilingConfig{roots.race(), roots.master(), roots.flash(), 0, 0, 0}, host);
     std::vector<std::pair<fs::path, FilingProfile>> files;
     for (const auto& e : fs::recursive_directory_iterator(home.feed)) {
         const std::string path = e.path().string();

@@ -10,6 +10,7 @@
 #include "base/app_paths.h"
 #include "base/download_settings.h"
 #include "base/settings_file.h"
+#include "base/ui_host.h"
 #include "window_test_support.h"
 
 namespace hoofline::testing {

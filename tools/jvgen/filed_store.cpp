@@ -72,7 +72,6 @@ void fileFeedIntoStore(const fs::path& feed, const StoreRoots& roots)
     config.raceRoot = roots.race();
     config.masterRoot = roots.master();
     config.flashRoot = roots.flash();
-    config.NoWait = 1;
     RecordStore accumulated(config, host);
     for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"})
         fileFolder(feed / spec, accumulated, FilingProfile::Accumulated);

@@ -22,24 +22,18 @@ bool allDigits(const std::string& s)
     return std::all_of(s.begin(), s.end(), [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
-int number(const std::string& s, size_t pos, size_t len)
-{
-    return std::stoi(s.substr(pos, len));
-}
+int number(const std::string& s, size_t pos, size_t len) { return std::stoi(s.substr(pos, len)); }
 
 bool isValidFromTime(const std::string& t)
 {
     if (t.size() != 14 || !allDigits(t))
         return false;
     int month = number(t, 4, 2), day = number(t, 6, 2);
-    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && number(t, 8, 2) < 24 &&
-           number(t, 10, 2) < 60 && number(t, 12, 2) < 60;
+    return month >= 1 && month <= 12 && day >= 1 && day <= 31 && number(t, 8, 2) < 24 && number(t, 10, 2) < 60 &&
+           number(t, 12, 2) < 60;
 }
 
-bool isValidKey(const std::string& key)
-{
-    return (key.size() == 8 || key.size() == 12) && allDigits(key);
-}
+bool isValidKey(const std::string& key) { return (key.size() == 8 || key.size() == 12) && allDigits(key); }
 
 // The feed files of one folder; `relative` is the folder below the feed (and below the save
 // folder for the copies).
@@ -130,10 +124,7 @@ FeedJvLink::FeedJvLink(FeedSettings settings, fs::path settingsFolder, Clock clo
 {
 }
 
-void FeedJvLink::setSettingsDialogHook(SettingsDialogHook hook)
-{
-    dialogHook() = std::move(hook);
-}
+void FeedJvLink::setSettingsDialogHook(SettingsDialogHook hook) { dialogHook() = std::move(hook); }
 
 int FeedJvLink::JvInit(const std::string& softwareId)
 {
@@ -149,8 +140,8 @@ int FeedJvLink::JvInit(const std::string& softwareId)
     return 0;
 }
 
-int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime, int option,
-                       int& readCount, int& downloadCount, std::string& lastFileTimestamp)
+int FeedJvLink::JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount,
+                       int& downloadCount, std::string& lastFileTimestamp)
 {
     readCount = 0;
     downloadCount = 0;
@@ -206,10 +197,20 @@ int FeedJvLink::JVRTOpen(const std::string& dataSpec, const std::string& key)
     return openFiles(std::move(found));
 }
 
+fs::path FeedJvLink::sourceOf(const ServedFile& file) const
+{
+    return fs::path(settings_.feedFolder) / file.folder / file.name;
+}
+
+fs::path FeedJvLink::copyOf(const ServedFile& file) const
+{
+    return fs::path(settings_.savePath) / file.folder / file.name;
+}
+
 int FeedJvLink::checkFolders() const
 {
     if (settings_.savePath.empty())
-        return -211;  // no save folder set: copies would land in the working folder
+        return -211; // no save folder set: copies would land in the working folder
     return isFolder(settings_.feedFolder) ? 0 : -503;
 }
 
@@ -223,11 +224,12 @@ int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)
     for (const auto& [name, relative] : found) {
         ServedFile& f = files_.emplace_back();
         f.name = name;
-        f.source = fs::path(settings_.feedFolder) / relative / name;
-        f.copy = fs::path(settings_.savePath) / relative / name;
+        f.folder = relative.string();
+        const fs::path source = sourceOf(f);
+        const fs::path copy = copyOf(f);
         std::error_code ec;
-        f.sharedWithFeed = fs::equivalent(f.source, f.copy, ec);
-        bool haveCopy = f.sharedWithFeed || sameSizeFiles(f.copy, f.source);
+        f.sharedWithFeed = fs::equivalent(source, copy, ec);
+        bool haveCopy = f.sharedWithFeed || sameSizeFiles(copy, source);
         // Files that are not kept are read where they lie in the feed.
         f.inPlace = !haveCopy && settings_.saveFlag == 0;
         f.arrived = haveCopy;
@@ -242,10 +244,8 @@ int FeedJvLink::openFiles(std::vector<std::pair<std::string, fs::path>> found)
     downloaded_ = 0;
     current_ = 0;
     loaded_ = false;
-    content_ = {};
-    records_.clear();
+    records_.close();
     damage_ = 0;
-    nextRecord_ = 0;
     switchPending_ = false;
     recordDelivered_ = false;
     currentName_.clear();
@@ -262,7 +262,7 @@ void FeedJvLink::advanceDownload()
         due = std::min<std::int64_t>(downloadCount_, (clock_() - openedAtMs_) / settings_.paceMs);
     while (downloaded_ < due) {
         ServedFile& f = files_[toDownload_[static_cast<size_t>(downloaded_)]];
-        if (!f.inPlace && !fetchBeside(f.source, f.copy)) {
+        if (!f.inPlace && !fetchBeside(sourceOf(f), copyOf(f))) {
             f.copyFailed = true;
             downloadFailed_ = true;
             return;
@@ -315,23 +315,20 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
     if (!f.arrived)
         return -3;
     if (!loaded_) {
-        if (reader_.read((f.inPlace ? f.source : f.copy).c_str(), content_) != 0)
+        if (records_.open((f.inPlace ? sourceOf(f) : copyOf(f)).c_str()) != 0)
             return -503;
-        std::vector<std::string_view> views;
-        damage_ = splitFeedRecords(content_, views);
-        records_.clear();
-        for (std::string_view v : views)
-            records_.emplace_back(static_cast<size_t>(v.data() - content_.data()), v.size());
-        nextRecord_ = 0;
+        damage_ = records_.damage();
         loaded_ = true;
     }
     if (damage_ != 0)
         return damage_;
-    const auto [offset, length] = records_[nextRecord_++];
-    record.assign(content_.substr(offset, length));
+    std::string_view next;
+    if (!records_.next(next))
+        return -402; // the file changed since it was checked
+    record.assign(next);
     size = static_cast<int>(record.size());
     recordDelivered_ = true;
-    if (nextRecord_ == records_.size())
+    if (records_.atEnd())
         finishFile(/*announceNext*/ true);
     return size;
 }
@@ -339,10 +336,8 @@ int FeedJvLink::nextRecord(std::string& record, int& size, std::string& fileName
 void FeedJvLink::finishFile(bool announceNext)
 {
     loaded_ = false;
-    content_ = {};
-    records_.clear();
+    records_.close();
     damage_ = 0;
-    nextRecord_ = 0;
     ++current_;
     switchPending_ = announceNext && current_ < files_.size();
 }
@@ -360,10 +355,7 @@ int FeedJvLink::skipFile()
     return 0;
 }
 
-std::string FeedJvLink::currentFileTimestamp() const
-{
-    return feedFileTimestamp(currentName_);
-}
+std::string FeedJvLink::currentFileTimestamp() const { return feedFileTimestamp(currentName_); }
 
 int FeedJvLink::JVFileDelete(const std::string& fileName)
 {
@@ -379,9 +371,9 @@ int FeedJvLink::JVFileDelete(const std::string& fileName)
 void FeedJvLink::removeCopy(const ServedFile& file) const
 {
     if (file.sharedWithFeed)
-        return;  // never remove the feed's own file
+        return; // never remove the feed's own file
     std::error_code ec;
-    fs::remove(file.copy, ec);
+    fs::remove(copyOf(file), ec);
 }
 
 int FeedJvLink::JVClose()
@@ -391,8 +383,7 @@ int FeedJvLink::JVClose()
             removeCopy(f);
     open_ = false;
     loaded_ = false;
-    content_ = {};
-    records_.clear();
+    records_.close();
     switchPending_ = false;
     recordDelivered_ = false;
     return 0;
@@ -412,20 +403,11 @@ int FeedJvLink::settingsDialog()
     return 0;
 }
 
-std::string FeedJvLink::savePath() const
-{
-    return settings_.savePath;
-}
+std::string FeedJvLink::savePath() const { return settings_.savePath; }
 
-int FeedJvLink::saveFlag() const
-{
-    return settings_.saveFlag;
-}
+int FeedJvLink::saveFlag() const { return settings_.saveFlag; }
 
-std::string FeedJvLink::version() const
-{
-    return kVersion;
-}
+std::string FeedJvLink::version() const { return kVersion; }
 
 int FeedJvLink::silksBitmap(const std::string& description, const std::string& bitmapPath)
 {

@@ -33,9 +33,9 @@
 #include <utility>
 #include <vector>
 
+#include "acquire/feed/feed_file.h"
 #include "acquire/feed/feed_settings.h"
 #include "acquire/jv_link.h"
-#include "base/whole_file.h"
 
 namespace hoofline {
 
@@ -58,8 +58,8 @@ public:
     void setSettings(const FeedSettings& settings) { settings_ = settings; }
 
     int JvInit(const std::string& softwareId) override;
-    int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option,
-               int& readCount, int& downloadCount, std::string& lastFileTimestamp) override;
+    int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount, int& downloadCount,
+               std::string& lastFileTimestamp) override;
     int JVRTOpen(const std::string& dataSpec, const std::string& key) override;
     int JVStatus() override;
     int JvRead(std::string& record, int& size, std::string& fileName) override;
@@ -75,17 +75,20 @@ public:
     int silksBitmap(const std::string& description, const std::string& bitmapPath) override;
 
 private:
+    // A setup serves tens of thousands of files: each keeps its name and its folder below the
+    // feed (the data spec), and its paths are made when used.
     struct ServedFile {
         std::string name;
-        std::filesystem::path source;
-        std::filesystem::path copy;
-        bool needsDownload = false;  // no usable copy at open time
-        bool arrived = false;        // a usable copy is there
+        std::string folder;
+        bool needsDownload = false; // no usable copy at open time
+        bool arrived = false;       // a usable copy is there
         bool copyFailed = false;
         bool sharedWithFeed = false; // the copy is the feed's own file (save folder = feed)
         bool inPlace = false;        // read from the feed (save flag 0): no copy is made
     };
 
+    std::filesystem::path sourceOf(const ServedFile& file) const;
+    std::filesystem::path copyOf(const ServedFile& file) const;
     // 0, or -211 when no save folder is set, or -503 when the feed folder is not there.
     int checkFolders() const;
     // Starts a request over the files found (name, folder below the feed); -1 when none.
@@ -106,17 +109,14 @@ private:
     // by the last read can still be deleted), the download progress and the read position.
     std::vector<ServedFile> files_;
     std::int64_t openedAtMs_ = 0;
-    std::vector<size_t> toDownload_;  // files without a copy, in download order
+    std::vector<size_t> toDownload_; // files without a copy, in download order
     int downloadCount_ = 0;
     int downloaded_ = 0;
     bool downloadFailed_ = false;
     size_t current_ = 0;           // file being read
     bool loaded_ = false;          // its records are split
-    WholeFileReader reader_;
-    std::string_view content_;     // its bytes (in reader_)
-    std::vector<std::pair<size_t, size_t>> records_;  // offset and length of each record
+    FeedRecordStream records_;     // its records, read in pieces
     int damage_ = 0;               // -402/-403 when the current file is damaged
-    size_t nextRecord_ = 0;
     bool switchPending_ = false;   // the next read answers -1
     bool recordDelivered_ = false; // the last read gave a record of the current file
     std::string currentName_;

@@ -110,6 +110,7 @@ void DownloadFlow::weekly(const std::string& spec)
 
 void DownloadFlow::finish(const std::string& elapsed)
 {
+    host_.flush();  // the panels as the engines left them, read below
     if (stop_) {
         host_.message("データ処理を中止しました", MessageIcon::Information);
         host_.setStatus(3, "中止しました");
@@ -120,6 +121,7 @@ void DownloadFlow::finish(const std::string& elapsed)
     }
     host_.setProgress(1, 100, 100);
     host_.setProgress(2, 100, 100);
+    host_.flush();
     running_ = false;
     mainControls_.SetMainControlsEnabled(true);
 }

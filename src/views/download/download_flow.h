@@ -14,6 +14,7 @@
 
 #include "acquire/download_log.h"
 #include "base/download_settings.h"
+#include "base/paced_host.h"
 
 namespace hoofline {
 
@@ -93,7 +94,8 @@ private:
     long long elapsedSeconds() const;
 
     JvLink& link_;
-    UiHost& host_;
+    // The window's host, its events processed once a time slice while the engines file.
+    PacedHost host_;
     MainControls& mainControls_;
     std::filesystem::path programFolder_;
     DownloadFlowHooks hooks_;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "acquire/jv_link.h"
+#include "base/paced_host.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
 #include "base/app_paths.h"
@@ -361,8 +362,9 @@ void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
 {
     download([&] {
         for (const std::string& spec : specs) {
+            PacedHost paced(host_);  // events once a time slice while the records are filed
             JvTOKU engine(jvLink(), currentSettings(), RaceListFilePath(app_.programFolder));
-            engine.JvOpen(yearStartTime(today()), spec, 2, host_);
+            engine.JvOpen(yearStartTime(today()), spec, 2, paced);
         }
         if (listAfter)
             raceListFromWeek();
@@ -478,8 +480,11 @@ void frmODDS::setTimers(bool waiting, bool fetching)
 void frmODDS::fetchMeetingList()
 {
     const LockMain lock(mainControls_);
-    JvRACE engine(jvLink(), host_, RaceListFilePath(app_.programFolder), today());
-    engine.JvOpen();
+    {
+        PacedHost paced(host_);
+        JvRACE engine(jvLink(), paced, RaceListFilePath(app_.programFolder), today());
+        engine.JvOpen();
+    }
     raceListFromWeek();
 }
 

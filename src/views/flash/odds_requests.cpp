@@ -1,5 +1,6 @@
 #include "views/flash/odds_requests.h"
 
+#include "base/paced_host.h"
 #include "base/ui_host.h"
 
 namespace hoofline {
@@ -44,7 +45,8 @@ OddsRequests::OddsRequests(JvLink& link, UiHost& host, std::function<DownloadSet
 void OddsRequests::request(const std::string& dataSpec, const std::string& key, int allData)
 {
     made_.push_back(dataSpec + " " + key + " " + std::to_string(allData));
-    JvOdds engine(link_, host_, settings_(), clock_);
+    PacedHost paced(host_);  // events once a time slice while the records are filed
+    JvOdds engine(link_, paced, settings_(), clock_);
     JvOdds* outer = engine_;  // a request is never nested, but keep the outer one if it were
     engine_ = &engine;
     engine.JvOpen(dataSpec, key, allData);

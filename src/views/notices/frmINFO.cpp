@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "acquire/jv_link.h"
+#include "base/paced_host.h"
 #include "acquire/jv_race.h"
 #include "base/app_paths.h"
 #include "base/app_start.h"
@@ -210,11 +211,12 @@ void frmINFO::update()
     update_->setEnabled(false);
     mainControls_.SetMainControlsEnabled(false);
     {
-        NoticeUpdate work(jvLink(), host_, flashRoot(), today_());
+        PacedHost paced(host_);  // events once a time slice while the notices are filed
+        NoticeUpdate work(jvLink(), paced, flashRoot(), today_());
         running_ = &work;
         work.run(meetings_);
         running_ = nullptr;
-        host_.setStatus(1, work.outcomeText());
+        paced.setStatus(1, work.outcomeText());
     }
     mainControls_.SetMainControlsEnabled(true);
     update_->setEnabled(true);

@@ -84,7 +84,6 @@ NoticeUpdate::NoticeUpdate(JvLink& link, UiHost& host, std::string flashRoot, st
     : link_(link), host_(host), today_(std::move(today))
 {
     config_.flashRoot = std::move(flashRoot);
-    config_.NoWait = 1;  // the notices are few: no pause before writing
 }
 
 void NoticeUpdate::run(std::vector<MeetingEntry>& meetings)

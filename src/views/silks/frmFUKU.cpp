@@ -12,11 +12,11 @@
 #include "acquire/jv_link.h"
 #include "acquire/jv_race.h"
 #include "base/app_start.h"
-#include "base/download_settings.h"
 #include "base/main_controls.h"
+#include "base/paced_host.h"
 #include "base/twips.h"
 #include "base/window_placement.h"
-#include "ui/grid_widget.h"
+#include "ui/grid_view.h"
 #include "ui/window_parts.h"
 #include "views/silks/silks_fetch.h"
 
@@ -77,9 +77,15 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     filterRow->addStretch(1);
     top->addLayout(filterRow, 1, 0);
 
-    grid_ = new GridWidget;
+
+    // Thousands of owners: the grid draws the rows in view and holds only their pictures.
+    grid_ = new GridView;
     grid_->setObjectName(QStringLiteral("Grid1"));
-    connect(grid_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
+    grid_->setPictureSource([this](int id) {
+        const auto at = static_cast<std::size_t>(id - 1);
+        return at < bitmapPaths_.size() ? QPixmap(QString::fromStdString(bitmapPaths_[at])) : QPixmap();
+    });
+    connect(grid_, &GridView::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
     top->addWidget(grid_, 2, 0);
     top->setRowStretch(2, 1);
 
@@ -108,11 +114,10 @@ std::string frmFUKU::masterRoot() const { return app_.settings.roots().master();
 
 void frmFUKU::showRows()
 {
-    GridImages images;
+    bitmapPaths_.assign(rows_.size(), std::string());
     for (const OwnerRow& row : rows_)
-        if (row.hasBitmap)
-            images.insert(row.number, QPixmap(QString::fromStdString(row.bitmapPath)));
-    grid_->setImages(images);
+        if (row.hasBitmap && row.number >= 1 && static_cast<std::size_t>(row.number) <= rows_.size())
+            bitmapPaths_[static_cast<std::size_t>(row.number - 1)] = row.bitmapPath;
     showGrid();
 }
 
@@ -131,7 +136,11 @@ void frmFUKU::showGrid()
 
 void frmFUKU::listOwners()
 {
-    rows_ = buildOwnerList(masterRoot(), host_);
+    // The old list goes first: thousands of owners are not held twice.
+    rows_ = {};
+    grid_->setGrid(GridModel{});
+    PacedHost paced(host_); // each owner in panel 2, shown once a time slice
+    rows_ = buildOwnerList(masterRoot(), paced);
     showRows();
 }
 
@@ -147,7 +156,8 @@ void frmFUKU::fetch(const std::function<void(SilksFetch&)>& body, bool lockMain,
     std::string outcome;
     bool someNotWritten = false;
     {
-        SilksFetch work(jvLink(), host_, masterRoot(), today_(), downloadSettingsFrom(app_.settings).NoWait);
+        PacedHost paced(host_); // events once a time slice while bitmaps and owners are written
+        SilksFetch work(jvLink(), paced, masterRoot(), today_());
         running_ = &work;
         body(work);
         running_ = nullptr;
@@ -174,8 +184,9 @@ void frmFUKU::drawSilks(bool onlyUnmarked)
 {
     if (rows_.empty())
         listOwners();
-    const std::vector<OwnerRow> rows = rows_;
-    fetch([&](SilksFetch& work) { work.drawSilks(rows, onlyUnmarked); }, false, false);
+    // The rows stay as they are while the bitmaps are drawn: the buttons and the grid's
+    // clicks wait for the end, and only then is the list built again.
+    fetch([this, onlyUnmarked](SilksFetch& work) { work.drawSilks(rows_, onlyUnmarked); }, false, false);
 }
 
 void frmFUKU::meetingOwners(bool fileOwners)
@@ -196,8 +207,7 @@ void frmFUKU::cellClicked(int row, int column)
         return;
     OwnerRow& owner = rows_[shown_[static_cast<std::size_t>(row - 1)]];
     toggleMark(owner);
-    if (QTableWidgetItem* item = grid_->item(row, column))
-        item->setText(QString::fromStdString(owner.cells[kOwnerMarkColumn]));
+    grid_->setCellText(row, column, owner.cells[kOwnerMarkColumn]);
 }
 
 void frmFUKU::stopWork()

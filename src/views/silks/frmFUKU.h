@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace hoofline {
 
-class GridWidget;
+class GridView;
 class SilksFetch;
 
 class frmFUKU : public ChildWindow {
@@ -49,7 +49,8 @@ private:
     std::vector<std::size_t> shown_; // the rows the filter lets through, grid row r = shown_[r - 1]
     QLineEdit* filter_ = nullptr;    // TextFilter
     std::vector<QPushButton*> buttons_;
-    GridWidget* grid_ = nullptr;
+    GridView* grid_ = nullptr;
+    std::vector<std::string> bitmapPaths_;  // by picture id (the owner's number) - 1
     SilksFetch* running_ = nullptr;
     bool busy_ = false;
 };

@@ -38,8 +38,8 @@ std::string_view bytesAt(std::string_view record, std::size_t pos, std::size_t l
 
 } // namespace
 
-SilksFetch::SilksFetch(JvLink& link, UiHost& host, std::string masterRoot, std::string today, int noWait)
-    : link_(link), host_(host), masterRoot_(std::move(masterRoot)), today_(std::move(today)), noWait_(noWait)
+SilksFetch::SilksFetch(JvLink& link, UiHost& host, std::string masterRoot, std::string today)
+    : link_(link), host_(host), masterRoot_(std::move(masterRoot)), today_(std::move(today))
 {
     if (!masterRoot_.ends_with('/'))
         masterRoot_ += '/';
@@ -142,7 +142,6 @@ void SilksFetch::readOwners(bool fileOwners, int readCount)
 {
     FilingConfig config;
     config.masterRoot = masterRoot_;
-    config.NoWait = noWait_;
     RecordStore store(config, host_);
     std::string buffer, fileName;
     int files = 0;

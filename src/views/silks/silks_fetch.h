@@ -15,9 +15,8 @@ class UiHost;
 
 class SilksFetch {
 public:
-    // today: yyyymmdd (its year's 1 January is the meeting data's from-time); noWait 1: no
-    // pause before filing an owner record.
-    SilksFetch(JvLink& link, UiHost& host, std::string masterRoot, std::string today, int noWait = 0);
+    // today: yyyymmdd (its year's 1 January is the meeting data's from-time).
+    SilksFetch(JvLink& link, UiHost& host, std::string masterRoot, std::string today);
 
     // Buttons 1 and 2: a bitmap for every row with a silks description (an existing one is
     // drawn again), or, with onlyUnmarked, for the rows whose "取得" is empty.
@@ -50,7 +49,6 @@ private:
     UiHost& host_;
     std::string masterRoot_;
     std::string today_;
-    int noWait_;
     int bitmapsWritten_ = 0;
     int bitmapsFailed_ = 0;
     int ownersFiled_ = 0;

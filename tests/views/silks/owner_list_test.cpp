@@ -188,7 +188,7 @@ TEST(OwnerBitmapPath, OnlyAnOwnerCodeNamesABitmap)
 
 struct FetchFixture : OwnerFixture {
     ScriptedJvLink link;
-    SilksFetch fetch(int noWait = 1) { return SilksFetch(link, host, root(), "20240113", noWait); }
+    SilksFetch fetch() { return SilksFetch(link, host, root(), "20240113"); }
     std::vector<std::string> requestedPaths() const
     {
         std::vector<std::string> paths;

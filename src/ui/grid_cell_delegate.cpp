@@ -1,0 +1,30 @@
+#include "ui/grid_cell_delegate.h"
+
+#include <QPainter>
+
+#include "ui/grid_cell_painter.h"
+
+namespace hoofline {
+namespace {
+
+constexpr double kCellPaddingPixels = 2;
+
+} // namespace
+
+void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const bool selected = option.state.testFlag(QStyle::State_Selected);
+    CellLook look;
+    look.text = index.data(Qt::DisplayRole).toString();
+    look.font = index.data(Qt::FontRole).value<QFont>();
+    look.fore = selected ? option.palette.color(QPalette::HighlightedText)
+                         : index.data(Qt::ForegroundRole).value<QBrush>().color();
+    look.textAlignment = Qt::Alignment(index.data(Qt::TextAlignmentRole).toInt());
+    look.picture = index.data(Qt::DecorationRole).value<QPixmap>();
+    look.pictureAlignment = Qt::Alignment(index.data(kPictureAlignmentRole).toInt());
+    const QBrush back = index.data(Qt::BackgroundRole).value<QBrush>();
+    painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : back);
+    paintCellContent(*painter, option.rect, look, kCellPaddingPixels, 1.0);
+}
+
+} // namespace hoofline
