@@ -1,6 +1,8 @@
 #include "ui/grid_cell_delegate.h"
 
+#include <QHeaderView>
 #include <QPainter>
+#include <QTableView>
 
 #include "ui/grid_cell_painter.h"
 
@@ -25,6 +27,20 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     const QBrush back = index.data(Qt::BackgroundRole).value<QBrush>();
     painter->fillRect(option.rect, selected ? option.palette.brush(QPalette::Highlight) : back);
     paintCellContent(*painter, option.rect, look, kCellPaddingPixels, 1.0);
+}
+
+void setUpGridTable(QTableView& table)
+{
+    table.setItemDelegate(new GridCellDelegate(&table));
+    table.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table.setSelectionBehavior(QAbstractItemView::SelectRows);
+    table.setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table.setWordWrap(false);
+    table.horizontalHeader()->hide();
+    table.verticalHeader()->hide();
+    // Separator rows are a few pixels high; the headers' minimum would stretch them.
+    table.horizontalHeader()->setMinimumSectionSize(1);
+    table.verticalHeader()->setMinimumSectionSize(1);
 }
 
 } // namespace hoofline

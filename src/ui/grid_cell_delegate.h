@@ -4,6 +4,8 @@
 // the item's roles. Shared by GridWidget and GridView.
 #include <QStyledItemDelegate>
 
+class QTableView;
+
 namespace hoofline {
 
 // Item data beside Qt's roles: the picture's alignment in its cell (a Qt::Alignment).
@@ -14,5 +16,9 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 };
+
+// The grids' common set-up of a table: cells drawn by GridCellDelegate, not editable, whole
+// rows selected, no wrapping, no headers, and sections as small as a separator row needs.
+void setUpGridTable(QTableView& table);
 
 } // namespace hoofline

@@ -21,16 +21,7 @@ constexpr int kSmallestDraggedSize = 4;
 
 GridWidget::GridWidget(QWidget* parent) : QTableWidget(parent)
 {
-    setItemDelegate(new GridCellDelegate(this));
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionBehavior(QAbstractItemView::SelectRows);
-    setSelectionMode(QAbstractItemView::ExtendedSelection);
-    setWordWrap(false);
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    // Separator rows are a few pixels high; the headers' minimum would stretch them.
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
+    setUpGridTable(*this);
     connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { emit rowDoubleClicked(row); });
 }
 
