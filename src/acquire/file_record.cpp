@@ -83,7 +83,10 @@ RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink)
             roots.push_back(*root);
     }
     // A run that was killed while writing may have left files in the making: they go first.
+    // It may also have stored a horse master without its line in the name index.
     files_.useRoots(roots);
+    if (files_.interruptedRunSwept(config_.masterRoot))
+        HorseNameIndex::discard(config_.masterRoot);
 }
 
 RecordStore::~RecordStore() = default;
@@ -186,7 +189,8 @@ FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile prof
     // The search of horse names learns of a horse master that was stored.
     if (id == "UM" && (result.outcome == FilingOutcome::Created || result.outcome == FilingOutcome::Replaced))
         if (std::optional<HorseNameEntry> entry = horseNameEntryOf(record))
-            HorseNameIndex::append(config_.masterRoot, *entry);
+            if (!HorseNameIndex::append(config_.masterRoot, *entry))
+                HorseNameIndex::discard(config_.masterRoot);
     return result;
 }
 

@@ -110,6 +110,8 @@ bool HorseNameIndex::append(const std::string& masterRoot, const HorseNameEntry&
     return written == static_cast<ssize_t>(line.size()) && closed;
 }
 
+void HorseNameIndex::discard(const std::string& masterRoot) { ::unlink(filePath(masterRoot).c_str()); }
+
 void HorseNameIndex::clear()
 {
     entries_.clear();

@@ -40,9 +40,12 @@ public:
     // <master root>UM/Bamei.idx (the root ends with "/").
     static std::string filePath(const std::string& masterRoot);
 
-    // Appends one entry to the file of the store (made with its header when missing). False
-    // when it cannot be written; the index is then rebuilt at its next load if it was damaged.
+    // Appends one entry to the file of the store (only to one that exists). False when it
+    // cannot be written: the caller then discards the file, which would lack the horse.
     static bool append(const std::string& masterRoot, const HorseNameEntry& entry);
+    // Removes the store's file, so that the next load builds it from the horse masters: for an
+    // append that failed, or a filing run that ended between a master and its line.
+    static void discard(const std::string& masterRoot);
 
     // Reads the store's file; when it is missing or damaged (no header, a malformed or cut-off
     // line), builds the index from the horse masters of the store (UM/<yyyy>/<number>/

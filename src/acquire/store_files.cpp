@@ -261,11 +261,20 @@ void StoreFiles::useRoots(const std::vector<std::string>& roots)
     releaseMarkers();
     closeDescriptors();
     markers_.clear();
+    sweptRoots_.clear();
     for (const std::string& root : roots) {
-        sweepInterruptedRuns(root, *io_);
+        bool deadRun = false;
+        sweepInterruptedRuns(root, *io_, &deadRun);
+        if (deadRun)
+            sweptRoots_.push_back(root);
         markers_.push_back({root, {}, -1, -1});
     }
     unmarked_ = markers_.size();
+}
+
+bool StoreFiles::interruptedRunSwept(const std::string& root) const
+{
+    return std::find(sweptRoots_.begin(), sweptRoots_.end(), root) != sweptRoots_.end();
 }
 
 void StoreFiles::markRootOf(const std::string& folder)
@@ -620,8 +629,10 @@ int StoreFiles::makeFolder(const std::string& folder)
     return io_->mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-long sweepInterruptedRuns(const std::string& root, StoreIo& io)
+long sweepInterruptedRuns(const std::string& root, StoreIo& io, bool* deadRun)
 {
+    if (deadRun)
+        *deadRun = false;
     DIR* dir = ::opendir(root.c_str());
     if (!dir)
         return 0;
@@ -668,6 +679,8 @@ long sweepInterruptedRuns(const std::string& root, StoreIo& io)
         swept = walk.swept;
         for (const Dead& d : dead)
             ::unlink(d.path.c_str());
+        if (deadRun)
+            *deadRun = true;
     }
     for (const Dead& d : dead)
         ::close(d.fd);

@@ -50,6 +50,8 @@ public:
     // swept of what an interrupted run left (when no other run is writing there); a root is
     // marked as being written when the first file below it is written.
     void useRoots(const std::vector<std::string>& roots);
+    // Whether useRoots swept what a killed run left below this root.
+    bool interruptedRunSwept(const std::string& root) const;
 
     // Paths are given as a folder (ending with "/") and a file name.
 
@@ -146,6 +148,7 @@ private:
     std::unique_ptr<StoreIo> io_;
     std::string lastKnownFolder_; // the folder ensureFolder made or found last
     std::vector<Marker> markers_;
+    std::vector<std::string> sweptRoots_; // roots where useRoots swept a killed run's leftovers
     std::size_t unmarked_ = 0; // roots without a marker yet
     std::vector<RecentFolder> recent_;
     unsigned long useClock_ = 0;
@@ -164,7 +167,8 @@ private:
 // not end with CR LF is cut back to its last complete line (removed when none is left, which
 // includes an empty file). Then the markers are removed. Returns the number of files removed
 // or cut back; nothing is done when the root does not exist.
-long sweepInterruptedRuns(const std::string& root, StoreIo& io);
+// `deadRun` (optional) tells whether such a run was found and swept.
+long sweepInterruptedRuns(const std::string& root, StoreIo& io, bool* deadRun = nullptr);
 
 // The hidden marker files of runs below a root: ".filing-" + a unique part.
 inline constexpr std::string_view kRunMarkerPrefix = ".filing-";

@@ -174,6 +174,36 @@ TEST_F(HorseNameIndexStore, ADamagedOrMissingFileIsBuiltAgain)
     EXPECT_EQ(index.size(), 2u);
 }
 
+// A run killed after a horse master was stored and before its line was appended: the next
+// run that sweeps the dead run's leftovers discards the index, and the next load finds the
+// horse. An append that fails does the same.
+TEST_F(HorseNameIndexStore, AHorseStoredWithoutItsLineIsFoundAfterTheNextRun)
+{
+    fileHorse(kHorses[0]);
+    ASSERT_TRUE(HorseNameIndex().load(master()));
+    store.reset();
+    put("MASTER/UM/2020/2020104567/UM2020104567.txt", umRecord(kHorses[1]).bytes() + "\r\n");
+    put("MASTER/.filing-killedrun", "");
+    HorseNameIndex stale;
+    ASSERT_TRUE(stale.load(master()));
+    EXPECT_TRUE(stale.search("ハナサクラ").empty()); // the line never written
+
+    reopen();
+    HorseNameIndex index;
+    ASSERT_TRUE(index.load(master()));
+    EXPECT_TRUE(index.builtFromStore());
+    EXPECT_EQ(names(index.search("ハナサクラ")), std::vector<std::string>{"ハナサクラ"});
+
+    // An index file on a full disk (/dev/full in its place).
+    fs::remove(indexFile());
+    fs::create_symlink("/dev/full", indexFile());
+    fileHorse(kHorses[2]);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(indexFile())));
+    HorseNameIndex after;
+    ASSERT_TRUE(after.load(master()));
+    EXPECT_EQ(names(after.search("どうてい")), std::vector<std::string>{"ドウテイオー"});
+}
+
 TEST_F(HorseNameIndexStore, AStoreWithoutHorsesSaysSo)
 {
     HorseNameIndex index;
