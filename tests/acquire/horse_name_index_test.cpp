@@ -194,9 +194,9 @@ TEST_F(HorseNameIndexStore, AHorseStoredWithoutItsLineIsFoundAfterTheNextRun)
     EXPECT_TRUE(index.builtFromStore());
     EXPECT_EQ(names(index.search("ハナサクラ")), std::vector<std::string>{"ハナサクラ"});
 
-    // An index file on a full disk (/dev/full in its place).
+    // An index file that cannot be written (a link to a folder in its place).
     fs::remove(indexFile());
-    fs::create_symlink("/dev/full", indexFile());
+    fs::create_symlink(master(), indexFile());
     fileHorse(kHorses[2]);
     EXPECT_FALSE(fs::exists(fs::symlink_status(indexFile())));
     HorseNameIndex after;
