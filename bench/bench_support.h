@@ -108,8 +108,8 @@ inline void compareInRounds(benchmark::State& state, const Side& numerator, cons
         numeratorTotal += seconds[0];
         denominatorTotal += seconds[1];
         std::printf("round %d (%s first, %s): %s %.2f s, %s %.2f s, %s %.2f\n", round, first.name.c_str(),
-                    tmpfs ? "tmpfs" : "disk", numerator.name.c_str(), seconds[0], denominator.name.c_str(),
-                    seconds[1], ratioName.c_str(), seconds[0] / seconds[1]);
+                    tmpfs ? "tmpfs" : "disk", numerator.name.c_str(), seconds[0], denominator.name.c_str(), seconds[1],
+                    ratioName.c_str(), seconds[0] / seconds[1]);
         std::fflush(stdout);
     }
     state.counters[numerator.name + "_s"] = numeratorTotal / round;

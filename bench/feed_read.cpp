@@ -41,7 +41,8 @@ struct Feed {
             std::string name = "SEVM" + day + std::to_string(20240000 + (f / 28 + 1) * 100 + f % 28 + 1) + "120000.jvd";
             std::string content;
             for (int r = 0; r < kRecordsPerFile; ++r)
-                content += jvgen::RecordBuilder("SE", 555).put(3, 1, "7").put(12, 8, day).putNumber(29, 2, r % 18 + 1).bytes();
+                content +=
+                    jvgen::RecordBuilder("SE", 555).put(3, 1, "7").put(12, 8, day).putNumber(29, 2, r % 18 + 1).bytes();
             std::ofstream(root / "feed" / "RACE" / name, std::ios::binary) << content;
             files.push_back(root / "feed" / "RACE" / name);
             bytes += content.size();

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "jvgen/record_builder.h"
 #include "records/odds_readers.h"
@@ -34,7 +34,8 @@ std::string snapshot(bool trifecta, int minuteOfDay)
                     continue;
                 const int pos = 41 + k * entryLength;
                 b.putNumber(pos, 2, i).putNumber(pos + 2, 2, j).putNumber(pos + 4, 2, l);
-                b.putNumber(pos + 6, trifecta ? 7 : 6, 100 + k).putNumber(pos + (trifecta ? 13 : 12), trifecta ? 4 : 3, k % 999 + 1);
+                b.putNumber(pos + 6, trifecta ? 7 : 6, 100 + k)
+                    .putNumber(pos + (trifecta ? 13 : 12), trifecta ? 4 : 3, k % 999 + 1);
                 ++k;
             }
     return b.bytes();
@@ -89,7 +90,7 @@ std::string seriesPath(bool trifecta)
 {
     std::string bytes;
     for (int n = 0; n < 200; ++n)
-        bytes += snapshot(trifecta, 540 + n);  // 09:00 onwards, one a minute
+        bytes += snapshot(trifecta, 540 + n); // 09:00 onwards, one a minute
     return store().write(trifecta ? "QO" : "YO", true, bytes);
 }
 const std::string& series(bool trifecta)
@@ -109,7 +110,8 @@ void BM_Tan3_JvOpen_FullLine(benchmark::State& state)
         if (!reader.File())
             state.SkipWithError("nothing loaded");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_Tan3_JvOpen_FullLine);
 
@@ -120,7 +122,8 @@ void BM_Baseline_ReadFullLineFromDisk(benchmark::State& state)
         std::string bytes = readAll(path);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
 }
 BENCHMARK(BM_Baseline_ReadFullLineFromDisk);
 
@@ -136,10 +139,15 @@ void BM_JvOpenTime_200Snapshots(benchmark::State& state)
         if (reader.OddsTime() != "12:19")
             state.SkipWithError("wrong snapshot loaded");
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
 }
-BENCHMARK(BM_JvOpenTime_200Snapshots<vTan3, true>)->Name("BM_Tan3_JvOpenTime_200Snapshots")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_JvOpenTime_200Snapshots<vFuk, false>)->Name("BM_Fuk_JvOpenTime_200Snapshots")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JvOpenTime_200Snapshots<vTan3, true>)
+    ->Name("BM_Tan3_JvOpenTime_200Snapshots")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_JvOpenTime_200Snapshots<vFuk, false>)
+    ->Name("BM_Fuk_JvOpenTime_200Snapshots")
+    ->Unit(benchmark::kMillisecond);
 
 template <bool Trifecta>
 void BM_Baseline_ReadSeriesFromDisk(benchmark::State& state)
@@ -149,10 +157,15 @@ void BM_Baseline_ReadSeriesFromDisk(benchmark::State& state)
         std::string bytes = readAll(path);
         benchmark::DoNotOptimize(bytes.data());
     }
-    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(std::filesystem::file_size(path)));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *
+                            static_cast<int64_t>(std::filesystem::file_size(path)));
 }
-BENCHMARK(BM_Baseline_ReadSeriesFromDisk<true>)->Name("BM_Baseline_ReadTrifectaSeriesFromDisk")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Baseline_ReadSeriesFromDisk<false>)->Name("BM_Baseline_ReadTrioSeriesFromDisk")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSeriesFromDisk<true>)
+    ->Name("BM_Baseline_ReadTrifectaSeriesFromDisk")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Baseline_ReadSeriesFromDisk<false>)
+    ->Name("BM_Baseline_ReadTrioSeriesFromDisk")
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -108,7 +108,8 @@ void simulate(benchmark::State& state, const Rule& rule)
     state.counters["hits"] = static_cast<double>(hits);
     state.counters["rssBeforeMB"] = before;
     state.counters["peakRssMB"] = peak;
-    state.counters["races/s"] = benchmark::Counter(static_cast<double>(s.races.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["races/s"] =
+        benchmark::Counter(static_cast<double>(s.races.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 // Reads a whole file into the buffer; false when it is missing.
@@ -147,7 +148,8 @@ void readRaces(benchmark::State& state, const char* oddsPrefix, bool runners)
     }
     state.counters["races"] = static_cast<double>(s.races.size());
     state.counters["MB"] = static_cast<double>(bytes) / 1e6;
-    state.counters["races/s"] = benchmark::Counter(static_cast<double>(s.races.size()), benchmark::Counter::kIsIterationInvariantRate);
+    state.counters["races/s"] =
+        benchmark::Counter(static_cast<double>(s.races.size()), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void BM_TrifectaPopularityRun(benchmark::State& state) { simulate(state, PopularityRun{8, 1, false, false}); }
@@ -169,7 +171,7 @@ BENCHMARK(BM_TrioRawFiles)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTim
 int main(int argc, char** argv)
 {
     benchmark::Initialize(&argc, argv);
-    store();  // generated and filed before the first measurement
+    store(); // generated and filed before the first measurement
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::error_code ec;

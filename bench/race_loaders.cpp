@@ -34,9 +34,9 @@ void writeAll(const fs::path& path, const std::string& bytes) { std::ofstream(pa
 
 struct Workload {
     fs::path scratch;
-    StoreRoots roots;    // one generated race day (three courses, 36 races) filed
-    std::string day;     // its date
-    std::string horses;  // a master root whose UM/2020/ holds 5,000 horses
+    StoreRoots roots;   // one generated race day (three courses, 36 races) filed
+    std::string day;    // its date
+    std::string horses; // a master root whose UM/2020/ holds 5,000 horses
     ~Workload()
     {
         std::error_code ec;
@@ -47,7 +47,7 @@ struct Workload {
 const Workload& workload()
 {
     static const Workload w = [] {
-        Workload w;  // NOLINT: filled below, then moved into place
+        Workload w; // NOLINT: filled below, then moved into place
         w.scratch = bench::scratchFolder("hoofline-race-bench-");
         w.roots = jvgen::storeRootsUnder(w.scratch / "store");
         jvgen::generateFiledSeason({.seed = 7, .fromYear = 2024, .days = 1, .today = "20241231"}, w.scratch / "feed",
@@ -68,7 +68,7 @@ const Workload& workload()
             }
         w.day = meeting.filename().string();
         for (const auto& f : fs::directory_iterator(meeting)) {
-            const std::string name = f.path().filename().string();  // RA/SE + date + course + ...
+            const std::string name = f.path().filename().string(); // RA/SE + date + course + ...
             if ((name.starts_with("RA") || name.starts_with("SE")) && name.substr(10, 2) > "10")
                 fs::remove(f.path());
         }

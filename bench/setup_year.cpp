@@ -23,8 +23,8 @@
 #include <vector>
 
 #include "acquire/download_log.h"
-#include "acquire/feed/feed_jv_link.h"
 #include "acquire/download_steps.h"
+#include "acquire/feed/feed_jv_link.h"
 #include "acquire/file_record.h"
 #include "acquire/jv_diff.h"
 #include "base/whole_file.h"
@@ -35,12 +35,12 @@ using namespace hoofline;
 
 namespace {
 
-fs::path gScratch;  // removed at the end when a benchmark made it
+fs::path gScratch; // removed at the end when a benchmark made it
 
 struct Feed {
     fs::path scratch;
     fs::path folder;
-    std::vector<std::string> files;  // the accumulated specs' files, in the order setup reads them
+    std::vector<std::string> files; // the accumulated specs' files, in the order setup reads them
     long long records = 0;
     long long bytes = 0;
     int runs = 0;
@@ -114,7 +114,7 @@ void importInto(const Feed& f, const fs::path& run)
 {
     const DownloadSettings settings = settingsFor(run);
     bench::QuietHost host("import");
-    FeedJvLink link(FeedSettings{});  // draws the silks bitmaps
+    FeedJvLink link(FeedSettings{}); // draws the silks bitmaps
     RecordStore store(filingConfigOf(settings), host, &link);
     WholeFileReader reader;
     for (const std::string& path : f.files) {

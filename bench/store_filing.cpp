@@ -42,11 +42,11 @@ namespace {
 struct Workload {
     fs::path scratch;
     bool onTmpfs = false;
-    std::vector<std::string> feedFiles;                      // in filing order
-    std::vector<std::string> records;                        // their records, in file order
-    std::vector<std::pair<std::string, std::string>> files;  // relative path, bytes: what filing leaves
+    std::vector<std::string> feedFiles;                     // in filing order
+    std::vector<std::string> records;                       // their records, in file order
+    std::vector<std::pair<std::string, std::string>> files; // relative path, bytes: what filing leaves
     std::uint64_t fileBytes = 0;
-    std::array<std::uint64_t, 9> outcomes{};  // by FilingOutcome
+    std::array<std::uint64_t, 9> outcomes{}; // by FilingOutcome
     int runs = 0;
 };
 
@@ -189,7 +189,7 @@ Workload& workload()
             w.fileBytes += bytes.size();
             w.files.emplace_back(fs::relative(path, probe).string(), std::string(bytes));
         }
-        fs::remove_all(probe);  // the feed stays: the import reads it, on tmpfs or on the disk
+        fs::remove_all(probe); // the feed stays: the import reads it, on tmpfs or on the disk
         return w;
     }();
     return w;

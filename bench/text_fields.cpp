@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "base/sjis.h"
 #include "jvgen/record_builder.h"
 #include "records/code_tables.h"
 #include "records/field.h"
-#include "base/sjis.h"
 
 namespace {
 
@@ -29,14 +29,13 @@ constexpr int kRaLength = 1272;
 std::vector<FieldRead> raFields()
 {
     std::vector<FieldRead> f = {
-        {1, 2, Read::Raw},   {3, 1, Read::Raw},     {4, 8, Read::Raw},     {12, 4, Read::Raw},
-        {16, 2, Read::Raw},  {18, 2, Read::Raw},    {20, 2, Read::Raw},    {22, 2, Read::Raw},
-        {24, 2, Read::Raw},  {26, 2, Read::Raw},    {28, 1, Read::Raw},    {29, 4, Read::Raw},
-        {33, 60, Read::Trimmed}, {93, 60, Read::Trimmed}, {153, 60, Read::Trimmed},
-        {213, 120, Read::Text},  {333, 120, Read::Text},  {453, 120, Read::Text},
-        {573, 20, Read::Trimmed}, {593, 12, Read::Text}, {605, 6, Read::Text},
-        {611, 1, Read::Raw}, {612, 3, Read::Raw},   {615, 1, Read::Raw},   {616, 1, Read::Raw},
-        {617, 2, Read::Raw}, {619, 3, Read::Raw},   {622, 1, Read::Raw},
+        {1, 2, Read::Raw},       {3, 1, Read::Raw},       {4, 8, Read::Raw},        {12, 4, Read::Raw},
+        {16, 2, Read::Raw},      {18, 2, Read::Raw},      {20, 2, Read::Raw},       {22, 2, Read::Raw},
+        {24, 2, Read::Raw},      {26, 2, Read::Raw},      {28, 1, Read::Raw},       {29, 4, Read::Raw},
+        {33, 60, Read::Trimmed}, {93, 60, Read::Trimmed}, {153, 60, Read::Trimmed}, {213, 120, Read::Text},
+        {333, 120, Read::Text},  {453, 120, Read::Text},  {573, 20, Read::Trimmed}, {593, 12, Read::Text},
+        {605, 6, Read::Text},    {611, 1, Read::Raw},     {612, 3, Read::Raw},      {615, 1, Read::Raw},
+        {616, 1, Read::Raw},     {617, 2, Read::Raw},     {619, 3, Read::Raw},      {622, 1, Read::Raw},
     };
     for (int i = 1; i <= 5; ++i)
         f.push_back({620 + 3 * i, 3, Read::Raw});
@@ -95,8 +94,7 @@ std::string raRecord()
     b.put(966, 4, "0000").put(970, 3, "358").put(973, 3, "475").put(976, 3, "339").put(979, 3, "457");
     const char* corners[] = {"(*2,12)8,3(1,5)(4,6)10,9(7,17)(11,13)14,15,16",
                              "(*2,12)8,3,1,5,6(4,10)9(7,17)(11,13)14-15,16",
-                             "2,12,8(1,3)5,6(4,10)9(7,17)13,11,14-15,16",
-                             "2,12(8,1)3,5(6,10)4(9,17)7,13,11-14,15,16"};
+                             "2,12,8(1,3)5,6(4,10)9(7,17)13,11,14-15,16", "2,12(8,1)3,5(6,10)4(9,17)7,13,11-14,15,16"};
     for (int i = 1; i <= 4; ++i) {
         const int block = 910 + 72 * i;
         b.putNumber(block, 1, i).putNumber(block + 1, 1, 1).put(block + 2, 70, corners[i - 1]);
@@ -128,7 +126,8 @@ void BM_ReadEveryRaField(benchmark::State& state)
     }
     const double perIteration = static_cast<double>(fields.size());
     state.counters["fields"] = perIteration;
-    state.counters["per_field"] = benchmark::Counter(perIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_field"] =
+        benchmark::Counter(perIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadEveryRaField);
 
@@ -151,7 +150,8 @@ void BM_ReadAndDecodeRaCodes(benchmark::State& state)
         };
         benchmark::DoNotOptimize(texts);
     }
-    state.counters["per_code"] = benchmark::Counter(10, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_code"] =
+        benchmark::Counter(10, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_ReadAndDecodeRaCodes);
 

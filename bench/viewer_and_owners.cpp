@@ -99,8 +99,8 @@ void BM_ViewerHorseKind(benchmark::State& state)
         benchmark::DoNotOptimize(viewer.folders().data());
     }
     state.counters["folders"] = static_cast<double>(viewer.folders().size());
-    state.counters["folders/s"] =
-        benchmark::Counter(static_cast<double>(viewer.folders().size() * state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["folders/s"] = benchmark::Counter(static_cast<double>(viewer.folders().size() * state.iterations()),
+                                                     benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ViewerHorseKind)->Unit(benchmark::kMillisecond);
 
@@ -115,7 +115,8 @@ void BM_RawHorseFolders(benchmark::State& state)
         benchmark::DoNotOptimize(count);
     }
     state.counters["folders"] = static_cast<double>(count);
-    state.counters["folders/s"] = benchmark::Counter(static_cast<double>(count * state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["folders/s"] =
+        benchmark::Counter(static_cast<double>(count * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_RawHorseFolders)->Unit(benchmark::kMillisecond);
 
@@ -174,7 +175,8 @@ void BM_OwnerList(benchmark::State& state)
         benchmark::DoNotOptimize(grid.rowCount());
     }
     state.counters["owners"] = static_cast<double>(rows);
-    state.counters["owners/s"] = benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["owners/s"] =
+        benchmark::Counter(static_cast<double>(rows * state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_OwnerList)->Unit(benchmark::kMillisecond);
 

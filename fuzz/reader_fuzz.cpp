@@ -58,9 +58,9 @@ const std::vector<const ReaderClassInfo*>& classes()
 // A member of arity n gets n copies of one of these...
 const std::vector<std::string> kBoundaries = {"0", "1", "2147483647", "19", "-2147483648"};
 // ...or n arguments mixed from this pool.
-const std::vector<std::string> kArguments = {"0",  "1",  "2",  "8",  "9",    "18",         "19", "99", "2147483647",
-                                             "-1", "",   "芝", "ダ", "障",   "右",         "左", "05", "1600",
-                                             "ab", "　", "重", "A",  "2200", "9999999999"};
+const std::vector<std::string> kArguments = {"0",          "1",    "2",  "8",  "9",  "18", "19",   "99",
+                                             "2147483647", "-1",   "",   "芝", "ダ", "障", "右",   "左",
+                                             "05",         "1600", "ab", "　", "重", "A",  "2200", "9999999999"};
 constexpr unsigned kMixedSets = 32;
 constexpr int kMaxArity = 4;
 
@@ -89,7 +89,7 @@ const std::vector<Args>& argumentSets(int arity)
         return out;
     }();
     if (arity < 0 || arity > kMaxArity)
-        std::abort();  // a member of more arguments than the table has sets for
+        std::abort(); // a member of more arguments than the table has sets for
     return sets[static_cast<size_t>(arity)];
 }
 
@@ -101,8 +101,7 @@ const Args& argumentsFor(int arity, unsigned& seed)
         return none;
     const std::vector<Args>& sets = argumentSets(arity);
     const unsigned r = nextRandom(seed);
-    return (r & 1) ? sets[(r >> 1) % kBoundaries.size()]
-                   : sets[kBoundaries.size() + (r >> 1) % kMixedSets];
+    return (r & 1) ? sets[(r >> 1) % kBoundaries.size()] : sets[kBoundaries.size() + (r >> 1) % kMixedSets];
 }
 
 // The members that rank the record's combinations first: a trifecta record has 4,896 and the
@@ -116,8 +115,8 @@ bool ranks(const std::string& member)
 struct ClassMembers {
     const ReaderClassInfo* info;
     std::vector<BoundReader::MemberInfo> members;
-    std::vector<size_t> plain;    // places of the members called on every run
-    std::vector<size_t> ranking;  // places of the ranking members
+    std::vector<size_t> plain;   // places of the members called on every run
+    std::vector<size_t> ranking; // places of the ranking members
     std::vector<std::string> opens;
 };
 
@@ -159,8 +158,8 @@ void query(const BoundReader& reader, const ClassMembers& cls, unsigned seed, bo
 void writeSeed(const fs::path& corpus, size_t classIndex, const std::string& record, int& count)
 {
     std::string input(1, static_cast<char>(classIndex));
-    input += static_cast<char>(0x21);   // only the race-root .txt exists; one ranking member
-    input += static_cast<char>(count);  // open member and arguments
+    input += static_cast<char>(0x21);  // only the race-root .txt exists; one ranking member
+    input += static_cast<char>(count); // open member and arguments
     input += record;
     std::ofstream(corpus / ("seed-" + std::to_string(++count)), std::ios::binary) << input;
 }

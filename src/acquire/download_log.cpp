@@ -12,10 +12,7 @@ constexpr std::string_view kFileName = "FileName";
 constexpr std::string_view kFileTime = "FileTime";
 constexpr std::string_view kReadCode = "ReadCode";
 
-bool blank(std::string_view text)
-{
-    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
-}
+bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
 
 DownloadLogEntry entryOf(const IniDocument& doc, std::string_view spec)
 {
@@ -27,10 +24,7 @@ DownloadLogEntry entryOf(const IniDocument& doc, std::string_view spec)
 
 DownloadLog::DownloadLog(std::filesystem::path file) : file_(std::move(file)) {}
 
-bool DownloadLog::exists() const
-{
-    return IniFile(file_).exists();
-}
+bool DownloadLog::exists() const { return IniFile(file_).exists(); }
 
 DownloadLogEntry DownloadLog::entry(std::string_view dataSpec) const
 {
@@ -38,19 +32,20 @@ DownloadLogEntry DownloadLog::entry(std::string_view dataSpec) const
 }
 
 StoreError DownloadLog::writeEntry(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
-                                  int readCode, WriteDurability durability) const
+                                   int readCode, WriteDurability durability) const
 {
     int errorNumber = 0;
-    const bool written = IniFile(file_, durability).change(
-        [&](IniDocument& doc) {
-            if (!blank(fileName))
-                doc.set(kFileName, dataSpec, fileName);
-            if (!blank(fileTime))
-                doc.set(kFileTime, dataSpec, fileTime);
-            doc.set(kReadCode, dataSpec, std::to_string(readCode));
-            return true;
-        },
-        &errorNumber);
+    const bool written = IniFile(file_, durability)
+                             .change(
+                                 [&](IniDocument& doc) {
+                                     if (!blank(fileName))
+                                         doc.set(kFileName, dataSpec, fileName);
+                                     if (!blank(fileTime))
+                                         doc.set(kFileTime, dataSpec, fileTime);
+                                     doc.set(kReadCode, dataSpec, std::to_string(readCode));
+                                     return true;
+                                 },
+                                 &errorNumber);
     if (written)
         return {};
     return StoreError::fromErrno(errorNumber != 0 ? errorNumber : EIO);

@@ -17,9 +17,9 @@ inline constexpr std::array<std::string_view, 8> kLogDataSpecs{"RACE", "DIFN", "
                                                                "YSCH", "HOSN", "HOYU", "SNPN"};
 
 struct DownloadLogEntry {
-    std::string fileName;  // [FileName]
-    std::string fileTime;  // [FileTime]
-    std::string readCode;  // [ReadCode]
+    std::string fileName; // [FileName]
+    std::string fileTime; // [FileTime]
+    std::string readCode; // [ReadCode]
 };
 
 class DownloadLog {
@@ -35,9 +35,8 @@ public:
     // log's path says so, else the system's error. A position that is only renamed into place
     // can come back older after a power cut: the next download then files the same records
     // again, which changes nothing in the store (it keeps what is as new).
-    [[nodiscard]] StoreError writeEntry(std::string_view dataSpec, std::string_view fileName,
-                                        std::string_view fileTime, int readCode,
-                                        WriteDurability durability = WriteDurability::Flushed) const;
+    [[nodiscard]] StoreError writeEntry(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
+                                        int readCode, WriteDurability durability = WriteDurability::Flushed) const;
 
 private:
     std::filesystem::path file_;

@@ -22,9 +22,7 @@ void DownloadRequest::noteFiling(const FilingResult& result, std::string_view pl
     switch (result.outcome) {
     case FilingOutcome::Created:
     case FilingOutcome::Replaced:
-    case FilingOutcome::Appended:
-        ++counts_.recordsFiled;
-        return;
+    case FilingOutcome::Appended: ++counts_.recordsFiled; return;
     case FilingOutcome::Rejected: {
         ++counts_.recordsRefused;
         std::string text = result.message;
@@ -42,8 +40,7 @@ void DownloadRequest::noteFiling(const FilingResult& result, std::string_view pl
         fail(result.message);
         stop();
         return;
-    default:
-        return;
+    default: return;
     }
 }
 

@@ -14,13 +14,13 @@ struct FilingResult;
 
 // What a request counted.
 struct RequestCounts {
-    int readCount = 0;              // files to read, as JVOpen answered
-    int downloadCount = 0;          // files to download, as JVOpen answered
-    std::string lastFileTimestamp;  // as JVOpen answered
-    int filesBegun = 0;             // changes of file seen by the read loop (and files skipped)
-    int filesSkipped = 0;           // files left after their first record by the skip rule
-    long long recordsFiled = 0;     // records that created, replaced, appended to or deleted a store file
-    long long recordsRefused = 0;   // malformed records reported and left out
+    int readCount = 0;             // files to read, as JVOpen answered
+    int downloadCount = 0;         // files to download, as JVOpen answered
+    std::string lastFileTimestamp; // as JVOpen answered
+    int filesBegun = 0;            // changes of file seen by the read loop (and files skipped)
+    int filesSkipped = 0;          // files left after their first record by the skip rule
+    long long recordsFiled = 0;    // records that created, replaced, appended to or deleted a store file
+    long long recordsRefused = 0;  // malformed records reported and left out
 };
 
 class DownloadRequest {

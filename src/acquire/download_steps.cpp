@@ -81,8 +81,8 @@ void runWeeklyRequest(DownloadRequest& request, const std::string& dataSpec, con
     RequestCounts& counts = request.counts();
     DownloadProgress progress(host);
     progress.begin(dataSpec);
-    const int r = link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount,
-                              counts.lastFileTimestamp);
+    const int r =
+        link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount, counts.lastFileTimestamp);
     if (r != 0) {
         link.JVClose();
         host.setStatus(1, "JvOpenエラー:" + std::to_string(r));
@@ -115,17 +115,14 @@ ReadStep handleReadResult(DownloadRequest& request, int r, const std::string& fi
         host.setProgress(2, std::max(readCount, 1), std::max(readCount, 1));
         return ReadStep::Leave;
     case -402:
-    case -403:
-    {
+    case -403: {
         request.link().JVFileDelete(fileName);
         const std::string text = "JvReadエラー:" + std::to_string(r) + " " + fileName + " 異常ファイルを削除";
         host.message(text, MessageIcon::Error);
         request.fail(text);
         return ReadStep::Leave;
     }
-    case -3:
-        Wait(host, 1000);
-        return ReadStep::Again;
+    case -3: Wait(host, 1000); return ReadStep::Again;
     case -1:
         host.setStatus(texts.fileChangePanel, texts.fileChangeText);
         ++files;

@@ -51,9 +51,9 @@ std::string readingText(int files, int readCount);
 enum class ReadStep { Again, Leave };
 
 struct ReadLoopTexts {
-    int endPanel = 3;                 // where "JvRead EndOfFile :0" goes
-    int fileChangePanel = 3;          // where the change of file is shown
-    std::string fileChangeText;       // its text
+    int endPanel = 3;           // where "JvRead EndOfFile :0" goes
+    int fileChangePanel = 3;    // where the change of file is shown
+    std::string fileChangeText; // its text
 };
 
 // Handles r <= 0 (r = 0, -1, -3, -402/-403, other errors) with the status texts and
@@ -66,9 +66,9 @@ std::string_view recordOf(std::string_view buffer);
 
 // A record as the read loops hand it on: its bytes, and where it came from.
 struct ReadRecord {
-    std::string_view bytes;   // up to its CR LF
-    const std::string& file;  // the JV-Link file
-    long long ordinal;        // its position in that file, from 1
+    std::string_view bytes;  // up to its CR LF
+    const std::string& file; // the JV-Link file
+    long long ordinal;       // its position in that file, from 1
 };
 
 // The weekly engines' read loop: records bar 2 and the reading text, then JvRead until a

@@ -15,9 +15,9 @@ namespace hoofline {
 namespace {
 
 struct ProfileRules {
-    bool replaceOnEqual;            // a stored record of the same creation date is replaced
-    bool skipsPreliminaryRaceData;  // RA and SE of data kind "1" are not filed
-    bool silks;                     // BN records get their silks bitmap
+    bool replaceOnEqual;           // a stored record of the same creation date is replaced
+    bool skipsPreliminaryRaceData; // RA and SE of data kind "1" are not filed
+    bool silks;                    // BN records get their silks bitmap
 };
 
 // Indexed by FilingProfile.
@@ -33,7 +33,10 @@ constexpr std::string_view kLineEnd = "\r\n";
 char dataKind(std::string_view record) { return record.size() > 2 ? record[2] : '\0'; }
 
 // Bytes 4-11, as far as the line has them.
-std::string_view creationDate(std::string_view line) { return line.size() > 3 ? line.substr(3, 8) : std::string_view{}; }
+std::string_view creationDate(std::string_view line)
+{
+    return line.size() > 3 ? line.substr(3, 8) : std::string_view{};
+}
 
 // The last line of a stored file's bytes. A file holding odds can be some 80 kB: the search
 // goes backwards from its end.
@@ -94,12 +97,9 @@ RecordStore::~RecordStore() = default;
 const std::string& RecordStore::rootOf(StoreRoot root) const
 {
     switch (root) {
-    case StoreRoot::Race:
-        return config_.raceRoot;
-    case StoreRoot::Master:
-        return config_.masterRoot;
-    case StoreRoot::Flash:
-        break;
+    case StoreRoot::Race: return config_.raceRoot;
+    case StoreRoot::Master: return config_.masterRoot;
+    case StoreRoot::Flash: break;
     }
     return config_.flashRoot;
 }
@@ -238,7 +238,7 @@ void RecordStore::fileSilksBitmap(std::string_view buffer)
         return;
     const std::string folder = rootOf(path.root) + path.folder;
     if (files_.exists(folder, path.name))
-        return;  // an existing bitmap is never replaced
+        return; // an existing bitmap is never replaced
     files_.ensureFolder(folder);
     jvLink_->silksBitmap(std::string(silks), folder + path.name);
 }

@@ -32,32 +32,34 @@ struct FilingConfig {
     std::string raceRoot;
     std::string masterRoot;
     std::string flashRoot;
-    int MasterUM = 0;  // 1: no dated UM copies ("古い競走馬マスタ削除")
-    int MasterRC = 0;  // 1: no dated RC copies ("古いレコードマスタ削除")
-    int OdzSave = 0;   // 1: an .odz file keeps only the latest request's records ("最新オッズのみ保存")
+    int MasterUM = 0; // 1: no dated UM copies ("古い競走馬マスタ削除")
+    int MasterRC = 0; // 1: no dated RC copies ("古いレコードマスタ削除")
+    int OdzSave = 0;  // 1: an .odz file keeps only the latest request's records ("最新オッズのみ保存")
 };
 
 enum class FilingOutcome {
-    Created,   // a new file
-    Replaced,  // the stored record was older
-    Kept,      // the stored record was as new or newer
-    Appended,  // a line added to a group file
-    Deleted,   // data kind "0"
-    Skipped,   // a record the rules leave out (RA/SE of data kind "1", odds not on sale)
-    NotFiled,  // the profile does not file this id
-    Rejected,  // the record is malformed: it is left out (the message says why)
-    Failed,    // a file operation failed: what was stored stays (the message says what failed)
+    Created,  // a new file
+    Replaced, // the stored record was older
+    Kept,     // the stored record was as new or newer
+    Appended, // a line added to a group file
+    Deleted,  // data kind "0"
+    Skipped,  // a record the rules leave out (RA/SE of data kind "1", odds not on sale)
+    NotFiled, // the profile does not file this id
+    Rejected, // the record is malformed: it is left out (the message says why)
+    Failed,   // a file operation failed: what was stored stays (the message says what failed)
 };
 
 struct FilingResult {
     FilingResult() = default;
-    FilingResult(FilingOutcome o) : outcome(o) {}  // NOLINT: an outcome alone is a result
+    FilingResult(FilingOutcome o) : outcome(o) {} // NOLINT: an outcome alone is a result
     FilingResult(FilingOutcome o, StoreError e, std::string text)
-        : outcome(o), error(std::move(e)), message(std::move(text)) {}
+        : outcome(o), error(std::move(e)), message(std::move(text))
+    {
+    }
 
     FilingOutcome outcome = FilingOutcome::NotFiled;
-    StoreError error;     // set when Failed
-    std::string message;  // the text shown when Rejected or Failed
+    StoreError error;    // set when Failed
+    std::string message; // the text shown when Rejected or Failed
 
     bool failed() const { return outcome == FilingOutcome::Rejected || outcome == FilingOutcome::Failed; }
     // A malformed record: the caller reports it and goes on with the next one.
@@ -128,10 +130,10 @@ private:
     UiHost& host_;
     JvLink* jvLink_;
     StoreFiles files_;
-    std::string weatherKey_;  // remembered group keys of the request (full paths)
+    std::string weatherKey_; // remembered group keys of the request (full paths)
     std::string seriesKey_;
-    std::unique_ptr<Target[]> targets_;  // the files of the record being filed (reused)
-    std::string line_;                   // reused buffer
+    std::unique_ptr<Target[]> targets_; // the files of the record being filed (reused)
+    std::string line_;                  // reused buffer
 };
 
 } // namespace hoofline

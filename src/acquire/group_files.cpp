@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 constexpr std::size_t kMaxRetainedLines = 9999;
-constexpr std::size_t kSaleFlag = 39;  // byte 40
+constexpr std::size_t kSaleFlag = 39; // byte 40
 
 // Where a snapshot stands in a race's series: the announcement time (bytes 28-35) of a
 // record of data kind "1", else its data kind.
@@ -93,8 +93,9 @@ FilingResult RecordStore::fileWeatherGroup(std::string_view buffer)
     FilingResult rejection;
     if (!nameTarget(StoreFileKind::WeatherGroup, record, FilingProfile::Flash, target, rejection))
         return rejection;
-    return intoGroup(target.display(), weatherKey_, [&] { return appendGroupLine(target, record); },
-                     [&] { return startGroupFile(target, lineOf(record)); });
+    return intoGroup(
+        target.display(), weatherKey_, [&] { return appendGroupLine(target, record); },
+        [&] { return startGroupFile(target, lineOf(record)); });
 }
 
 // The checks both series share: nothing when the record goes on to the named target.
@@ -119,8 +120,9 @@ FilingResult RecordStore::fileTimeSeries(std::string_view record)
     Target target;
     if (auto done = seriesFilter(record, StoreFileKind::TimeSeries, target))
         return *done;
-    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record); },
-                     [&] { return startGroupFile(target, lineOf(record)); });
+    return intoGroup(
+        target.display(), seriesKey_, [&] { return appendGroupLine(target, record); },
+        [&] { return startGroupFile(target, lineOf(record)); });
 }
 
 FilingResult RecordStore::fileOddsSeries(std::string_view record)
@@ -128,37 +130,39 @@ FilingResult RecordStore::fileOddsSeries(std::string_view record)
     Target target;
     if (auto done = seriesFilter(record, StoreFileKind::OddsSeries, target))
         return *done;
-    return intoGroup(target.display(), seriesKey_, [&] { return appendGroupLine(target, record); }, [&] {
-        // First record of this race in the request: keep the older snapshots that come before it.
-        std::string content;
-        bool exists = false;
-        std::string_view stored;
-        if (config_.OdzSave != 1) {
-            if (StoreError error = files_.read(target.folder, target.path.name, exists, stored))
-                return fail(target.path.name, error);
-        }
-        if (exists) {
-            const std::string_view newOrder = orderOf(record);
-            std::string_view rest = stored;
-            // A last line without its line end was cut short: it is no snapshot to keep.
-            if (!rest.ends_with('\n'))
-                rest = rest.substr(0, rest.rfind('\n') == std::string_view::npos ? 0 : rest.rfind('\n') + 1);
-            std::size_t retained = 0;
-            while (!rest.empty() && retained < kMaxRetainedLines) {
-                const std::size_t brk = rest.find('\n');
-                std::string_view line = rest.substr(0, brk);
-                rest = brk == std::string_view::npos ? std::string_view{} : rest.substr(brk + 1);
-                if (line.ends_with('\r'))
-                    line.remove_suffix(1);
-                if (line.empty() || !(newOrder > orderOf(line)))
-                    continue;
-                ++retained;
-                addLine(content, line);
+    return intoGroup(
+        target.display(), seriesKey_, [&] { return appendGroupLine(target, record); },
+        [&] {
+            // First record of this race in the request: keep the older snapshots that come before it.
+            std::string content;
+            bool exists = false;
+            std::string_view stored;
+            if (config_.OdzSave != 1) {
+                if (StoreError error = files_.read(target.folder, target.path.name, exists, stored))
+                    return fail(target.path.name, error);
             }
-        }
-        addLine(content, record);
-        return startGroupFile(target, content);
-    });
+            if (exists) {
+                const std::string_view newOrder = orderOf(record);
+                std::string_view rest = stored;
+                // A last line without its line end was cut short: it is no snapshot to keep.
+                if (!rest.ends_with('\n'))
+                    rest = rest.substr(0, rest.rfind('\n') == std::string_view::npos ? 0 : rest.rfind('\n') + 1);
+                std::size_t retained = 0;
+                while (!rest.empty() && retained < kMaxRetainedLines) {
+                    const std::size_t brk = rest.find('\n');
+                    std::string_view line = rest.substr(0, brk);
+                    rest = brk == std::string_view::npos ? std::string_view{} : rest.substr(brk + 1);
+                    if (line.ends_with('\r'))
+                        line.remove_suffix(1);
+                    if (line.empty() || !(newOrder > orderOf(line)))
+                        continue;
+                    ++retained;
+                    addLine(content, line);
+                }
+            }
+            addLine(content, record);
+            return startGroupFile(target, content);
+        });
 }
 
 void RecordStore::forgetGroupKeys()
@@ -171,8 +175,7 @@ FilingResult RecordStore::fileRealTimeRecord(std::string_view record, std::strin
 {
     static constexpr std::array<std::string_view, 5> kSingleSpecs{"0B11", "0B12", "0B13", "0B17", "0B20"};
     if (dataSpec == "0B14")
-        return record.substr(0, 2) == "WE" ? fileWeatherGroup(record)
-                                           : FileRecord(record, FilingProfile::Flash);
+        return record.substr(0, 2) == "WE" ? fileWeatherGroup(record) : FileRecord(record, FilingProfile::Flash);
     for (std::string_view spec : kSingleSpecs)
         if (dataSpec == spec)
             return FileRecord(record, FilingProfile::Flash);

@@ -14,9 +14,9 @@
 #include "acquire/record_id.h"
 #include "acquire/result_text.h"
 #include "acquire/store_error.h"
+#include "base/sjis.h"
 #include "base/ui_host.h"
 #include "records/code_tables.h"
-#include "base/sjis.h"
 
 namespace hoofline {
 namespace {
@@ -40,10 +40,7 @@ std::string lower(std::string_view text)
     return s;
 }
 
-bool namesJvFile(std::string_view name)
-{
-    return lower(name).find("jvd") != std::string::npos;
-}
+bool namesJvFile(std::string_view name) { return lower(name).find("jvd") != std::string::npos; }
 
 // Race kind flags consulted per data spec: first flag and count.
 struct SpecFlags {
@@ -52,13 +49,13 @@ struct SpecFlags {
     int count;
 };
 constexpr std::array<SpecFlags, 8> kSpecFlags{{{"RACE", 0, 5},
-                                                {"DIFN", 5, 6},
-                                                {"BLDN", 11, 2},
-                                                {"SLOP", 13, 1},
-                                                {"YSCH", 14, 1},
-                                                {"HOSN", 15, 1},
-                                                {"HOYU", 16, 1},
-                                                {"SNPN", 17, 1}}};
+                                               {"DIFN", 5, 6},
+                                               {"BLDN", 11, 2},
+                                               {"SLOP", 13, 1},
+                                               {"YSCH", 14, 1},
+                                               {"HOSN", 15, 1},
+                                               {"HOYU", 16, 1},
+                                               {"SNPN", 17, 1}}};
 
 // Specs that count as wanted whatever their flags when one item is set up.
 constexpr std::array<std::string_view, 5> kAlwaysWantedForOneItem{"SLOP", "YSCH", "SNPN", "HOSN", "HOYU"};
@@ -67,11 +64,10 @@ struct IdKind {
     std::string_view id;
     int kind;
 };
-constexpr std::array<IdKind, 25> kIdKinds{{{"TK", -1}, {"RA", 0},  {"SE", 1},  {"HR", 2},  {"WF", 2},
-                                           {"H1", 3},  {"H6", 3},  {"ZO", 4},  {"UO", 4},  {"WO", 4},
-                                           {"SO", 4},  {"YO", 4},  {"QO", 4},  {"UM", 5},  {"KS", 6},
-                                           {"CH", 7},  {"BR", 8},  {"BN", 9},  {"RC", 10}, {"HN", 11},
-                                           {"SK", 12}, {"HC", 13}, {"YS", 14}, {"HS", 15}, {"HY", 16}}};
+constexpr std::array<IdKind, 25> kIdKinds{
+    {{"TK", -1}, {"RA", 0},  {"SE", 1},  {"HR", 2},  {"WF", 2},  {"H1", 3},  {"H6", 3}, {"ZO", 4}, {"UO", 4},
+     {"WO", 4},  {"SO", 4},  {"YO", 4},  {"QO", 4},  {"UM", 5},  {"KS", 6},  {"CH", 7}, {"BR", 8}, {"BN", 9},
+     {"RC", 10}, {"HN", 11}, {"SK", 12}, {"HC", 13}, {"YS", 14}, {"HS", 15}, {"HY", 16}}};
 
 } // namespace
 
@@ -107,9 +103,12 @@ DownloadStart StartTimes(const DownloadLogEntry& log, const std::optional<std::s
             s.fromFileTime = log.fileTime.empty() ? t : log.fileTime;
             s.fromTime = t;
         } else if (!log.fileTime.empty()) {
-            const std::string question = "ダウンロードログが異常です\r\n更新日を指定しチェックしてから\r\nやり直してください。\r\n\r\n"
-                                         "前回の更新日：" + log.fileTime + "　？\r\n"
-                                         "このまま続行するときはＹＥＳ　中止するときはＮＯをクリックしてください";
+            const std::string question =
+                "ダウンロードログが異常です\r\n更新日を指定しチェックしてから\r\nやり直してください。\r\n\r\n"
+                "前回の更新日：" +
+                log.fileTime +
+                "　？\r\n"
+                "このまま続行するときはＹＥＳ　中止するときはＮＯをクリックしてください";
             if (host.message(question, MessageIcon::Question, MessageButtons::YesNo) != MessageAnswer::Yes) {
                 s.cancelled = true;
                 return s;
@@ -182,8 +181,8 @@ void JvDIFF::JvOpen(const std::string& readCode, const std::string& fromFileTime
     RequestCounts& counts = request_.counts();
     DownloadProgress progress(host);
     progress.begin(dataSpec);
-    const int r = link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount,
-                              counts.lastFileTimestamp);
+    const int r =
+        link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount, counts.lastFileTimestamp);
     if (r != 0) {
         link.JVClose();
         if (r != -1) {
@@ -227,7 +226,7 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
     std::string previousId;
     bool wanted = false;
     bool logReported = false;
-    long long ordinal = 0;  // the record's position in its file
+    long long ordinal = 0; // the record's position in its file
     int r = 0;
     bool anyRead = false;
     std::optional<std::chrono::steady_clock::time_point> lastLogMove;
@@ -239,8 +238,8 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
             return;
         logReported = true;
         const std::string head = currentFile + "\r\n" + fileTime + "\r\n" + log.file().string() + "\r\n";
-        const std::string text = error.aboutFiles() ? head + error.text() + std::string(diskCheckAdvice())
-                                                    : head + "\r\n" + error.text();
+        const std::string text =
+            error.aboutFiles() ? head + error.text() + std::string(diskCheckAdvice()) : head + "\r\n" + error.text();
         host.message(text, MessageIcon::Error);
         request_.fail(text);
         request_.stop();
@@ -266,7 +265,8 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
             const auto now = std::chrono::steady_clock::now();
             if (!lastLogMove || now - *lastLogMove >= kLogInterval) {
                 lastLogMove = now;
-                if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
+                if (const StoreError error =
+                        log.writeEntry(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
                     reportLogFailure(error);
                     break;
                 }
@@ -300,7 +300,7 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
     }
 
     if (!anyRead)
-        return;  // stopped before the first read: the log keeps what it had
+        return; // stopped before the first read: the log keeps what it had
     host.setStatus(3, "ログ保存中。。。");
     if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, r))
         reportLogFailure(error);

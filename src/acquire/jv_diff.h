@@ -21,10 +21,10 @@ struct DownloadLogEntry;
 
 // Where a download of one spec starts.
 struct DownloadStart {
-    bool cancelled = false;    // the user answered No to the damaged-log question
-    std::string readCode;      // the log's ReadCode ("" with a user date)
-    std::string fromFileTime;  // files older than this are skipped
-    std::string fromTime;      // the JVOpen from-time
+    bool cancelled = false;   // the user answered No to the damaged-log question
+    std::string readCode;     // the log's ReadCode ("" with a user date)
+    std::string fromFileTime; // files older than this are skipped
+    std::string fromTime;     // the JVOpen from-time
 };
 
 // Start times of a spec from its log entry, or from the user's date (yyyymmdd as the window's

@@ -16,8 +16,8 @@ public:
     virtual int JvInit(const std::string& softwareId) = 0;
     // dataSpec: four characters (several specs concatenated are allowed); fromTime: 14 digits;
     // option 1..4. 0 = opened, -1 = nothing to read, other negative = error.
-    virtual int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option,
-                       int& readCount, int& downloadCount, std::string& lastFileTimestamp) = 0;
+    virtual int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount,
+                       int& downloadCount, std::string& lastFileTimestamp) = 0;
     // key: yyyymmdd or yyyymmddccrr. 0 = opened, -1 = nothing to read, other negative = error.
     virtual int JVRTOpen(const std::string& dataSpec, const std::string& key) = 0;
     // Files downloaded so far (0..download count); negative = error.

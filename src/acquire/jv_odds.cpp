@@ -7,9 +7,9 @@
 #include "acquire/jv_link.h"
 #include "acquire/record_id.h"
 #include "acquire/result_text.h"
+#include "base/sjis.h"
 #include "base/ui_host.h"
 #include "records/code_tables.h"
-#include "base/sjis.h"
 
 namespace hoofline {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 // Flash kind flags of a spec; `all` means every listed flag must be on, otherwise any.
 struct SpecCondition {
     std::string_view spec;
-    std::array<int, 5> flags;  // -1 ends the list
+    std::array<int, 5> flags; // -1 ends the list
     bool all;
 };
 constexpr std::array<SpecCondition, 13> kSpecConditions{{
@@ -40,9 +40,24 @@ struct IdKind {
     std::string_view id;
     int kind;
 };
-constexpr std::array<IdKind, 18> kIdKinds{{{"RA", 0}, {"SE", 1}, {"HR", 2}, {"H1", 3}, {"H6", 3}, {"ZO", 4},
-                                           {"UO", 4}, {"WO", 4}, {"SO", 4}, {"YO", 5}, {"QO", 6}, {"WH", 7},
-                                           {"WE", 8}, {"AV", 9}, {"JC", 10}, {"TC", 11}, {"CC", 12}, {"DM", 13}}};
+constexpr std::array<IdKind, 18> kIdKinds{{{"RA", 0},
+                                           {"SE", 1},
+                                           {"HR", 2},
+                                           {"H1", 3},
+                                           {"H6", 3},
+                                           {"ZO", 4},
+                                           {"UO", 4},
+                                           {"WO", 4},
+                                           {"SO", 4},
+                                           {"YO", 5},
+                                           {"QO", 6},
+                                           {"WH", 7},
+                                           {"WE", 8},
+                                           {"AV", 9},
+                                           {"JC", 10},
+                                           {"TC", 11},
+                                           {"CC", 12},
+                                           {"DM", 13}}};
 
 std::int64_t steadyMs()
 {
@@ -128,7 +143,7 @@ void JvOdds::readLoop(const std::string& dataSpec, bool allData)
     long long ordinal = 0;
     bool wanted = false;
     for (;;) {
-        host.processEvents();  // a window's host: once a time slice, never a pause
+        host.processEvents(); // a window's host: once a time slice, never a pause
         if (request_.stopped() || clock_() > deadline)
             break;
         int size = 120000;
@@ -166,7 +181,7 @@ void JvOdds::readLoop(const std::string& dataSpec, bool allData)
         if (!wanted && !allData)
             continue;
         std::string where = sjisToUtf8(bytesAt(record, 12, 8)) + courseName(sjisToUtf8(bytesAt(record, 20, 2)));
-        if (id != "WE")  // a weather announcement is for the whole course and day
+        if (id != "WE") // a weather announcement is for the whole course and day
             where += sjisToUtf8(bytesAt(record, 26, 2));
         host.setStatus(2, where);
         const FilingResult filed = store.fileRealTimeRecord(record, dataSpec);

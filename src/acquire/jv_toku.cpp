@@ -34,7 +34,8 @@ void JvTOKU::readLoop(const std::string& dataSpec)
     readRecords(request, ReadLoopTexts{3, 2, "-1"}, [&](const ReadRecord& read) {
         if (collectRaces && read.bytes.substr(0, 2) == "RA")
             raceList.append(read.bytes).append("\r\n");
-        request.noteFiling(store.FileRecord(read.bytes, FilingProfile::RealTimeRace), recordPlace(read.file, read.ordinal));
+        request.noteFiling(store.FileRecord(read.bytes, FilingProfile::RealTimeRace),
+                           recordPlace(read.file, read.ordinal));
         return true;
     });
     if (request.counts().recordsRefused > 0)

@@ -36,7 +36,7 @@ private:
     JvLink& link_;
     DownloadSettings settings_;
     std::filesystem::path raceListFile_;
-    std::optional<DownloadRequest> request_;  // made by JvOpen, for the window it reports to
+    std::optional<DownloadRequest> request_; // made by JvOpen, for the window it reports to
 };
 
 } // namespace hoofline

@@ -15,17 +15,17 @@ constexpr std::string_view kNotFiled = "保存しませんでした";
 
 struct RecordLength {
     std::string_view id;
-    std::size_t length;  // with CR LF; where the editions differ, the shortest
+    std::size_t length; // with CR LF; where the editions differ, the shortest
 };
 // Older editions still arrive in copied files and older setups, with their keys where the
 // current edition has them: UM 1577, HN 245, BR 537, HS 196 (the first edition), SK 178 (now
 // 208) and CK 6864 (now 6870).
 constexpr RecordLength kRecordLengths[] = {
-    {"RA", 1272}, {"SE", 555},   {"HR", 719},   {"O1", 962},    {"O2", 2042},   {"O3", 2654},  {"O4", 4031},
-    {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"UM", 1577},   {"CK", 6864},   {"HN", 245},   {"BR", 537},
-    {"BN", 477},  {"HS", 196},   {"HY", 123},   {"WH", 847},    {"WE", 42},     {"CC", 50},    {"JC", 161},
-    {"AV", 78},   {"TC", 45},    {"KS", 4173},  {"CH", 3862},   {"RC", 501},    {"SK", 178},   {"HC", 60},
-    {"YS", 382},  {"WF", 7215},  {"DM", 303},   {"TM", 141},    {"H1", 28955},  {"H6", 102890},
+    {"RA", 1272},  {"SE", 555},   {"HR", 719},   {"O1", 962},  {"O2", 2042},  {"O3", 2654},   {"O4", 4031},
+    {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"UM", 1577}, {"CK", 6864},  {"HN", 245},    {"BR", 537},
+    {"BN", 477},   {"HS", 196},   {"HY", 123},   {"WH", 847},  {"WE", 42},    {"CC", 50},     {"JC", 161},
+    {"AV", 78},    {"TC", 45},    {"KS", 4173},  {"CH", 3862}, {"RC", 501},   {"SK", 178},    {"HC", 60},
+    {"YS", 382},   {"WF", 7215},  {"DM", 303},   {"TM", 141},  {"H1", 28955}, {"H6", 102890},
 };
 
 std::string byteRange(int pos, int len)
@@ -59,7 +59,8 @@ std::size_t firstLineBreak(std::string_view bytes)
 
 std::string badIdText(std::string_view record)
 {
-    return "レコード種別が不正なため" + std::string(kNotFiled) + "\r\nレコード: " + printableBytes(record.substr(0, 40));
+    return "レコード種別が不正なため" + std::string(kNotFiled) +
+           "\r\nレコード: " + printableBytes(record.substr(0, 40));
 }
 
 } // namespace
@@ -90,8 +91,8 @@ std::optional<std::string> recordShapeProblem(std::string_view record)
         return badIdText(record);
     // One record is one line of a store file; a break inside would forge a second one.
     if (std::memchr(record.data(), '\n', record.size()) || std::memchr(record.data(), '\r', record.size()))
-        return "レコードに改行が含まれているため" + std::string(kNotFiled) + "\r\nレコード種別: " +
-               std::string(record.substr(0, 2));
+        return "レコードに改行が含まれているため" + std::string(kNotFiled) +
+               "\r\nレコード種別: " + std::string(record.substr(0, 2));
     return std::nullopt;
 }
 
@@ -100,13 +101,14 @@ std::string keyProblemText(std::string_view record, const NamingResult& naming)
     std::string text;
     const std::string id(record.substr(0, 2));
     if (naming.status == NamingStatus::TooShort) {
-        text = "レコードが短いため" + std::string(kNotFiled) + "\r\nレコード種別: " + id + "　長さ: " +
-               std::to_string(record.size()) + "バイト（" + byteRange(naming.pos, naming.len) + "がありません）";
+        text = "レコードが短いため" + std::string(kNotFiled) + "\r\nレコード種別: " + id +
+               "　長さ: " + std::to_string(record.size()) + "バイト（" + byteRange(naming.pos, naming.len) +
+               "がありません）";
     } else {
         text = "レコードのキー項目が不正なため" + std::string(kNotFiled) + "\r\nレコード種別: " + id + "　" +
                byteRange(naming.pos, naming.len) + ": " +
-               printableBytes(record.substr(static_cast<std::size_t>(naming.pos - 1),
-                                            static_cast<std::size_t>(naming.len)));
+               printableBytes(
+                   record.substr(static_cast<std::size_t>(naming.pos - 1), static_cast<std::size_t>(naming.len)));
     }
     return text;
 }
@@ -121,8 +123,8 @@ std::size_t deliveredRecordLength(std::string_view id)
 
 std::optional<std::string> wholeRecordProblem(std::string_view record, bool hasLineEnd)
 {
-    const std::string head = "\r\nレコード種別: " + printableBytes(record.substr(0, 2)) + "　長さ: " +
-                             std::to_string(record.size()) + "バイト";
+    const std::string head = "\r\nレコード種別: " + printableBytes(record.substr(0, 2)) +
+                             "　長さ: " + std::to_string(record.size()) + "バイト";
     if (!hasLineEnd)
         return "レコードの終わり（CR LF）がないため" + std::string(kNotFiled) + head;
     const std::size_t length = deliveredRecordLength(record.substr(0, 2));

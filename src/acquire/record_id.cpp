@@ -7,10 +7,16 @@ namespace hoofline {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kFileNameIds{{
-    {"O1", "ZO"}, {"O2", "UO"}, {"O3", "WO"}, {"O4", "SO"}, {"O5", "YO"}, {"O6", "QO"},
-    {"H1", "HY"}, {"H6", "HQ"},
+    {"O1", "ZO"},
+    {"O2", "UO"},
+    {"O3", "WO"},
+    {"O4", "SO"},
+    {"O5", "YO"},
+    {"O6", "QO"},
+    {"H1", "HY"},
+    {"H6", "HQ"},
 }};
-constexpr std::size_t kOddsRows = 6;  // the first rows; the vote-count rows apply to single files only
+constexpr std::size_t kOddsRows = 6; // the first rows; the vote-count rows apply to single files only
 
 bool isUpperAlnum(char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
@@ -32,9 +38,6 @@ std::string_view singleFileRecordId(std::string_view id)
     return id;
 }
 
-bool isPlausibleRecordId(std::string_view id)
-{
-    return id.size() == 2 && isUpperAlnum(id[0]) && isUpperAlnum(id[1]);
-}
+bool isPlausibleRecordId(std::string_view id) { return id.size() == 2 && isUpperAlnum(id[0]) && isUpperAlnum(id[1]); }
 
 } // namespace hoofline

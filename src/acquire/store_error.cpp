@@ -30,11 +30,10 @@ constexpr ErrnoRow kErrnoRows[] = {
     {ENOTDIR, 76, "パスが見つかりません。"},
 };
 
-constexpr std::string_view kAdvice =
-    "\r\n\r\nハードディスクの異常が考えられます"
-    "\r\nファイルシステムエラーを自動修復をチェック"
-    "\r\n不良セクタをスキャンし回復するをチェック"
-    "\r\nハードディスクのプロパティ－エラーチェックを実行してください";
+constexpr std::string_view kAdvice = "\r\n\r\nハードディスクの異常が考えられます"
+                                     "\r\nファイルシステムエラーを自動修復をチェック"
+                                     "\r\n不良セクタをスキャンし回復するをチェック"
+                                     "\r\nハードディスクのプロパティ－エラーチェックを実行してください";
 
 } // namespace
 

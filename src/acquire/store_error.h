@@ -7,7 +7,7 @@
 namespace hoofline {
 
 struct StoreError {
-    int number = 0;  // 0: no error
+    int number = 0; // 0: no error
     std::string description;
 
     explicit operator bool() const { return number != 0; }

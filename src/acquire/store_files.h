@@ -149,7 +149,7 @@ private:
     std::string lastKnownFolder_; // the folder ensureFolder made or found last
     std::vector<Marker> markers_;
     std::vector<std::string> sweptRoots_; // roots where useRoots swept a killed run's leftovers
-    std::size_t unmarked_ = 0; // roots without a marker yet
+    std::size_t unmarked_ = 0;            // roots without a marker yet
     std::vector<RecentFolder> recent_;
     unsigned long useClock_ = 0;
     bool expectStored_ = false; // the last file looked for existed: read before creating

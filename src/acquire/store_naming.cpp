@@ -14,8 +14,8 @@ struct Piece {
     std::string_view text{};
     std::uint16_t pos = 0;
     std::uint16_t len = 0;
-    std::uint16_t wideLen = 0;  // length in the wider edition; 0 = the same
-    bool digitsOnly = false;    // else ASCII letters, digits and blanks
+    std::uint16_t wideLen = 0; // length in the wider edition; 0 = the same
+    bool digitsOnly = false;   // else ASCII letters, digits and blanks
 };
 
 constexpr Piece text(std::string_view s) { return {Piece::Text, s}; }
@@ -27,8 +27,8 @@ constexpr Piece code(int pos, int len, int wideLen = 0)
 {
     return {Piece::Field, {}, std::uint16_t(pos), std::uint16_t(len), std::uint16_t(wideLen), false};
 }
-constexpr Piece id() { return {Piece::Id}; }              // NormalizeRecordId
-constexpr Piece singleId() { return {Piece::SingleId}; }  // and H1 -> HY, H6 -> HQ
+constexpr Piece id() { return {Piece::Id}; }             // NormalizeRecordId
+constexpr Piece singleId() { return {Piece::SingleId}; } // and H1 -> HY, H6 -> HQ
 
 using Pattern = std::array<Piece, 8>;
 
@@ -41,10 +41,10 @@ constexpr unsigned kAll = kAcc | kRt | kFlash | kOwner;
 
 struct NamingRule {
     StoreFileKind kind;
-    std::string_view ids;  // blank-separated
+    std::string_view ids; // blank-separated
     unsigned profiles;
     StoreRoot root;
-    std::size_t wideFrom;  // record length (without CR LF) from which the wider edition applies; 0 = one edition
+    std::size_t wideFrom; // record length (without CR LF) from which the wider edition applies; 0 = one edition
     Pattern folder;
     Pattern name;
 };
@@ -66,19 +66,37 @@ using R = StoreRoot;
 
 constexpr NamingRule kRules[] = {
     // Race-day records in the race store.
-    {K::Single, kRaceIds, kAcc | kRt, R::Race, 0, kDayFolder,
-     {singleId(), kDate, kCourse, kRace, text(".txt")}},
-    {K::Single, "AV JC TC CC DM WE", kRt, R::Race, 0, kDayFolder,
-     {singleId(), kDate, kCourse, kRace, text(".txt")}},
-    {K::Single, "SE", kAcc | kRt, R::Race, 0, kDayFolder,
+    {K::Single, kRaceIds, kAcc | kRt, R::Race, 0, kDayFolder, {singleId(), kDate, kCourse, kRace, text(".txt")}},
+    {K::Single, "AV JC TC CC DM WE", kRt, R::Race, 0, kDayFolder, {singleId(), kDate, kCourse, kRace, text(".txt")}},
+    {K::Single,
+     "SE",
+     kAcc | kRt,
+     R::Race,
+     0,
+     kDayFolder,
      {text("SE"), kDate, kCourse, kRace, digits(29, 2), text(".txt")}},
     {K::Single, "WF", kAcc, R::Race, 0, kDayFolder, {text("WF"), kDate, text(".txt")}},
     // Race-day records in the flash store.
-    {K::Single, "RA TK HR H1 H6 O1 O2 O3 O4 O5 O6 WH TC CC DM TM", kFlash, R::Flash, 0, kDayFolder,
+    {K::Single,
+     "RA TK HR H1 H6 O1 O2 O3 O4 O5 O6 WH TC CC DM TM",
+     kFlash,
+     R::Flash,
+     0,
+     kDayFolder,
      {singleId(), kDate, kCourse, kRace, text(".txt")}},
-    {K::Single, "SE", kFlash, R::Flash, 0, kDayFolder,
+    {K::Single,
+     "SE",
+     kFlash,
+     R::Flash,
+     0,
+     kDayFolder,
      {text("SE"), kDate, kCourse, kRace, digits(29, 2), text(".txt")}},
-    {K::Single, "AV JC", kFlash, R::Flash, 0, kDayFolder,
+    {K::Single,
+     "AV JC",
+     kFlash,
+     R::Flash,
+     0,
+     kDayFolder,
      {singleId(), kDate, kCourse, kRace, digits(36, 2), text(".txt")}},
     {K::WeatherGroup, "WE", kFlash, R::Flash, 0, kDayFolder, {text("WE"), kDate, kCourse, text(".txt")}},
     {K::OddsSeries, kOddsIds, kFlash, R::Flash, 0, kDayFolder, {id(), kDate, kCourse, kRace, text(".odz")}},
@@ -88,23 +106,58 @@ constexpr NamingRule kRules[] = {
     {K::Single, "HS HY", kAcc, R::Master, 0, horseFolder(12), {id(), digits(12, 10), text(".txt")}},
     {K::DatedCopy, "UM", kAcc, R::Master, 0, horseFolder(12), {text("UM"), digits(12, 10), digits(4, 8), text(".txt")}},
     {K::Single, "HC", kAcc, R::Master, 0, horseFolder(25), {text("HC"), digits(25, 10), digits(13, 12), text(".txt")}},
-    {K::Single, "CK", kAcc | kRt, R::Master, 0, horseFolder(28),
+    {K::Single,
+     "CK",
+     kAcc | kRt,
+     R::Master,
+     0,
+     horseFolder(28),
      {text("CK"), digits(28, 10), kDate, kCourse, kRace, text(".txt")}},
-    {K::HorseCopy, "SE", kAcc | kRt, R::Master, 0, horseFolder(31),
+    {K::HorseCopy,
+     "SE",
+     kAcc | kRt,
+     R::Master,
+     0,
+     horseFolder(31),
      {text("SE"), digits(31, 10), kDate, kCourse, kRace, digits(29, 2), text(".txt")}},
     {K::Single, "KS CH", kAcc | kRt | kOwner, R::Master, 0, {id(), text("/")}, {id(), code(12, 5), text(".txt")}},
     {K::Single, "BR", kAcc | kRt | kOwner, R::Master, 543, {id(), text("/")}, {id(), code(12, 6, 8), text(".txt")}},
     {K::Single, "BN", kAcc | kRt | kOwner, R::Master, 0, {id(), text("/")}, {id(), code(12, 6), text(".txt")}},
     {K::SilksBitmap, "BN", kAll, R::Master, 0, {text("BN/")}, {text("BN"), code(12, 6), text(".bmp")}},
-    {K::Single, "HN", kAcc, R::Master, 249, {text("HN/"), digits(12, 4), text("/")},
+    {K::Single,
+     "HN",
+     kAcc,
+     R::Master,
+     249,
+     {text("HN/"), digits(12, 4), text("/")},
      {text("HN"), digits(12, 8, 10), text(".txt")}},
-    {K::Single, "SK", kAcc, R::Master, 0, {text("SK/"), digits(12, 4), text("/")},
+    {K::Single,
+     "SK",
+     kAcc,
+     R::Master,
+     0,
+     {text("SK/"), digits(12, 4), text("/")},
      {text("SK"), digits(12, 10), text(".txt")}},
-    {K::Single, "RC", kAcc | kRt, R::Master, 0, {text("RC/"), code(21, 2), text("/"), digits(96, 4), text("/")},
+    {K::Single,
+     "RC",
+     kAcc | kRt,
+     R::Master,
+     0,
+     {text("RC/"), code(21, 2), text("/"), digits(96, 4), text("/")},
      {text("RC"), code(21, 2), digits(96, 4), code(100, 2), text(".txt")}},
-    {K::DatedCopy, "RC", kAcc, R::Master, 0, {text("RC/"), code(21, 2), text("/"), digits(96, 4), text("/")},
+    {K::DatedCopy,
+     "RC",
+     kAcc,
+     R::Master,
+     0,
+     {text("RC/"), code(21, 2), text("/"), digits(96, 4), text("/")},
      {text("RC"), code(21, 2), digits(96, 4), code(100, 2), digits(13, 8), text(".txt")}},
-    {K::Single, "YS", kAcc, R::Master, 0, {text("YS/"), digits(12, 4), text("/")},
+    {K::Single,
+     "YS",
+     kAcc,
+     R::Master,
+     0,
+     {text("YS/"), digits(12, 4), text("/")},
      {text("YS"), kDate, code(20, 6), text(".txt")}},
 };
 
@@ -136,17 +189,10 @@ NamingResult appendPattern(const Pattern& pattern, std::string_view record, bool
     const std::string_view recordId = record.substr(0, 2);
     for (const Piece& piece : pattern) {
         switch (piece.kind) {
-        case Piece::End:
-            return {};
-        case Piece::Text:
-            out += piece.text;
-            break;
-        case Piece::Id:
-            out += NormalizeRecordId(recordId);
-            break;
-        case Piece::SingleId:
-            out += singleFileRecordId(recordId);
-            break;
+        case Piece::End: return {};
+        case Piece::Text: out += piece.text; break;
+        case Piece::Id: out += NormalizeRecordId(recordId); break;
+        case Piece::SingleId: out += singleFileRecordId(recordId); break;
         case Piece::Field: {
             const std::size_t len = (wide && piece.wideLen) ? piece.wideLen : piece.len;
             const std::size_t start = piece.pos - 1u;

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "base/store_roots.h"  // StoreRoot: the three roots the settings complete
+#include "base/store_roots.h" // StoreRoot: the three roots the settings complete
 
 namespace hoofline {
 
@@ -14,31 +14,31 @@ namespace hoofline {
 enum class FilingProfile : std::uint8_t { Accumulated, RealTimeRace, Flash, Owner };
 
 enum class StoreFileKind : std::uint8_t {
-    Single,        // the one file of a record's key
-    HorseCopy,     // an SE record again, in its horse's master folder
-    DatedCopy,     // a UM or RC record under a name that carries its creation date
-    SilksBitmap,   // BN owner's racing colours
-    WeatherGroup,  // every WE announcement of one course and day
-    OddsSeries,    // .odz: odds snapshots of one race
-    TimeSeries,    // .jra: odds time series of one race
+    Single,       // the one file of a record's key
+    HorseCopy,    // an SE record again, in its horse's master folder
+    DatedCopy,    // a UM or RC record under a name that carries its creation date
+    SilksBitmap,  // BN owner's racing colours
+    WeatherGroup, // every WE announcement of one course and day
+    OddsSeries,   // .odz: odds snapshots of one race
+    TimeSeries,   // .jra: odds time series of one race
 };
 
 struct StorePath {
     StoreRoot root = StoreRoot::Race;
-    std::string folder;  // relative to the root, "/"-separated, ends with "/"
+    std::string folder; // relative to the root, "/"-separated, ends with "/"
     std::string name;
 };
 
 enum class NamingStatus : std::uint8_t {
     Ok,
-    NotListed,  // the profile does not file this id as this kind of file
-    TooShort,   // a key field lies (partly) beyond the end of the record
-    BadKey,     // a key field holds bytes its layout does not allow
+    NotListed, // the profile does not file this id as this kind of file
+    TooShort,  // a key field lies (partly) beyond the end of the record
+    BadKey,    // a key field holds bytes its layout does not allow
 };
 
 struct NamingResult {
     NamingStatus status = NamingStatus::Ok;
-    int pos = 0;  // the field at fault (1-based byte position and length)
+    int pos = 0; // the field at fault (1-based byte position and length)
     int len = 0;
 };
 
@@ -46,8 +46,7 @@ struct NamingResult {
 // bytes 1-2). Key fields hold only ASCII digits (dates, numbers) or digits, letters and
 // blanks (codes), so a name built here never leaves its root. HN and BR records of the current (longer) edition are
 // named from their wider key fields.
-NamingResult nameStoreFile(StoreFileKind kind, std::string_view record, FilingProfile profile,
-                           StorePath& out);
+NamingResult nameStoreFile(StoreFileKind kind, std::string_view record, FilingProfile profile, StorePath& out);
 
 // Whether the profile files this id as this kind of file (no record needed).
 bool isFiledBy(StoreFileKind kind, std::string_view id, FilingProfile profile);

@@ -8,7 +8,7 @@ namespace hoofline {
 
 struct RecordStore::Target {
     StorePath path;
-    std::string folder;  // root + relative folder
+    std::string folder; // root + relative folder
     std::string display() const { return folder + path.name; }
 };
 

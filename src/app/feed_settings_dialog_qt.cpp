@@ -16,11 +16,9 @@
 namespace hoofline {
 
 FeedSettingsDialog::FeedSettingsDialog(const FeedSettings& settings, QWidget* parent)
-    : QDialog(parent),
-      feedFolder_(new QLineEdit(QString::fromStdString(settings.feedFolder))),
+    : QDialog(parent), feedFolder_(new QLineEdit(QString::fromStdString(settings.feedFolder))),
       savePath_(new QLineEdit(QString::fromStdString(settings.savePath))),
-      saveFlag_(new QCheckBox(QStringLiteral("ダウンロードしたファイルを保存する"))),
-      pace_(new QSpinBox)
+      saveFlag_(new QCheckBox(QStringLiteral("ダウンロードしたファイルを保存する"))), pace_(new QSpinBox)
 {
     setObjectName(QStringLiteral("FeedSettingsDialog"));
     setWindowTitle(QStringLiteral("JV-Link 設定（フィード）"));
@@ -45,8 +43,10 @@ FeedSettingsDialog::FeedSettingsDialog(const FeedSettings& settings, QWidget* pa
     };
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("フィードフォルダ"), folderRow(feedFolder_, QStringLiteral("フィードフォルダの選択"), QStringLiteral("BrowseFeed")));
-    form->addRow(QStringLiteral("保存先フォルダ"), folderRow(savePath_, QStringLiteral("保存先フォルダの選択"), QStringLiteral("BrowseSave")));
+    form->addRow(QStringLiteral("フィードフォルダ"),
+                 folderRow(feedFolder_, QStringLiteral("フィードフォルダの選択"), QStringLiteral("BrowseFeed")));
+    form->addRow(QStringLiteral("保存先フォルダ"),
+                 folderRow(savePath_, QStringLiteral("保存先フォルダの選択"), QStringLiteral("BrowseSave")));
     form->addRow(QString(), saveFlag_);
     form->addRow(QStringLiteral("1ファイルのダウンロード時間"), pace_);
 
@@ -96,9 +96,8 @@ bool editFeedSettings(FeedSettings& settings, QWidget* parent)
 
 void installFeedSettingsDialog()
 {
-    FeedJvLink::setSettingsDialogHook([](FeedSettings& settings) {
-        return editFeedSettings(settings, QApplication::activeWindow());
-    });
+    FeedJvLink::setSettingsDialogHook(
+        [](FeedSettings& settings) { return editFeedSettings(settings, QApplication::activeWindow()); });
 }
 
 } // namespace hoofline

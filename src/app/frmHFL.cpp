@@ -171,8 +171,7 @@ void frmHFL::buildMenus()
                 item("ホームページ", [] { openWithDesktop(qs(kHomePageUrl)); });
                 item("バージョン", [this] { showVersionBox(); });
                 break;
-            default:
-                break; // the hidden menus have no items and no action
+            default: break; // the hidden menus have no items and no action
             }
         }
         action->setObjectName(QStringLiteral("Menu%1").arg(i));
@@ -460,9 +459,10 @@ void frmHFL::closeEvent(QCloseEvent* event)
     // The frame's position and the inner area's size, as the load restores them.
     const QPoint at = pos();
     const double d = dpi();
-    SaveWindowPlacement("Main", {PixelsToTwips(at.y(), d), PixelsToTwips(at.x(), d), PixelsToTwips(width(), d),
-                                 PixelsToTwips(height(), d)},
-                        true, normal, app_.settingsFile);
+    SaveWindowPlacement(
+        "Main",
+        {PixelsToTwips(at.y(), d), PixelsToTwips(at.x(), d), PixelsToTwips(width(), d), PixelsToTwips(height(), d)},
+        true, normal, app_.settingsFile);
     // These windows save their own settings as they close; the others are not asked.
     for (const char* name : kClosedWithMain) {
         auto it = children_.find(name);

@@ -11,10 +11,10 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-#include "base/app_paths.h"
 #include "app/initial_settings.h"
-#include "base/settings_file.h"
+#include "base/app_paths.h"
 #include "base/app_start.h"
+#include "base/settings_file.h"
 #include "ui/browse_folder.h"
 #include "ui/message_box.h"
 
@@ -94,8 +94,9 @@ frmSET::frmSET(AppStart& app, QWidget* parent) : QDialog(parent), app_(app)
     togetherRow->addStretch();
     layout->addWidget(together);
 
-    auto* note = new QLabel(QStringLiteral("必要なハードディスク容量\n蓄積データをフルセットアップする方は５０ＧＢ以上\n"
-                                           "WinXP NTFS 以外の旧フォーマット（FAT32など）使用の方は２００ＧＢ以上"));
+    auto* note =
+        new QLabel(QStringLiteral("必要なハードディスク容量\n蓄積データをフルセットアップする方は５０ＧＢ以上\n"
+                                  "WinXP NTFS 以外の旧フォーマット（FAT32など）使用の方は２００ＧＢ以上"));
     note->setObjectName(QStringLiteral("DiskNote"));
     layout->addWidget(note);
 
@@ -138,8 +139,8 @@ void frmSET::saveAndClose()
     Settings& settings = app_.settings;
     for (int i = 0; i < 3; ++i) {
         const StoreRoot root = kStoreRoots[i];
-        SavedRoot saved = SaveRootText(rootTexts_[i]->text().toStdString(),
-                                       [this](const std::string& q) { return askCreate(q); });
+        SavedRoot saved =
+            SaveRootText(rootTexts_[i]->text().toStdString(), [this](const std::string& q) { return askCreate(q); });
         rootTexts_[i]->setText(QString::fromStdString(saved.text));
         if (!saved.store)
             continue; // a folder that could not be created keeps the root in use

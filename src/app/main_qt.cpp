@@ -3,9 +3,9 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "base/app_paths.h"
-#include "app/startup_qt.h"
 #include "app/feed_settings_dialog_qt.h"
+#include "app/startup_qt.h"
+#include "base/app_paths.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 

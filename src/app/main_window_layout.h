@@ -12,8 +12,8 @@ inline constexpr int kToolbarHeight = 435;
 inline constexpr int kToolbarButtonHeight = 375;
 
 struct ToolbarButton {
-    int left;               // twips
-    int width;              // twips
+    int left;  // twips
+    int width; // twips
     std::string_view caption;
     std::string_view tooltip;
     std::string_view window; // child window it shows; empty for the close button

@@ -51,9 +51,10 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
         sweepProgramFolder(options.programFolder);
 
     app_ = std::make_unique<AppStart>(StartApplication(options.programFolder, options.userHome));
-    std::unique_ptr<JvLink> jvLink = options.makeJvLink ? options.makeJvLink(*app_)
-                                                        : makeJvLink(app_->programFolder.string());
-    main_ = std::make_unique<frmHFL>(*app_, std::move(jvLink), options.windows ? *options.windows : applicationWindows());
+    std::unique_ptr<JvLink> jvLink =
+        options.makeJvLink ? options.makeJvLink(*app_) : makeJvLink(app_->programFolder.string());
+    main_ =
+        std::make_unique<frmHFL>(*app_, std::move(jvLink), options.windows ? *options.windows : applicationWindows());
     QObject::connect(main_.get(), &frmHFL::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     main_->show();

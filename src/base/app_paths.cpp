@@ -57,15 +57,24 @@ bool EnsureProgramFolder(const std::filesystem::path& folder)
     return std::filesystem::is_directory(folder, ec);
 }
 
-std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.ini"; }
+std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder)
+{
+    return programFolder / "Hoofline.ini";
+}
 std::filesystem::path LogFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.log"; }
-std::filesystem::path LogCopyFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.txt"; }
-std::filesystem::path RaceListFilePath(const std::filesystem::path& programFolder) { return programFolder / "Jvinfo.txt"; }
+std::filesystem::path LogCopyFilePath(const std::filesystem::path& programFolder)
+{
+    return programFolder / "Hoofline.txt";
+}
+std::filesystem::path RaceListFilePath(const std::filesystem::path& programFolder)
+{
+    return programFolder / "Jvinfo.txt";
+}
 
 void sweepProgramFolder(const std::filesystem::path& programFolder)
 {
-    for (const auto& file : {SettingsFilePath(programFolder), LogFilePath(programFolder), LogCopyFilePath(programFolder),
-                             RaceListFilePath(programFolder)})
+    for (const auto& file : {SettingsFilePath(programFolder), LogFilePath(programFolder),
+                             LogCopyFilePath(programFolder), RaceListFilePath(programFolder)})
         removeLeftoverTemporaries(file);
 }
 

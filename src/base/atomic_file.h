@@ -20,9 +20,8 @@ enum class WriteDurability {
 // Returns false on any failure; the previous file (if any) is then unchanged and no
 // temporary file is left behind. `error` (optional) receives a short description,
 // `errorNumber` (optional) the system's error of the step that failed, taken where it failed.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes,
-                         std::string* error = nullptr, WriteDurability durability = WriteDurability::Flushed,
-                         int* errorNumber = nullptr);
+bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
+                         WriteDurability durability = WriteDurability::Flushed, int* errorNumber = nullptr);
 
 // Removes what a write of `path` that was killed before its rename left beside it (the
 // temporary files ".<name>.XXXXXX"). Only while no other process writes that file: the

@@ -11,16 +11,16 @@ namespace hoofline {
 class Settings;
 
 struct DownloadSettings {
-    std::string raceRoot;    // completed store roots, each ending with "/"
+    std::string raceRoot; // completed store roots, each ending with "/"
     std::string masterRoot;
     std::string flashRoot;
     int MasterUM = 0;
     int MasterRC = 0;
     int OdzSave = 0;
-    int NoWait = 0;  // [Option] NoWait = 1: events only, never a pause (filing no longer pauses
-                     // either way: a window processes its events once a time slice)
-    std::array<bool, 18> raceKinds{};   // [RACE] 0SIKI..17SIKI
-    std::array<bool, 14> flashKinds{};  // [Odds] 0SIKI..13SIKI
+    int NoWait = 0;                    // [Option] NoWait = 1: events only, never a pause (filing no longer pauses
+                                       // either way: a window processes its events once a time slice)
+    std::array<bool, 18> raceKinds{};  // [RACE] 0SIKI..17SIKI
+    std::array<bool, 14> flashKinds{}; // [Odds] 0SIKI..13SIKI
 };
 
 // The values of a loaded settings record (roots as the record holds them: complete them

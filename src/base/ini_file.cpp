@@ -220,7 +220,8 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
         return false;
 
     std::string text(value);
-    std::replace_if(text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
     std::string line = encoded(key) + "=" + encoded(text);
 
     auto span = findSection(section);

@@ -30,33 +30,58 @@ constexpr std::array<SettingEntry, kSettingCount> kSettings{{
     {kSectionOpenForm, "FormDEN"},
 }};
 
-constexpr std::string_view kSkeleton =
-    "[Hoofline]\r\n"
-    "Version=\r\n"
-    "\r\n"
-    "[Dir Directory]\r\n"
-    "\r\n"
-    "[Option]\r\n"
-    "\r\n"
-    "[RACE]\r\n"
-    "\r\n"
-    "[ODDS]\r\n"
-    "\r\n"
-    "[Open Form]\r\n"
-    "\r\n"
-    "[Printer]\r\n"
-    "\r\n"
-    "[Preview Window]\r\n";
+constexpr std::string_view kSkeleton = "[Hoofline]\r\n"
+                                       "Version=\r\n"
+                                       "\r\n"
+                                       "[Dir Directory]\r\n"
+                                       "\r\n"
+                                       "[Option]\r\n"
+                                       "\r\n"
+                                       "[RACE]\r\n"
+                                       "\r\n"
+                                       "[ODDS]\r\n"
+                                       "\r\n"
+                                       "[Open Form]\r\n"
+                                       "\r\n"
+                                       "[Printer]\r\n"
+                                       "\r\n"
+                                       "[Preview Window]\r\n";
 
 constexpr std::array<std::string_view, kRaceKindCount> kRaceKindCaptions{
-    "レース詳細", "馬毎レース成績", "払戻・重勝式", "票数", "オッズ", "競走馬",
-    "騎手", "調教師", "生産者", "馬主", "レコード", "繁殖馬",
-    "産駒", "坂路調教情報", "開催スケジュール", "競走馬市場取引価格", "馬名の意味由来情報", "出走別着度数",
+    "レース詳細",
+    "馬毎レース成績",
+    "払戻・重勝式",
+    "票数",
+    "オッズ",
+    "競走馬",
+    "騎手",
+    "調教師",
+    "生産者",
+    "馬主",
+    "レコード",
+    "繁殖馬",
+    "産駒",
+    "坂路調教情報",
+    "開催スケジュール",
+    "競走馬市場取引価格",
+    "馬名の意味由来情報",
+    "出走別着度数",
 };
 
 constexpr std::array<std::string_view, kFlashKindCount> kFlashKindCaptions{
-    "レース詳細", "馬毎レース成績", "払戻", "票数", "オッズ（単複枠馬ワ）", "３連複", "３連単",
-    "馬体重", "天候馬場状態", "出走取消・競走除外", "騎手変更", "発走時刻変更", "コース変更",
+    "レース詳細",
+    "馬毎レース成績",
+    "払戻",
+    "票数",
+    "オッズ（単複枠馬ワ）",
+    "３連複",
+    "３連単",
+    "馬体重",
+    "天候馬場状態",
+    "出走取消・競走除外",
+    "騎手変更",
+    "発走時刻変更",
+    "コース変更",
     "データマイニング予想",
 };
 
@@ -88,7 +113,7 @@ std::string_view RaceKindCaption(int index18)
 std::string_view FlashKindCaption(int index14)
 {
     return (index14 >= 0 && index14 < kFlashKindCount) ? kFlashKindCaptions[static_cast<std::size_t>(index14)]
-                                                        : std::string_view();
+                                                       : std::string_view();
 }
 
 Settings::Settings(std::filesystem::path file) : file_(std::move(file)) {}
@@ -170,8 +195,7 @@ namespace {
 
 // All flags of one kind in one file replacement.
 template <std::size_t N>
-bool saveKinds(const std::filesystem::path& file, std::string_view section,
-               const std::array<std::int16_t, N>& flags)
+bool saveKinds(const std::filesystem::path& file, std::string_view section, const std::array<std::int16_t, N>& flags)
 {
     return IniFile(file).change([&](IniDocument& doc) {
         for (std::size_t i = 0; i < N; ++i)
@@ -185,9 +209,6 @@ bool saveKinds(const std::filesystem::path& file, std::string_view section,
 bool Settings::saveRaceKinds() const { return saveKinds(file_, kSectionRace, raceKinds_); }
 bool Settings::saveFlashKinds() const { return saveKinds(file_, kSectionOdds, flashKinds_); }
 
-bool Settings::saveRoot(StoreRoot root) const
-{
-    return WriteIni(kSectionDir, StoreRootKey(root), roots_[root], file_);
-}
+bool Settings::saveRoot(StoreRoot root) const { return WriteIni(kSectionDir, StoreRootKey(root), roots_[root], file_); }
 
 } // namespace hoofline

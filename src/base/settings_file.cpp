@@ -51,14 +51,12 @@ std::string ReadIni(std::string_view section, std::string_view key, const std::f
     return LimitIniText(IniFile(file).value(section, key).value_or(std::string()));
 }
 
-std::int16_t ReadIniNumber(std::string_view section, std::string_view key,
-                           const std::filesystem::path& file)
+std::int16_t ReadIniNumber(std::string_view section, std::string_view key, const std::filesystem::path& file)
 {
     return IniNumber(ReadIni(section, key, file));
 }
 
-bool WriteIni(std::string_view section, std::string_view key, std::string_view value,
-              const std::filesystem::path& file)
+bool WriteIni(std::string_view section, std::string_view key, std::string_view value, const std::filesystem::path& file)
 {
     return IniFile(file).write(section, key, value);
 }

@@ -75,7 +75,7 @@ std::string readLink(const std::string& path)
 std::string programOf(long long pid)
 {
     std::string exe = readLink("/proc/" + std::to_string(pid) + "/exe");
-    static const std::string deleted = " (deleted)";  // the program was replaced while running
+    static const std::string deleted = " (deleted)"; // the program was replaced while running
     if (exe.size() > deleted.size() && exe.compare(exe.size() - deleted.size(), deleted.size(), deleted) == 0)
         exe.resize(exe.size() - deleted.size());
     return fs::path(exe).filename().string();
@@ -153,7 +153,7 @@ bool SingleCopyLock::stale(const LockOwner& owner, bool readable) const
         return ::stat(file_.c_str(), &st) == 0 && ::time(nullptr) - st.st_mtime > kUnreadableStaleSeconds;
     }
     if (!owner.host.empty() && owner.host != hostName())
-        return false;  // another computer's process: it cannot be checked from here
+        return false; // another computer's process: it cannot be checked from here
     if (::kill(static_cast<pid_t>(owner.pid), 0) == -1 && errno == ESRCH)
         return true;
     // The pid was given to another program since (or cannot be looked at: taken as gone).
@@ -164,7 +164,7 @@ bool SingleCopyLock::removeStale()
 {
     const int fd = ::open(file_.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0)
-        return errno == ENOENT;  // gone meanwhile: try again
+        return errno == ENOENT; // gone meanwhile: try again
     // A live owner keeps its lock file flock()ed; with the flock ours, check the file once more
     // (it may have been replaced by a new owner since it was read) before removing it.
     bool removed = false;
@@ -185,9 +185,9 @@ SingleCopyLock::Result SingleCopyLock::tryLock()
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
-            ::flock(fd, LOCK_EX | LOCK_NB);  // keeps others from removing it as stale
-            const std::string lines =
-                std::to_string(static_cast<long long>(::getpid())) + "\n" + ThisProgramName() + "\n" + hostName() + "\n";
+            ::flock(fd, LOCK_EX | LOCK_NB); // keeps others from removing it as stale
+            const std::string lines = std::to_string(static_cast<long long>(::getpid())) + "\n" + ThisProgramName() +
+                                      "\n" + hostName() + "\n";
             if (!writeAll(fd, lines)) {
                 error_ = std::strerror(errno ? errno : EIO);
                 ::unlink(file_.c_str());

@@ -19,7 +19,7 @@ std::filesystem::path SingleCopyLockPath(const std::filesystem::path& programFol
 // Who holds a lock, as its file says.
 struct LockOwner {
     long long pid = 0;
-    std::string program;  // the file name of the owner's executable ("hoofline", "hoofline-cli")
+    std::string program; // the file name of the owner's executable ("hoofline", "hoofline-cli")
     std::string host;
 };
 

@@ -72,10 +72,14 @@ private:
 
 size_t utf8Width(unsigned char lead)
 {
-    if (lead < 0x80) return 1;
-    if (lead >= 0xF0) return 4;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xF0)
+        return 4;
+    if (lead >= 0xE0)
+        return 3;
+    if (lead >= 0xC0)
+        return 2;
     return 1;
 }
 
@@ -86,7 +90,10 @@ std::string sjisToUtf8(std::string_view sjis)
     // Plain ASCII (digits, codes, blanks) needs no conversion.
     bool ascii = true;
     for (char c : sjis)
-        if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii)
         return std::string(sjis);
     thread_local Converter conv("UTF-8", "CP932");
@@ -97,7 +104,10 @@ std::string utf8ToSjis(std::string_view utf8)
 {
     bool ascii = true;
     for (char c : utf8)
-        if (static_cast<unsigned char>(c) >= 0x80) { ascii = false; break; }
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
     if (ascii)
         return std::string(utf8);
     thread_local Converter conv("CP932", "UTF-8");

@@ -9,8 +9,7 @@
 namespace hoofline {
 
 enum class StoreRoot { Race = 0, Master = 1, Flash = 2 };
-inline constexpr std::array<StoreRoot, 3> kStoreRoots{StoreRoot::Race, StoreRoot::Master,
-                                                      StoreRoot::Flash};
+inline constexpr std::array<StoreRoot, 3> kStoreRoots{StoreRoot::Race, StoreRoot::Master, StoreRoot::Flash};
 
 // Settings key in [Dir Directory]: "DenDir", "UmaDir", "OdzDir".
 std::string_view StoreRootKey(StoreRoot root);
@@ -21,8 +20,7 @@ std::string_view StoreRootName(StoreRoot root);
 std::string DefaultStoreRoot(StoreRoot root, const std::filesystem::path& userHome);
 // Completes a root as read from the settings file: a separator is appended when missing, and
 // an empty value (or one that is only a separator) becomes the default root.
-std::string CompleteStoreRoot(std::string_view text, StoreRoot root,
-                              const std::filesystem::path& userHome);
+std::string CompleteStoreRoot(std::string_view text, StoreRoot root, const std::filesystem::path& userHome);
 
 // The three completed roots, indexed by StoreRoot.
 struct StoreRoots {

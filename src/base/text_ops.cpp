@@ -55,8 +55,8 @@ std::string fit(std::string_view value, int width, Align align)
 // The number read by the fitting rule, kept as its digits so no precision is lost.
 struct NumberParts {
     bool negative = false;
-    std::string_view intDigits;   // without leading zeros
-    std::string_view fracDigits;  // without trailing zeros
+    std::string_view intDigits;  // without leading zeros
+    std::string_view fracDigits; // without trailing zeros
 };
 
 // Blanks may sit anywhere, so the digits are first gathered into `buffer` without them.
@@ -94,7 +94,7 @@ NumberParts parseNumber(std::string_view text, std::string& buffer)
     parts.intDigits = intPart;
     parts.fracDigits = fracPart;
     if (intPart.empty() && fracPart.empty())
-        parts.negative = false;  // no "-0"
+        parts.negative = false; // no "-0"
     return parts;
 }
 
@@ -109,14 +109,32 @@ char32_t nextCodePoint(std::string_view text, size_t& pos)
     const unsigned char lead = byte(pos);
     size_t extra = 0;
     char32_t cp = 0;
-    if (lead < 0x80) { ++pos; return lead; }
-    if (lead >= 0xC2 && lead <= 0xDF) { extra = 1; cp = lead & 0x1F; }
-    else if (lead >= 0xE0 && lead <= 0xEF) { extra = 2; cp = lead & 0x0F; }
-    else if (lead >= 0xF0 && lead <= 0xF4) { extra = 3; cp = lead & 0x07; }
-    else { ++pos; return kReplacement; }
-    if (pos + extra >= text.size()) { ++pos; return kReplacement; }
+    if (lead < 0x80) {
+        ++pos;
+        return lead;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        extra = 3;
+        cp = lead & 0x07;
+    } else {
+        ++pos;
+        return kReplacement;
+    }
+    if (pos + extra >= text.size()) {
+        ++pos;
+        return kReplacement;
+    }
     for (size_t i = 1; i <= extra; ++i) {
-        if ((byte(pos + i) & 0xC0) != 0x80) { ++pos; return kReplacement; }
+        if ((byte(pos + i) & 0xC0) != 0x80) {
+            ++pos;
+            return kReplacement;
+        }
         cp = (cp << 6) | (byte(pos + i) & 0x3F);
     }
     pos += extra + 1;
@@ -163,14 +181,14 @@ constexpr char32_t kHalfVoiced = 0xFF9E, kHalfSemiVoiced = 0xFF9F;
 
 // Full-width counterparts of U+FF61 ... U+FF9F, in that order (｡ to ﾟ).
 constexpr char32_t kWideKana[] = {
-    0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3,  // ｡｢｣､･ｦｧｨ
-    0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC,  // ｩｪｫｬｭｮｯｰ
-    0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF,  // ｱｲｳｴｵｶｷｸ
-    0x30B1, 0x30B3, 0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF,  // ｹｺｻｼｽｾｿﾀ
-    0x30C1, 0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC, 0x30CD,  // ﾁﾂﾃﾄﾅﾆﾇﾈ
-    0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF,  // ﾉﾊﾋﾌﾍﾎﾏﾐ
-    0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9, 0x30EA,  // ﾑﾒﾓﾔﾕﾖﾗﾘ
-    0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x309B, 0x309C,          // ﾙﾚﾛﾜﾝﾞﾟ
+    0x3002, 0x300C, 0x300D, 0x3001, 0x30FB, 0x30F2, 0x30A1, 0x30A3, // ｡｢｣､･ｦｧｨ
+    0x30A5, 0x30A7, 0x30A9, 0x30E3, 0x30E5, 0x30E7, 0x30C3, 0x30FC, // ｩｪｫｬｭｮｯｰ
+    0x30A2, 0x30A4, 0x30A6, 0x30A8, 0x30AA, 0x30AB, 0x30AD, 0x30AF, // ｱｲｳｴｵｶｷｸ
+    0x30B1, 0x30B3, 0x30B5, 0x30B7, 0x30B9, 0x30BB, 0x30BD, 0x30BF, // ｹｺｻｼｽｾｿﾀ
+    0x30C1, 0x30C4, 0x30C6, 0x30C8, 0x30CA, 0x30CB, 0x30CC, 0x30CD, // ﾁﾂﾃﾄﾅﾆﾇﾈ
+    0x30CE, 0x30CF, 0x30D2, 0x30D5, 0x30D8, 0x30DB, 0x30DE, 0x30DF, // ﾉﾊﾋﾌﾍﾎﾏﾐ
+    0x30E0, 0x30E1, 0x30E2, 0x30E4, 0x30E6, 0x30E8, 0x30E9, 0x30EA, // ﾑﾒﾓﾔﾕﾖﾗﾘ
+    0x30EB, 0x30EC, 0x30ED, 0x30EF, 0x30F3, 0x309B, 0x309C,         // ﾙﾚﾛﾜﾝﾞﾟ
 };
 static_assert(std::size(kWideKana) == kHalfKanaLast - kHalfKanaFirst + 1);
 
@@ -204,10 +222,7 @@ char32_t halfKanaOf(char32_t wide)
 
 } // namespace
 
-int ByteLen(std::string_view text)
-{
-    return static_cast<int>(utf8ToSjis(text).size());
-}
+int ByteLen(std::string_view text) { return static_cast<int>(utf8ToSjis(text).size()); }
 
 std::string ByteMid(std::string_view text, int start, int length)
 {

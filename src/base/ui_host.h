@@ -16,8 +16,7 @@ public:
 
     // A message box; returns the button the user pressed.
     virtual MessageAnswer message(const std::string& text, MessageIcon icon = MessageIcon::None,
-                                  MessageButtons buttons = MessageButtons::Ok,
-                                  const std::string& caption = {}) = 0;
+                                  MessageButtons buttons = MessageButtons::Ok, const std::string& caption = {}) = 0;
     // Status-bar panel 1..4.
     virtual void setStatus(int panel, const std::string& text) = 0;
     // Progress bar 1 (files) or 2 (records): value out of maximum.

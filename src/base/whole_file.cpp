@@ -20,7 +20,7 @@ int openRegularFile(const char* path, std::size_t* size)
     else if (S_ISDIR(st.st_mode))
         err = EISDIR;
     else if (!S_ISREG(st.st_mode))
-        err = EINVAL;  // a device or a pipe is no file to read whole
+        err = EINVAL; // a device or a pipe is no file to read whole
     if (err == 0) {
         if (size)
             *size = static_cast<std::size_t>(st.st_size);

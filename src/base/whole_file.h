@@ -19,7 +19,7 @@ public:
     int read(const char* path, std::string_view& bytes);
 
 private:
-    std::string buffer_;  // only grows; the bytes of the file read last are its first ones
+    std::string buffer_; // only grows; the bytes of the file read last are its first ones
 };
 
 } // namespace hoofline

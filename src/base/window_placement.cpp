@@ -13,7 +13,8 @@ WindowPlacement ReadWindowPlacement(std::string_view prefix, const std::filesyst
 {
     const IniDocument doc = IniFile(file).load();
     auto number = [&](const char* name) {
-        return static_cast<int>(IniNumber(LimitIniText(doc.value(kSectionWindow, std::string(prefix) + name).value_or(""))));
+        return static_cast<int>(
+            IniNumber(LimitIniText(doc.value(kSectionWindow, std::string(prefix) + name).value_or(""))));
     };
     WindowPlacement p;
     p.stored = doc.value(kSectionWindow, std::string(prefix) + "Top").has_value() ||
@@ -79,8 +80,8 @@ std::vector<PixelRect> TileRects(int count, const PixelRect& area)
     return out;
 }
 
-bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize,
-                         bool normalState, const std::filesystem::path& file)
+bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize, bool normalState,
+                         const std::filesystem::path& file)
 {
     if (!normalState)
         return true;

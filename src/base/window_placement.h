@@ -60,7 +60,7 @@ std::vector<PixelRect> TileRects(int count, const PixelRect& area);
 // Writes the placement in one replacement of the file, but only for a window in its normal
 // state (neither minimised nor maximised); otherwise the stored placement stays. Width and
 // height are written only when `withSize`. False only when writing failed.
-bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize,
-                         bool normalState, const std::filesystem::path& file);
+bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize, bool normalState,
+                         const std::filesystem::path& file);
 
 } // namespace hoofline

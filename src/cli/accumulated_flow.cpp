@@ -32,8 +32,8 @@ std::string kindsOffNote(const std::string& spec, const DownloadSettings& settin
 
 } // namespace
 
-int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs,
-                       int option, const std::optional<std::string>& userDate)
+int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs, int option,
+                       const std::optional<std::string>& userDate)
 {
     const std::filesystem::path logFile = LogFilePath(context.programFolder);
     const DownloadLog log(logFile);
@@ -60,7 +60,8 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
         }
         if (!accumulatedSpecWanted(spec, option, context.settings.raceKinds)) {
             host.endLine();
-            std::cout << spec << ": every record kind of this data spec is off in the settings; its files are read "
+            std::cout << spec
+                      << ": every record kind of this data spec is off in the settings; its files are read "
                          "and skipped, nothing is filed"
                       << (note.empty() ? "" : " (" + note + ")") << "\n";
         }

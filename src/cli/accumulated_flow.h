@@ -12,7 +12,7 @@ namespace hoofline::cli {
 
 // Runs every spec in turn with the option; userDate (yyyymmdd) replaces the log's start.
 // Prints one summary line per data spec on stdout. Returns the exit code: 0 when no engine failed.
-int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs,
-                       int option, const std::optional<std::string>& userDate);
+int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs, int option,
+                       const std::optional<std::string>& userDate);
 
 } // namespace hoofline::cli

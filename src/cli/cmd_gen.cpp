@@ -71,29 +71,31 @@ int runGenerate(const GenArgs& a)
 CommandInfo genCommand()
 {
     return CommandInfo{
-    "gen", "Write a synthetic JV-Data season into a feed folder, or check a feed",
-    [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
-        auto args = std::make_shared<GenArgs>();
-        auto* out = sub.add_option("--out", args->out, "Feed folder to write");
-        sub.add_option("--from", args->from, "First year of the season (default: the year before today)");
-        sub.add_option("--years", args->years, "Number of years")->check(CLI::Range(1, 30));
-        sub.add_option("--days", args->days, "Number of race days instead of whole years")->check(CLI::Range(1, 10000));
-        sub.add_option("--today", args->today, "yyyymmdd: the day the week and real-time data are built around")
-            ->check([](const std::string& v) { return jvgen::isValidDate(v) ? std::string() : "not a yyyymmdd date"; });
-        sub.add_option("--edition", args->edition, "Record edition: 1 or 2")->check(CLI::IsMember({1, 2}));
-        sub.add_option("--seed", args->seed, "Seed of the season");
-        auto* check = sub.add_option("--check", args->check, "Check a feed folder instead of writing one");
-        check->excludes(out);
-        return [args]() {
-            if (!args->check.empty())
-                return runCheck(*args);
-            if (args->out.empty()) {
-                std::cerr << "gen: --out FEED or --check FEED is required\n";
-                return 2;
-            }
-            return runGenerate(*args);
-        };
-    }};
+        "gen", "Write a synthetic JV-Data season into a feed folder, or check a feed",
+        [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
+            auto args = std::make_shared<GenArgs>();
+            auto* out = sub.add_option("--out", args->out, "Feed folder to write");
+            sub.add_option("--from", args->from, "First year of the season (default: the year before today)");
+            sub.add_option("--years", args->years, "Number of years")->check(CLI::Range(1, 30));
+            sub.add_option("--days", args->days, "Number of race days instead of whole years")
+                ->check(CLI::Range(1, 10000));
+            sub.add_option("--today", args->today, "yyyymmdd: the day the week and real-time data are built around")
+                ->check(
+                    [](const std::string& v) { return jvgen::isValidDate(v) ? std::string() : "not a yyyymmdd date"; });
+            sub.add_option("--edition", args->edition, "Record edition: 1 or 2")->check(CLI::IsMember({1, 2}));
+            sub.add_option("--seed", args->seed, "Seed of the season");
+            auto* check = sub.add_option("--check", args->check, "Check a feed folder instead of writing one");
+            check->excludes(out);
+            return [args]() {
+                if (!args->check.empty())
+                    return runCheck(*args);
+                if (args->out.empty()) {
+                    std::cerr << "gen: --out FEED or --check FEED is required\n";
+                    return 2;
+                }
+                return runGenerate(*args);
+            };
+        }};
 }
 
 } // namespace hoofline::cli

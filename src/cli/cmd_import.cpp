@@ -21,14 +21,14 @@ struct ImportArgs {
 };
 
 const std::map<std::string, FilingProfile> kProfiles{{"accumulated", FilingProfile::Accumulated},
-                                                      {"realtime", FilingProfile::RealTimeRace},
-                                                      {"flash", FilingProfile::Flash},
-                                                      {"owner", FilingProfile::Owner}};
+                                                     {"realtime", FilingProfile::RealTimeRace},
+                                                     {"flash", FilingProfile::Flash},
+                                                     {"owner", FilingProfile::Owner}};
 
 struct Tally {
     long long records = 0;
     std::map<FilingOutcome, long long> outcomes;
-    std::map<std::string, long long> notFiledKinds;  // record id -> records the profile leaves out
+    std::map<std::string, long long> notFiledKinds; // record id -> records the profile leaves out
 };
 
 // Files every record of one file, each ended by CR LF. A record without its line end (a file
@@ -78,48 +78,48 @@ bool importFile(const std::string& path, WholeFileReader& reader, RecordStore& s
 CommandInfo importCommand()
 {
     return CommandInfo{
-    "import", "File the records of JV-Data files into the record store",
-    [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
-        auto args = std::make_shared<ImportArgs>();
-        sub.add_option("--profile", args->profile, "Filing profile: accumulated, realtime, flash or owner")
-            ->check(CLI::IsMember({"accumulated", "realtime", "flash", "owner"}));
-        sub.add_option("FILE", args->files, "JV-Data files (Shift-JIS records ended by CR LF)")->required();
-        return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
-            RecordStore store(filingConfigOf(context.settings), host, context.link.get());
-            DownloadRequest request(*context.link, host);
-            const FilingProfile profile = kProfiles.at(args->profile);
-            Tally tally;
-            WholeFileReader reader;
-            bool ok = true;
-            for (const std::string& file : args->files) {
-                host.endLine();
-                if (request.stopped())
-                    break;
-                ok = importFile(file, reader, store, profile, request, tally) && ok;
-            }
-            host.endLine();
-            static const std::map<FilingOutcome, const char*> kNames{
-                {FilingOutcome::Created, "created"},   {FilingOutcome::Replaced, "replaced"},
-                {FilingOutcome::Kept, "kept"},         {FilingOutcome::Appended, "appended"},
-                {FilingOutcome::Deleted, "deleted"},   {FilingOutcome::Skipped, "skipped"},
-                {FilingOutcome::NotFiled, "not filed"}, {FilingOutcome::Rejected, "rejected"},
-                {FilingOutcome::Failed, "failed"}};
-            std::cout << tally.records << " records";
-            for (const auto& [outcome, n] : tally.outcomes) {
-                std::cout << ", " << n << " " << kNames.at(outcome);
-                // Which kinds the profile left out, so that a passed-over file is not a mystery.
-                if (outcome == FilingOutcome::NotFiled) {
-                    std::cout << " by the " << args->profile << " profile";
-                    const char* sep = " (";
-                    for (const auto& [id, count] : tally.notFiledKinds)
-                        std::cout << std::exchange(sep, ", ") << id << " " << count;
-                    std::cout << ")";
+        "import", "File the records of JV-Data files into the record store",
+        [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
+            auto args = std::make_shared<ImportArgs>();
+            sub.add_option("--profile", args->profile, "Filing profile: accumulated, realtime, flash or owner")
+                ->check(CLI::IsMember({"accumulated", "realtime", "flash", "owner"}));
+            sub.add_option("FILE", args->files, "JV-Data files (Shift-JIS records ended by CR LF)")->required();
+            return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
+                RecordStore store(filingConfigOf(context.settings), host, context.link.get());
+                DownloadRequest request(*context.link, host);
+                const FilingProfile profile = kProfiles.at(args->profile);
+                Tally tally;
+                WholeFileReader reader;
+                bool ok = true;
+                for (const std::string& file : args->files) {
+                    host.endLine();
+                    if (request.stopped())
+                        break;
+                    ok = importFile(file, reader, store, profile, request, tally) && ok;
                 }
-            }
-            std::cout << "\n";
-            return ok && !request.failed() ? 0 : 1;
-        });
-    }};
+                host.endLine();
+                static const std::map<FilingOutcome, const char*> kNames{
+                    {FilingOutcome::Created, "created"},    {FilingOutcome::Replaced, "replaced"},
+                    {FilingOutcome::Kept, "kept"},          {FilingOutcome::Appended, "appended"},
+                    {FilingOutcome::Deleted, "deleted"},    {FilingOutcome::Skipped, "skipped"},
+                    {FilingOutcome::NotFiled, "not filed"}, {FilingOutcome::Rejected, "rejected"},
+                    {FilingOutcome::Failed, "failed"}};
+                std::cout << tally.records << " records";
+                for (const auto& [outcome, n] : tally.outcomes) {
+                    std::cout << ", " << n << " " << kNames.at(outcome);
+                    // Which kinds the profile left out, so that a passed-over file is not a mystery.
+                    if (outcome == FilingOutcome::NotFiled) {
+                        std::cout << " by the " << args->profile << " profile";
+                        const char* sep = " (";
+                        for (const auto& [id, count] : tally.notFiledKinds)
+                            std::cout << std::exchange(sep, ", ") << id << " " << count;
+                        std::cout << ")";
+                    }
+                }
+                std::cout << "\n";
+                return ok && !request.failed() ? 0 : 1;
+            });
+        }};
 }
 
 } // namespace hoofline::cli

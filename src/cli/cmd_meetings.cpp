@@ -30,23 +30,22 @@ std::size_t racesInList(const std::filesystem::path& list)
 
 CommandInfo meetingsCommand()
 {
-    return CommandInfo{
-    "meetings", "Fetch this week's race list into Jvinfo.txt",
-    [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
-        auto today = std::make_shared<std::string>();
-        sub.add_option("--today", *today, "yyyymmdd taken as today (default: the system date)")
-            ->check(yyyymmddCheck());
-        return downloadCommand(sub, global, [today](DownloadContext& context, ConsoleHost& host) {
-            const std::filesystem::path list = RaceListFilePath(context.programFolder);
-            JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
-            engine.JvOpen();
-            const bool failed = engine.request().failed();
-            host.endLine();
-            std::cout << racesInList(list) << " races (" << engine.races() << " race records) in " << list.string()
-                      << (failed ? ", failed" : "") << "\n";
-            return failed ? 1 : 0;
-        });
-    }};
+    return CommandInfo{"meetings", "Fetch this week's race list into Jvinfo.txt",
+                       [](CLI::App& sub, const GlobalOptions& global) -> std::function<int()> {
+                           auto today = std::make_shared<std::string>();
+                           sub.add_option("--today", *today, "yyyymmdd taken as today (default: the system date)")
+                               ->check(yyyymmddCheck());
+                           return downloadCommand(sub, global, [today](DownloadContext& context, ConsoleHost& host) {
+                               const std::filesystem::path list = RaceListFilePath(context.programFolder);
+                               JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
+                               engine.JvOpen();
+                               const bool failed = engine.request().failed();
+                               host.endLine();
+                               std::cout << racesInList(list) << " races (" << engine.races() << " race records) in "
+                                         << list.string() << (failed ? ", failed" : "") << "\n";
+                               return failed ? 1 : 0;
+                           });
+                       }};
 }
 
 } // namespace hoofline::cli

@@ -65,7 +65,7 @@ std::string beforeCheck(const std::string& v)
 
 int runPat(const PatArgs& args)
 {
-    ConsoleHost host(std::cerr, false, MessageAnswer::Yes);  // the output folder is made when missing
+    ConsoleHost host(std::cerr, false, MessageAnswer::Yes); // the output folder is made when missing
     const std::filesystem::path programFolder = ProgramFolder();
     const std::filesystem::path settingsFile = SettingsFilePath(programFolder);
     const StoreRoots roots = storeRootsOf(settingsFile);
@@ -110,26 +110,29 @@ int runPat(const PatArgs& args)
 CommandInfo patCommand()
 {
     return CommandInfo{
-    "pat", "Write the PAT files of a meeting day's races",
-    [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
-        auto args = std::make_shared<PatArgs>();
-        sub.add_option("--date", args->date, "Meeting day yyyymmdd")->required()->check(yyyymmddCheck());
-        sub.add_option("--layout", args->layout, "PAT95, PAT98, PAT50 or PAT60 (default PAT60)")
-            ->check(CLI::IsMember({"PAT95", "PAT98", "PAT50", "PAT60"}));
-        auto* latest = sub.add_flag("--latest", args->latest, "The latest odds (the default)");
-        auto* at = sub.add_option("--at", args->at, "The odds in force at HHMM of the race day")->check(timeOfDayCheck);
-        auto* before = sub.add_option("--before", args->before, "The odds MINUTES before each post (0-90, steps of 5)")
-                           ->check(beforeCheck);
-        latest->excludes(at)->excludes(before);
-        at->excludes(before);
-        sub.add_option("--races", args->races, "Race keys yyyymmdd + course + race (default: every race of the day)")
-            ->delimiter(',')
-            ->check(digitsOfLength({12}, "not a race key (yyyymmdd + course + race)"));
-        sub.add_flag("--meeting-files", args->meetingFiles, "Also write the meeting files UY-*.JRA");
-        sub.add_flag("--delete-old", args->deleteOld, "Delete earlier PAT files of the folder first");
-        sub.add_option("--out", args->out, "Output folder (default: the PAT dialog's)");
-        return [args] { return runPat(*args); };
-    }};
+        "pat", "Write the PAT files of a meeting day's races",
+        [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
+            auto args = std::make_shared<PatArgs>();
+            sub.add_option("--date", args->date, "Meeting day yyyymmdd")->required()->check(yyyymmddCheck());
+            sub.add_option("--layout", args->layout, "PAT95, PAT98, PAT50 or PAT60 (default PAT60)")
+                ->check(CLI::IsMember({"PAT95", "PAT98", "PAT50", "PAT60"}));
+            auto* latest = sub.add_flag("--latest", args->latest, "The latest odds (the default)");
+            auto* at =
+                sub.add_option("--at", args->at, "The odds in force at HHMM of the race day")->check(timeOfDayCheck);
+            auto* before =
+                sub.add_option("--before", args->before, "The odds MINUTES before each post (0-90, steps of 5)")
+                    ->check(beforeCheck);
+            latest->excludes(at)->excludes(before);
+            at->excludes(before);
+            sub.add_option("--races", args->races,
+                           "Race keys yyyymmdd + course + race (default: every race of the day)")
+                ->delimiter(',')
+                ->check(digitsOfLength({12}, "not a race key (yyyymmdd + course + race)"));
+            sub.add_flag("--meeting-files", args->meetingFiles, "Also write the meeting files UY-*.JRA");
+            sub.add_flag("--delete-old", args->deleteOld, "Delete earlier PAT files of the folder first");
+            sub.add_option("--out", args->out, "Output folder (default: the PAT dialog's)");
+            return [args] { return runPat(*args); };
+        }};
 }
 
 } // namespace hoofline::cli

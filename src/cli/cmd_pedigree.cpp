@@ -40,7 +40,8 @@ CommandInfo pedigreeCommand()
             [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
                 auto args = std::make_shared<PedigreeArgs>();
                 sub.add_option("KETTO", args->kettoNo, "Ten-digit registration number")->required();
-                sub.add_option("--pdf", args->pdf, "Print into this PDF file (with the printing options of the settings)");
+                sub.add_option("--pdf", args->pdf,
+                               "Print into this PDF file (with the printing options of the settings)");
                 return [args]() { return runPedigree(*args); };
             }};
 }

@@ -181,7 +181,9 @@ int runRead(const ReadArgs& a)
         const auto file = fileOf(a.path, roots);
         if (!file) {
             std::cerr << "read: " << a.path << ": no such file"
-                      << (a.path.empty() || a.path.front() == '/' ? "" : " (nor a stored file of that name under the store roots)")
+                      << (a.path.empty() || a.path.front() == '/'
+                              ? ""
+                              : " (nor a stored file of that name under the store roots)")
                       << "\n";
             return kFileProblem;
         }
@@ -193,8 +195,7 @@ int runRead(const ReadArgs& a)
         }
         info = readerForRecordId(*id);
         if (!info) {
-            std::cerr << "read: no reader class reads records of id " << jsonQuoted(*id)
-                      << "; name one with --class\n";
+            std::cerr << "read: no reader class reads records of id " << jsonQuoted(*id) << "; name one with --class\n";
             return kUnknownName;
         }
     }
@@ -243,20 +244,22 @@ int runRead(const ReadArgs& a)
 
 CommandInfo readCommand()
 {
-    return CommandInfo{
-    "read", "Open a stored record with a reader class and print its members",
-    [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
-        auto args = std::make_shared<ReadArgs>();
-        sub.add_option("--class", args->className, "Reader class (default: the one for the file's record id)");
-        sub.add_option("--open", args->openMethod, "Open member")->capture_default_str();
-        sub.add_option("--moment", args->moment, "Moment yyyymmddhhmm for the time-series opens")
-            ->check(digitsOfLength({12}, "the moment is twelve digits yyyymmddhhmm"));
-        sub.add_flag("--json", args->json, "Print one JSON object keyed by the member texts");
-        sub.add_option("PATH", args->path, "File path, or a stem relative to the store roots for the opens taking one")
-            ->required();
-        sub.add_option("MEMBER", args->members, "Members: Name or Name(arg,...); none: every member without arguments");
-        return [args]() { return runRead(*args); };
-    }};
+    return CommandInfo{"read", "Open a stored record with a reader class and print its members",
+                       [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
+                           auto args = std::make_shared<ReadArgs>();
+                           sub.add_option("--class", args->className,
+                                          "Reader class (default: the one for the file's record id)");
+                           sub.add_option("--open", args->openMethod, "Open member")->capture_default_str();
+                           sub.add_option("--moment", args->moment, "Moment yyyymmddhhmm for the time-series opens")
+                               ->check(digitsOfLength({12}, "the moment is twelve digits yyyymmddhhmm"));
+                           sub.add_flag("--json", args->json, "Print one JSON object keyed by the member texts");
+                           sub.add_option("PATH", args->path,
+                                          "File path, or a stem relative to the store roots for the opens taking one")
+                               ->required();
+                           sub.add_option("MEMBER", args->members,
+                                          "Members: Name or Name(arg,...); none: every member without arguments");
+                           return [args]() { return runRead(*args); };
+                       }};
 }
 
 } // namespace hoofline::cli

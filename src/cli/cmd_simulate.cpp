@@ -82,7 +82,8 @@ int runSimulate(const SimulateArgs& a)
         return kCheckFailed;
     }
     if (!byRank && combinationBet(a.bet) != a.bet)
-        std::cerr << "bet " << a.bet << " combines no ranks: simulating " << betType(combinationBet(a.bet)).name << "\n";
+        std::cerr << "bet " << a.bet << " combines no ranks: simulating " << betType(combinationBet(a.bet)).name
+                  << "\n";
 
     const StoreRoots roots = programStoreRoots();
     std::vector<MeetingDay> days = meetingDays(roots.race(), a.year);
@@ -92,9 +93,8 @@ int runSimulate(const SimulateArgs& a)
                 std::cerr << day << " is no meeting day of " << a.year << " in " << roots.race() << "\n";
                 return kCheckFailed;
             }
-        std::erase_if(days, [&](const MeetingDay& d) {
-            return std::find(a.days.begin(), a.days.end(), d.date) == a.days.end();
-        });
+        std::erase_if(
+            days, [&](const MeetingDay& d) { return std::find(a.days.begin(), a.days.end(), d.date) == a.days.end(); });
     }
     const std::vector<std::string> races = chosenRaces(days, courses);
     std::cerr << dayCountText(days.size()) << raceCountText(races.size()) << "\n";
@@ -107,7 +107,8 @@ int runSimulate(const SimulateArgs& a)
     if (!a.save.empty()) {
         termination.emplace();
         const ResultForm form = a.save == "csv" ? ResultForm::Csv : ResultForm::Txt;
-        const std::filesystem::path folder = a.out.empty() ? resultFolder(ProgramFolder(), form) : std::filesystem::path(a.out);
+        const std::filesystem::path folder =
+            a.out.empty() ? resultFolder(ProgramFolder(), form) : std::filesystem::path(a.out);
         path = folder / resultFileName(a.year, form);
         file = std::make_unique<ResultFileWriter>();
         if (!file->open(path)) {
@@ -129,9 +130,9 @@ int runSimulate(const SimulateArgs& a)
         if (tty)
             std::cerr << "\r" << step.number << " / " << step.races << " " << step.raceText << "    " << std::flush;
     });
-    const RunOutcome outcome =
-        byRank ? simulation.run(races, PopularityRun{a.bet, a.rank, a.andBetter, a.martingale})
-               : simulation.run(races, CombinationRun{combinationBet(a.bet), ranks, a.martingale});
+    const RunOutcome outcome = byRank
+                                   ? simulation.run(races, PopularityRun{a.bet, a.rank, a.andBetter, a.martingale})
+                                   : simulation.run(races, CombinationRun{combinationBet(a.bet), ranks, a.martingale});
     if (tty)
         std::cerr << "\n";
     if (termination && termination->requested()) {
@@ -169,37 +170,49 @@ std::function<std::string(const std::string&)> numberIn(int lo, int hi)
 CommandInfo simulateCommand()
 {
     return CommandInfo{
-    "simulate", "Simulate a year's payouts by popularity rank or by win-rank combinations",
-    [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
-        auto a = std::make_shared<SimulateArgs>();
-        sub.add_option("--year", a->year, "Year to simulate (YYYY)")->required()->check(digitsOfLength({4}, "not a year"));
-        sub.add_option("--bet", a->bet, "Bet type: 1 win, 2 place, 3 bracket quinella, 4 quinella, 5 exacta, "
-                                        "6 wide, 7 trio, 8 trifecta")
-            ->required()->check(CLI::Range(1, 8));
-        auto* rank = sub.add_option("--rank", a->rank, "Popularity rank to bet on")->check(CLI::PositiveNumber);
-        sub.add_flag("--and-better", a->andBetter, "Also every better rank")->needs(rank);
-        auto* r1 = sub.add_option("--ranks1", a->ranks[0], "Win-popularity ranks of the first horse (1-18)")
-                       ->delimiter(',')->check(numberIn(1, 18));
-        auto* r2 = sub.add_option("--ranks2", a->ranks[1], "... of the second horse")->delimiter(',')->check(numberIn(1, 18));
-        auto* r3 = sub.add_option("--ranks3", a->ranks[2], "... of the third horse (trio, trifecta)")
-                       ->delimiter(',')->check(numberIn(1, 18));
-        r1->needs(r2);
-        r2->needs(r1);
-        r3->needs(r1);
-        rank->excludes(r1)->excludes(r2)->excludes(r3);
-        sub.add_option("--courses", a->courses, "Course codes 01-10 (default: every course)")
-            ->delimiter(',')->check(digitsOfLength({2}, "not a course code 01-10"))->check(numberIn(1, 10));
-        sub.add_option("--days", a->days, "Meeting days yyyymmdd (default: every meeting day of the year)")
-            ->delimiter(',')->check(yyyymmddCheck());
-        sub.add_flag("--martingale", a->martingale, "Add the doubling stake (MARTIN GALE)");
-        sub.add_option("--save", a->save, "Write the result file as txt or csv")->check(CLI::IsMember({"txt", "csv"}));
-        sub.add_option("--out", a->out, "Folder of the result file (default: the program folder's TXT or CSV)");
-        sub.callback([rank, r1] {
-            if (rank->count() == 0 && r1->count() == 0)
-                throw CLI::RequiredError("--rank or --ranks1 with --ranks2");
-        });
-        return [a] { return runSimulate(*a); };
-    }};
+        "simulate", "Simulate a year's payouts by popularity rank or by win-rank combinations",
+        [](CLI::App& sub, const GlobalOptions&) -> std::function<int()> {
+            auto a = std::make_shared<SimulateArgs>();
+            sub.add_option("--year", a->year, "Year to simulate (YYYY)")
+                ->required()
+                ->check(digitsOfLength({4}, "not a year"));
+            sub.add_option("--bet", a->bet,
+                           "Bet type: 1 win, 2 place, 3 bracket quinella, 4 quinella, 5 exacta, "
+                           "6 wide, 7 trio, 8 trifecta")
+                ->required()
+                ->check(CLI::Range(1, 8));
+            auto* rank = sub.add_option("--rank", a->rank, "Popularity rank to bet on")->check(CLI::PositiveNumber);
+            sub.add_flag("--and-better", a->andBetter, "Also every better rank")->needs(rank);
+            auto* r1 = sub.add_option("--ranks1", a->ranks[0], "Win-popularity ranks of the first horse (1-18)")
+                           ->delimiter(',')
+                           ->check(numberIn(1, 18));
+            auto* r2 = sub.add_option("--ranks2", a->ranks[1], "... of the second horse")
+                           ->delimiter(',')
+                           ->check(numberIn(1, 18));
+            auto* r3 = sub.add_option("--ranks3", a->ranks[2], "... of the third horse (trio, trifecta)")
+                           ->delimiter(',')
+                           ->check(numberIn(1, 18));
+            r1->needs(r2);
+            r2->needs(r1);
+            r3->needs(r1);
+            rank->excludes(r1)->excludes(r2)->excludes(r3);
+            sub.add_option("--courses", a->courses, "Course codes 01-10 (default: every course)")
+                ->delimiter(',')
+                ->check(digitsOfLength({2}, "not a course code 01-10"))
+                ->check(numberIn(1, 10));
+            sub.add_option("--days", a->days, "Meeting days yyyymmdd (default: every meeting day of the year)")
+                ->delimiter(',')
+                ->check(yyyymmddCheck());
+            sub.add_flag("--martingale", a->martingale, "Add the doubling stake (MARTIN GALE)");
+            sub.add_option("--save", a->save, "Write the result file as txt or csv")
+                ->check(CLI::IsMember({"txt", "csv"}));
+            sub.add_option("--out", a->out, "Folder of the result file (default: the program folder's TXT or CSV)");
+            sub.callback([rank, r1] {
+                if (rank->count() == 0 && r1->count() == 0)
+                    throw CLI::RequiredError("--rank or --ranks1 with --ranks2");
+            });
+            return [a] { return runSimulate(*a); };
+        }};
 }
 
 } // namespace hoofline::cli

@@ -11,8 +11,8 @@ namespace hoofline::cli {
 
 // Options shared by every subcommand, filled before a subcommand runs.
 struct GlobalOptions {
-    std::string home;  // --home: the application home (overrides $HOOFLINE_HOME)
-    std::string feed;  // --feed: the stand-in's feed folder for this run
+    std::string home; // --home: the application home (overrides $HOOFLINE_HOME)
+    std::string feed; // --feed: the stand-in's feed folder for this run
 };
 
 // setup() adds the subcommand's options to `sub` and returns the function that runs it;

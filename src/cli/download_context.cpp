@@ -6,8 +6,8 @@
 
 #include "acquire/feed/jv_link_factory.h"
 #include "base/app_paths.h"
-#include "cli/input_file.h"
 #include "base/single_copy_lock.h"
+#include "cli/input_file.h"
 
 namespace hoofline::cli {
 
@@ -24,20 +24,17 @@ struct ConsoleOptions {
 int lockProgramFolder(SingleCopyLock& lock, const std::string& command, const std::filesystem::path& folder)
 {
     switch (lock.tryLock()) {
-    case SingleCopyLock::Result::Locked:
-        sweepProgramFolder(folder);
-        return 0;
+    case SingleCopyLock::Result::Locked: sweepProgramFolder(folder); return 0;
     case SingleCopyLock::Result::HeldByOther: {
         const LockOwner& owner = lock.owner();
-        std::cerr << command << ": refused: "
-                  << (owner.program.empty() ? std::string("another Hoofline program") : owner.program)
+        std::cerr << command
+                  << ": refused: " << (owner.program.empty() ? std::string("another Hoofline program") : owner.program)
                   << (owner.pid > 0 ? " (pid " + std::to_string(owner.pid) + ")" : std::string())
                   << " is using the program folder " << folder.string()
                   << "; close it and run the command again (reading commands work meanwhile)\n";
         return kExitProgramFolderInUse;
     }
-    case SingleCopyLock::Result::Error:
-        break;
+    case SingleCopyLock::Result::Error: break;
     }
     std::cerr << command << ": cannot make the lock file " << lock.file().string() << ": " << lock.error() << "\n";
     return 1;
@@ -63,7 +60,8 @@ std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, 
             return std::nullopt;
         }
     if (!loadDownloadSettings(c.programFolder, UserHome(), c.settings)) {
-        host.message("cannot create the settings file " + SettingsFilePath(c.programFolder).string(), MessageIcon::Error);
+        host.message("cannot create the settings file " + SettingsFilePath(c.programFolder).string(),
+                     MessageIcon::Error);
         return std::nullopt;
     }
     if (withLink) {

@@ -19,7 +19,8 @@ HeldTermination::~HeldTermination() { sigprocmask(SIG_SETMASK, &previous_, nullp
 bool HeldTermination::requested()
 {
     if (signal_ == 0) {
-        const struct timespec now {};
+        const struct timespec now {
+        };
         const int s = sigtimedwait(&held_, nullptr, &now);
         if (s > 0)
             signal_ = s;
@@ -33,7 +34,7 @@ void HeldTermination::endBySignal()
     signal(s, SIG_DFL);
     sigprocmask(SIG_SETMASK, &previous_, nullptr);
     raise(s);
-    std::_Exit(128 + s);  // only when the signal was ignored before the run began
+    std::_Exit(128 + s); // only when the signal was ignored before the run began
 }
 
 } // namespace hoofline

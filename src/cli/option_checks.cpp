@@ -6,7 +6,7 @@
 namespace hoofline::cli {
 
 std::function<std::string(const std::string&)> digitsOfLength(std::initializer_list<std::size_t> lengths,
-                                                               std::string complaint)
+                                                              std::string complaint)
 {
     return [sizes = std::vector<std::size_t>(lengths), complaint = std::move(complaint)](const std::string& v) {
         const bool fits = std::find(sizes.begin(), sizes.end(), v.size()) != sizes.end() &&

@@ -10,7 +10,7 @@ namespace hoofline::cli {
 // A CLI11 check: the value is digits only, of one of the lengths; otherwise it answers the
 // complaint.
 std::function<std::string(const std::string&)> digitsOfLength(std::initializer_list<std::size_t> lengths,
-                                                               std::string complaint);
+                                                              std::string complaint);
 
 // An eight-digit yyyymmdd date ("not a yyyymmdd date").
 std::function<std::string(const std::string&)> yyyymmddCheck();

@@ -37,10 +37,7 @@ constexpr RgbColor kWhite{255, 255, 255};
 bool inRange(int bracket) { return bracket >= 0 && bracket <= 8; }
 } // namespace
 
-RgbColor bracketColor(int bracket)
-{
-    return inRange(bracket) ? kBracketColors[static_cast<size_t>(bracket)] : kBlack;
-}
+RgbColor bracketColor(int bracket) { return inRange(bracket) ? kBracketColors[static_cast<size_t>(bracket)] : kBlack; }
 
 RgbColor bracketQuinellaColor(int bracket)
 {
@@ -49,10 +46,7 @@ RgbColor bracketQuinellaColor(int bracket)
     return bracketColor(bracket);
 }
 
-RgbColor bracketTextColor(int bracket)
-{
-    return (bracket >= 2 && bracket <= 4) ? kWhite : kBlack;
-}
+RgbColor bracketTextColor(int bracket) { return (bracket >= 2 && bracket <= 4) ? kWhite : kBlack; }
 
 std::string colorText(const RgbColor& color)
 {

@@ -18,8 +18,8 @@ struct RgbColor {
 int bracketOfHorse(int runners, int horseNumber);
 
 // Colours by bracket 0 ... 8; a bracket outside 0 ... 8 gives black.
-RgbColor bracketColor(int bracket);          // WakColor
-RgbColor bracketQuinellaColor(int bracket);  // WkRenColor: bracket 8 is magenta there
+RgbColor bracketColor(int bracket);         // WakColor
+RgbColor bracketQuinellaColor(int bracket); // WkRenColor: bracket 8 is magenta there
 // The text colour on a bracket colour: white on brackets 2, 3 and 4, black on all others.
 RgbColor bracketTextColor(int bracket);
 

@@ -23,10 +23,10 @@ public:
     std::string Year() const;
     std::string Month() const;
     std::string Day() const;
-    std::string MakeDate() const;  // yyyy/mm/dd of the creation date
-    std::string JvDate() const;    // the same
-    std::string xDate() const;     // yyyymmdd
-    std::string Week() const;      // "(" + one-kanji weekday + ")", "" for no calendar date
+    std::string MakeDate() const; // yyyy/mm/dd of the creation date
+    std::string JvDate() const;   // the same
+    std::string xDate() const;    // yyyymmdd
+    std::string Week() const;     // "(" + one-kanji weekday + ")", "" for no calendar date
     std::string BreederCode() const;
     std::string BreederName_Company() const;
     std::string BreederName() const;

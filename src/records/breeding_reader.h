@@ -31,8 +31,8 @@ public:
     std::string HansyokuMochiKomi() const;
     std::string ImportYear() const;
     std::string Sanchi() const;
-    std::string HansyokuNumF() const;  // sire's breeding number
-    std::string HansyokuNumM() const;  // dam's breeding number
+    std::string HansyokuNumF() const; // sire's breeding number
+    std::string HansyokuNumM() const; // dam's breeding number
 };
 
 } // namespace hoofline

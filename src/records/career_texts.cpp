@@ -5,7 +5,7 @@
 namespace hoofline {
 
 namespace {
-constexpr int kBlockBytes = 18;  // six counts of three digits
+constexpr int kBlockBytes = 18; // six counts of three digits
 constexpr int kCountBytes = 3;
 constexpr int kPlaces = 6;
 
@@ -159,10 +159,12 @@ std::string CareerStats::Sei_Chok_Right_Left(const std::string& Yomi) const
 
 std::string CareerStats::Sei_Chok_RL_TURF(const std::string& surface, const std::string& direction) const
 {
-    static const std::vector<KeyBlocks> kTurf{
-        {"直", {{CountTable::TrackKind, 1}}}, {"右", {{CountTable::TrackKind, 2}}}, {"左", {{CountTable::TrackKind, 3}}}};
-    static const std::vector<KeyBlocks> kDirt{
-        {"直", {{CountTable::TrackKind, 4}}}, {"右", {{CountTable::TrackKind, 5}}}, {"左", {{CountTable::TrackKind, 6}}}};
+    static const std::vector<KeyBlocks> kTurf{{"直", {{CountTable::TrackKind, 1}}},
+                                              {"右", {{CountTable::TrackKind, 2}}},
+                                              {"左", {{CountTable::TrackKind, 3}}}};
+    static const std::vector<KeyBlocks> kDirt{{"直", {{CountTable::TrackKind, 4}}},
+                                              {"右", {{CountTable::TrackKind, 5}}},
+                                              {"左", {{CountTable::TrackKind, 6}}}};
     const BlockSet* blocks = blocksFor(surface == "芝" ? kTurf : kDirt, direction);
     return blocks ? recordText(*blocks) : kNoRecordText;
 }

@@ -17,28 +17,28 @@ namespace hoofline {
 
 // The count tables of the two records; a record has some of them.
 enum class CountTable {
-    All,         // one block: all races
-    Central,     // one block: central races
-    TrackKind,   // 7: turf straight, right, left; dirt straight, right, left; jump
-    Going,       // 12: good, slightly heavy, heavy, bad for turf, dirt, jump
-    Distance,    // 6 (horse master): turf short, middle, long; dirt short, middle, long
-    TurfBand,    // 9 (statistics record): up to 1200 m ... over 2800 m
-    DirtBand,    // 9
-    TurfCourse,  // 10 (statistics record): courses "01" ... "10"
-    DirtCourse,  // 10
-    JumpCourse,  // 10
+    All,        // one block: all races
+    Central,    // one block: central races
+    TrackKind,  // 7: turf straight, right, left; dirt straight, right, left; jump
+    Going,      // 12: good, slightly heavy, heavy, bad for turf, dirt, jump
+    Distance,   // 6 (horse master): turf short, middle, long; dirt short, middle, long
+    TurfBand,   // 9 (statistics record): up to 1200 m ... over 2800 m
+    DirtBand,   // 9
+    TurfCourse, // 10 (statistics record): courses "01" ... "10"
+    DirtCourse, // 10
+    JumpCourse, // 10
 };
 inline constexpr int kCountTableKinds = 10;
 
 struct CountTableSpan {
-    int start = 0;   // byte position of the table; 0: the record has no such table
+    int start = 0; // byte position of the table; 0: the record has no such table
     int blocks = 0;
 };
 struct CareerLayout {
     std::array<CountTableSpan, kCountTableKinds> tables;
-    int runningStyle = 0;  // byte position of the four running-style counts
-    int money = 0;         // byte position of the six money fields of nine digits
-    FieldLayout raceCount{0, 0};  // the number of races run
+    int runningStyle = 0;        // byte position of the four running-style counts
+    int money = 0;               // byte position of the six money fields of nine digits
+    FieldLayout raceCount{0, 0}; // the number of races run
 };
 
 struct CountBlock {
@@ -72,8 +72,8 @@ public:
     // --- totals: number text of a sum ------------------------------------------------------
     std::string Total_ALL() const;
     std::string ChakuSogo_Total() const;
-    std::string Total_Heichi() const;  // track kinds 1-6
-    std::string Total_Jump() const;    // track kind 7
+    std::string Total_Heichi() const; // track kinds 1-6
+    std::string Total_Jump() const;   // track kind 7
 
     // --- record texts " W-P2-P3-  O" ------------------------------------------------------
     std::string Sei_Total() const;

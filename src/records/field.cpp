@@ -15,16 +15,10 @@ std::string_view fieldBytes(std::string_view record, int pos, int len)
     return record.substr(begin, static_cast<size_t>(len));
 }
 
-std::string fieldRaw(std::string_view record, int pos, int len)
-{
-    return sjisToUtf8(fieldBytes(record, pos, len));
-}
+std::string fieldRaw(std::string_view record, int pos, int len) { return sjisToUtf8(fieldBytes(record, pos, len)); }
 
 // Names and titles are cut on field boundaries like any other field: the same read.
-std::string fieldText(std::string_view record, int pos, int len)
-{
-    return fieldRaw(record, pos, len);
-}
+std::string fieldText(std::string_view record, int pos, int len) { return fieldRaw(record, pos, len); }
 
 std::string fieldTrimmed(std::string_view record, int pos, int len)
 {
@@ -33,9 +27,6 @@ std::string fieldTrimmed(std::string_view record, int pos, int len)
     return sjisToUtf8(trimBlanks(fieldBytes(record, pos, len)));
 }
 
-std::string fieldNumber(std::string_view record, int pos, int len)
-{
-    return numberText(fieldBytes(record, pos, len));
-}
+std::string fieldNumber(std::string_view record, int pos, int len) { return numberText(fieldBytes(record, pos, len)); }
 
 } // namespace hoofline

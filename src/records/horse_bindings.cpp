@@ -31,8 +31,8 @@ void bindCareer(ReaderClass<R>& c)
     addEach<ByText<R>>(c, {{"Sei_Baba", &R::Sei_Baba},
                            {"Sei_Chok_Right_Left", &R::Sei_Chok_Right_Left},
                            {"Sei_Baba_OmoFuryo", &R::Sei_Baba_OmoFuryo}});
-    addEach<ByTwoTexts<R>>(c, {{"Sei_Chok_RL_TURF", &R::Sei_Chok_RL_TURF},
-                               {"Sei_Baba_Yaya_OmoFuryo", &R::Sei_Baba_Yaya_OmoFuryo}});
+    addEach<ByTwoTexts<R>>(
+        c, {{"Sei_Chok_RL_TURF", &R::Sei_Chok_RL_TURF}, {"Sei_Baba_Yaya_OmoFuryo", &R::Sei_Baba_Yaya_OmoFuryo}});
 }
 
 ReaderClass<JvUma> jvUmaClass()
@@ -124,10 +124,10 @@ ReaderClass<JvSYU> jvSyuClass()
                                 {"Sei_T2400", &JvSYU::Sei_T2400},
                                 {"Sei_T2800", &JvSYU::Sei_T2800},
                                 {"Sei_T3000", &JvSYU::Sei_T3000}});
-#define HOOFLINE_BIND_COURSE(suffix, block)                                            \
-    addEach<ByIndex<JvSYU>>(c, {{"Sei_Siba_" #suffix, &JvSYU::Sei_Siba_##suffix}, \
-                                {"Sei_Dirt_" #suffix, &JvSYU::Sei_Dirt_##suffix}, \
-                                {"Sei_Jump_" #suffix, &JvSYU::Sei_Jump_##suffix}, \
+#define HOOFLINE_BIND_COURSE(suffix, block)                                                                            \
+    addEach<ByIndex<JvSYU>>(c, {{"Sei_Siba_" #suffix, &JvSYU::Sei_Siba_##suffix},                                      \
+                                {"Sei_Dirt_" #suffix, &JvSYU::Sei_Dirt_##suffix},                                      \
+                                {"Sei_Jump_" #suffix, &JvSYU::Sei_Jump_##suffix},                                      \
                                 {"Sei_Turf_" #suffix, &JvSYU::Sei_Turf_##suffix}});
     HOOFLINE_CENTRAL_COURSES(HOOFLINE_BIND_COURSE)
 #undef HOOFLINE_BIND_COURSE

@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "records/code_tables.h"
 #include "base/text_ops.h"
+#include "records/code_tables.h"
 
 namespace hoofline {
 
@@ -43,11 +43,31 @@ CareerLayout umCareer(int money, FieldLayout raceCount, int all, int central, in
 const std::array<UmLayout, 2>& umLayouts()
 {
     static const std::array<UmLayout, 2> layouts{{
-        {trimmedField(119, 80), {205, 44, 8, 14}, {213, 44, 36, 14}, codedField(821, 1, affiliationText), {822, 5},
-         trimmedField(827, 8), trimmedField(835, 20), {855, 6}, {861, 70}, {931, 20}, {951, 6}, {957, 64},
+        {trimmedField(119, 80),
+         {205, 44, 8, 14},
+         {213, 44, 36, 14},
+         codedField(821, 1, affiliationText),
+         {822, 5},
+         trimmedField(827, 8),
+         trimmedField(835, 20),
+         {855, 6},
+         {861, 70},
+         {931, 20},
+         {951, 6},
+         {957, 64},
          umCareer(1021, {1573, 3}, 1075, 1093, 1111, 1237, 1453, 1561)},
-        {trimmedField(119, 60), {205, 46, 10, 14}, {215, 46, 36, 14}, codedField(849, 1, affiliationText), {850, 5},
-         trimmedField(855, 8), trimmedField(863, 20), {883, 8}, {891, 72}, {963, 20}, {983, 6}, {989, 64},
+        {trimmedField(119, 60),
+         {205, 46, 10, 14},
+         {215, 46, 36, 14},
+         codedField(849, 1, affiliationText),
+         {850, 5},
+         trimmedField(855, 8),
+         trimmedField(863, 20),
+         {883, 8},
+         {891, 72},
+         {963, 20},
+         {983, 6},
+         {989, 64},
          umCareer(1053, {1605, 3}, 1107, 1125, 1143, 1269, 1485, 1593)},
     }};
     return layouts;
@@ -58,7 +78,7 @@ const UmLayout& layoutOf(int edition) { return umLayouts()[edition == 2 ? 1 : 0]
 std::string umDataKind(std::string_view code)
 {
     static constexpr CodeText kTexts[] = {{"1", "新規馬名登録"}, {"2", "馬名変更"}, {"3", "再登録"},
-                                           {"4", "その他更新"}, {"9", "抹消"}, {"0", "該当レコード削除"}};
+                                          {"4", "その他更新"},   {"9", "抹消"},     {"0", "該当レコード削除"}};
     return codeTableText(kTexts, code);
 }
 
@@ -87,7 +107,6 @@ constexpr FieldLayout kUmaKigo = codedField(199, 2, horseSymbolText);
 constexpr FieldLayout kSex = codedField(201, 1, sexText);
 constexpr FieldLayout kHinsyu = codedField(202, 1, breedText);
 constexpr FieldLayout kKeiro = codedField(203, 2, coatColourText);
-
 
 // Distance class "短", "中", "長" -> 1, 2, 3 (the turf band; dirt is three later); 0 for others.
 int bandOfClass(const std::string& distanceClass)

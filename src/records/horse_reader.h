@@ -6,8 +6,8 @@
 // What short, empty and damaged files load: see master_record.h.
 #include <string>
 
+#include "base/text_ops.h" // digitRoot, which the lucky numbers use
 #include "records/career_texts.h"
-#include "base/text_ops.h"  // digitRoot, which the lucky numbers use
 
 namespace hoofline {
 
@@ -59,14 +59,14 @@ public:
     // Money won and RaceCount: see CareerStats.
 
     // --- derived -------------------------------------------------------------------------
-    std::string BirthDay() const;      // yyyy/mm/dd
-    std::string LuckeyNumber() const;  // digit root of the birth date, "0" ... "9"
+    std::string BirthDay() const;     // yyyy/mm/dd
+    std::string LuckeyNumber() const; // digit root of the birth date, "0" ... "9"
 
     // --- career texts of the master record --------------------------------------------------
     std::string ChakuKyori(int Kyori6, int Chaku6) const;
-    std::string Sei_T1600() const;  // short: turf and dirt band 1 and 4
-    std::string Sei_T2200() const;  // middle: 2 and 5
-    std::string Sei_T2201() const;  // long: 3 and 6
+    std::string Sei_T1600() const; // short: turf and dirt band 1 and 4
+    std::string Sei_T2200() const; // middle: 2 and 5
+    std::string Sei_T2201() const; // long: 3 and 6
     // Distance class "短", "中", "長".
     std::string Sei_Kyori(const std::string& Yomi) const;
     std::string Sei_Kyori_Siba(const std::string& Yomi) const;

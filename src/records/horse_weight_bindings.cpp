@@ -13,16 +13,25 @@ ReaderClass<vTkg> vTkgClass()
     add(c, "File", &vTkg::File);
     add(c, "Count", &vTkg::Count);
     addRaceDayKeys(c);
-    for (auto [name, fn] : {std::pair{"Race", &RaceDayRecord::Race}, {"xDate", &RaceDayRecord::xDate},
-                            {"JvDate", &RaceDayRecord::JvDate}, {"DateBabaRace", &RaceDayRecord::DateBabaRace}})
+    for (auto [name, fn] : {std::pair{"Race", &RaceDayRecord::Race},
+                            {"xDate", &RaceDayRecord::xDate},
+                            {"JvDate", &RaceDayRecord::JvDate},
+                            {"DateBabaRace", &RaceDayRecord::DateBabaRace}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"Week", &vTkg::Week}, {"HappyoDate", &vTkg::HappyoDate},
-                            {"HappyoTime", &vTkg::HappyoTime}, {"HappyoPAT", &vTkg::HappyoPAT},
+    for (auto [name, fn] : {std::pair{"Week", &vTkg::Week},
+                            {"HappyoDate", &vTkg::HappyoDate},
+                            {"HappyoTime", &vTkg::HappyoTime},
+                            {"HappyoPAT", &vTkg::HappyoPAT},
                             {"PatFile", &vTkg::PatFile}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"Uma", &vTkg::Uma}, {"Bamei", &vTkg::Bamei}, {"Batai", &vTkg::Batai},
-                            {"BaTaiPAT", &vTkg::BaTaiPAT}, {"ZogenFugo", &vTkg::ZogenFugo},
-                            {"ZogenSa", &vTkg::ZogenSa}, {"Zogen", &vTkg::Zogen}, {"ZogenPAT", &vTkg::ZogenPAT},
+    for (auto [name, fn] : {std::pair{"Uma", &vTkg::Uma},
+                            {"Bamei", &vTkg::Bamei},
+                            {"Batai", &vTkg::Batai},
+                            {"BaTaiPAT", &vTkg::BaTaiPAT},
+                            {"ZogenFugo", &vTkg::ZogenFugo},
+                            {"ZogenSa", &vTkg::ZogenSa},
+                            {"Zogen", &vTkg::Zogen},
+                            {"ZogenPAT", &vTkg::ZogenPAT},
                             {"PlsMns", &vTkg::PlsMns}})
         add(c, name, fn);
     return c;
@@ -30,9 +39,6 @@ ReaderClass<vTkg> vTkgClass()
 
 } // namespace
 
-void addHorseWeightReaders(ReaderTable& table)
-{
-    table.add(vTkgClass());
-}
+void addHorseWeightReaders(ReaderTable& table) { table.add(vTkgClass()); }
 
 } // namespace hoofline

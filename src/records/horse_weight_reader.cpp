@@ -1,9 +1,9 @@
 #include "records/horse_weight_reader.h"
 
-#include "records/patterned_field.h"
 #include "base/sjis.h"
 #include "base/text_ops.h"
 #include "base/weekday_name.h"
+#include "records/patterned_field.h"
 
 namespace hoofline {
 
@@ -21,7 +21,7 @@ constexpr int kWeightOffset = 38, kWeightLen = 3;
 constexpr int kSignOffset = 41, kSignLen = 1;
 constexpr int kChangeOffset = 42, kChangeLen = 3;
 
-constexpr std::string_view kCancelled = "000";  // the runner was scratched
+constexpr std::string_view kCancelled = "000"; // the runner was scratched
 constexpr std::string_view kUnmeasured = "999";
 } // namespace
 

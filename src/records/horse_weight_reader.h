@@ -23,22 +23,22 @@ public:
 
     int Count() const { return count_; }
 
-    std::string Week() const;        // yyyy/mm/dd(日); JvDate alone when no calendar date
-    std::string HappyoDate() const;  // mm/dd
-    std::string HappyoTime() const;  // hh:mm
-    std::string HappyoPAT() const;   // hhmm
-    std::string PatFile() const;     // "UT-" + course, day, race in hexadecimal + ".JRA"
+    std::string Week() const;       // yyyy/mm/dd(日); JvDate alone when no calendar date
+    std::string HappyoDate() const; // mm/dd
+    std::string HappyoTime() const; // hh:mm
+    std::string HappyoPAT() const;  // hhmm
+    std::string PatFile() const;    // "UT-" + course, day, race in hexadecimal + ".JRA"
 
     // Runner entries i = 1 ... 18; another index gives "" everywhere.
-    std::string Uma(int i) const;        // horse number right-aligned in two bytes
+    std::string Uma(int i) const; // horse number right-aligned in two bytes
     std::string Bamei(int i) const;
-    std::string Batai(int i) const;      // "ﾄﾘｹｼ" for 000, "計量不能" for 999, else the weight
-    std::string BaTaiPAT(int i) const;   // three blanks for 000 and 999
-    std::string ZogenFugo(int i) const;  // "+", "-" or blank, as stored
-    std::string ZogenSa(int i) const;    // "計量不能" for 999, else the change as a number
-    std::string Zogen(int i) const;      // ZogenFugo + ZogenSa
-    std::string ZogenPAT(int i) const;   // one blank for 999, else the change as a number
-    std::string PlsMns(int i) const;     // "1" +, "2" -, "3" no weight, "7" otherwise
+    std::string Batai(int i) const;     // "ﾄﾘｹｼ" for 000, "計量不能" for 999, else the weight
+    std::string BaTaiPAT(int i) const;  // three blanks for 000 and 999
+    std::string ZogenFugo(int i) const; // "+", "-" or blank, as stored
+    std::string ZogenSa(int i) const;   // "計量不能" for 999, else the change as a number
+    std::string Zogen(int i) const;     // ZogenFugo + ZogenSa
+    std::string ZogenPAT(int i) const;  // one blank for 999, else the change as a number
+    std::string PlsMns(int i) const;    // "1" +, "2" -, "3" no weight, "7" otherwise
 
 private:
     std::string_view entryBytes(int i, int offset, int len) const;

@@ -13,9 +13,9 @@ namespace hoofline {
 
 // "UM/" + first four digits + "/" + number + "/": the folder itself.
 std::string horseFolderPath(const std::string& masterRoot, std::string_view kettoNo);
-std::string horseMasterPath(const std::string& masterRoot, std::string_view kettoNo);    // UM<no>.txt
-std::string marketSalePath(const std::string& masterRoot, std::string_view kettoNo);     // HS<no>.txt
-std::string nameOriginPath(const std::string& masterRoot, std::string_view kettoNo);     // HY<no>.txt
+std::string horseMasterPath(const std::string& masterRoot, std::string_view kettoNo); // UM<no>.txt
+std::string marketSalePath(const std::string& masterRoot, std::string_view kettoNo);  // HS<no>.txt
+std::string nameOriginPath(const std::string& masterRoot, std::string_view kettoNo);  // HY<no>.txt
 // CK + number + yyyymmdd + course code + race number + ".txt".
 std::string raceDayStatsPath(const std::string& masterRoot, std::string_view kettoNo, std::string_view xDate,
                              std::string_view course, std::string_view race);

@@ -25,7 +25,7 @@ size_t utf8SequenceLength(std::string_view s, size_t i)
     const auto byte = [&](size_t k) { return static_cast<unsigned char>(s[k]); };
     const unsigned char c = byte(i);
     size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
+    unsigned char lo = 0x80, hi = 0xBF; // allowed range of the second byte
     if (c < 0x80)
         return 1;
     if (c >= 0xC2 && c <= 0xDF)
@@ -75,7 +75,8 @@ std::optional<MemberCall> parseMemberCall(std::string_view text)
     size_t begin = 0;
     for (;;) {
         const size_t comma = inner.find(',', begin);
-        call.args.push_back(trimBlanks(inner.substr(begin, comma == std::string_view::npos ? inner.npos : comma - begin)));
+        call.args.push_back(
+            trimBlanks(inner.substr(begin, comma == std::string_view::npos ? inner.npos : comma - begin)));
         if (comma == std::string_view::npos)
             break;
         begin = comma + 1;

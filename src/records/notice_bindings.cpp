@@ -18,8 +18,10 @@ ReaderClass<R> noticeClass(const char* name, const char* recordId)
     addRaceDayKeys(c);
     add(c, "xDate", &RaceDayRecord::xDate);
     add(c, "JvDate", &RaceDayRecord::JvDate);
-    for (auto [member, fn] : {std::pair{"Race", &NoticeRecord::Race}, {"DateBabaRace", &NoticeRecord::DateBabaRace},
-                              {"Week", &NoticeRecord::Week}, {"HappyoTime", &NoticeRecord::HappyoTime},
+    for (auto [member, fn] : {std::pair{"Race", &NoticeRecord::Race},
+                              {"DateBabaRace", &NoticeRecord::DateBabaRace},
+                              {"Week", &NoticeRecord::Week},
+                              {"HappyoTime", &NoticeRecord::HappyoTime},
                               {"KEY", &NoticeRecord::KEY}})
         add(c, member, fn);
     return c;
@@ -30,9 +32,13 @@ ReaderClass<vTenko> vTenkoClass()
     using namespace binding;
     ReaderClass<vTenko> c = noticeClass<vTenko>("vTenko", "WE");
     add(c, "Label", &vTenko::Label);
-    for (auto [member, fn] : {std::pair{"HenkoID", &vTenko::HenkoID}, {"Henko", &vTenko::Henko},
-                              {"Tenko", &vTenko::Tenko}, {"Siba", &vTenko::Siba}, {"Dirt", &vTenko::Dirt},
-                              {"TenkoBefore", &vTenko::TenkoBefore}, {"SibaBefore", &vTenko::SibaBefore},
+    for (auto [member, fn] : {std::pair{"HenkoID", &vTenko::HenkoID},
+                              {"Henko", &vTenko::Henko},
+                              {"Tenko", &vTenko::Tenko},
+                              {"Siba", &vTenko::Siba},
+                              {"Dirt", &vTenko::Dirt},
+                              {"TenkoBefore", &vTenko::TenkoBefore},
+                              {"SibaBefore", &vTenko::SibaBefore},
                               {"DirtBefore", &vTenko::DirtBefore}})
         add(c, member, fn);
     return c;
@@ -41,10 +47,13 @@ ReaderClass<vTenko> vTenkoClass()
 ReaderClass<vTrack> vTrackClass()
 {
     ReaderClass<vTrack> c = noticeClass<vTrack>("vTrack", "CC");
-    for (auto [member, fn] : {std::pair{"Kyori", &vTrack::Kyori}, {"Track", &vTrack::Track},
-                              {"TrackRyaku", &vTrack::TrackRyaku}, {"KyoriBefore", &vTrack::KyoriBefore},
+    for (auto [member, fn] : {std::pair{"Kyori", &vTrack::Kyori},
+                              {"Track", &vTrack::Track},
+                              {"TrackRyaku", &vTrack::TrackRyaku},
+                              {"KyoriBefore", &vTrack::KyoriBefore},
                               {"TrackBefore", &vTrack::TrackBefore},
-                              {"TrackRyakuBefore", &vTrack::TrackRyakuBefore}, {"Jiyu", &vTrack::Jiyu}})
+                              {"TrackRyakuBefore", &vTrack::TrackRyakuBefore},
+                              {"Jiyu", &vTrack::Jiyu}})
         binding::add(c, member, fn);
     return c;
 }
@@ -52,11 +61,17 @@ ReaderClass<vTrack> vTrackClass()
 ReaderClass<vJokey> vJokeyClass()
 {
     ReaderClass<vJokey> c = noticeClass<vJokey>("vJokey", "JC");
-    for (auto [member, fn] : {std::pair{"UmaNo", &vJokey::UmaNo}, {"Bamei", &vJokey::Bamei},
-                              {"Futan", &vJokey::Futan}, {"KisiCode", &vJokey::KisiCode}, {"Kisi", &vJokey::Kisi},
-                              {"MinaraiCD", &vJokey::MinaraiCD}, {"Minarai", &vJokey::Minarai},
-                              {"FutanBefore", &vJokey::FutanBefore}, {"KisiCodeBefore", &vJokey::KisiCodeBefore},
-                              {"KisiBefore", &vJokey::KisiBefore}, {"MinaraiCDBefore", &vJokey::MinaraiCDBefore},
+    for (auto [member, fn] : {std::pair{"UmaNo", &vJokey::UmaNo},
+                              {"Bamei", &vJokey::Bamei},
+                              {"Futan", &vJokey::Futan},
+                              {"KisiCode", &vJokey::KisiCode},
+                              {"Kisi", &vJokey::Kisi},
+                              {"MinaraiCD", &vJokey::MinaraiCD},
+                              {"Minarai", &vJokey::Minarai},
+                              {"FutanBefore", &vJokey::FutanBefore},
+                              {"KisiCodeBefore", &vJokey::KisiCodeBefore},
+                              {"KisiBefore", &vJokey::KisiBefore},
+                              {"MinaraiCDBefore", &vJokey::MinaraiCDBefore},
                               {"MinaraiBefore", &vJokey::MinaraiBefore}})
         binding::add(c, member, fn);
     return c;
@@ -65,8 +80,10 @@ ReaderClass<vJokey> vJokeyClass()
 ReaderClass<vIjo> vIjoClass()
 {
     ReaderClass<vIjo> c = noticeClass<vIjo>("vIjo", "AV");
-    for (auto [member, fn] : {std::pair{"UmaNo", &vIjo::UmaNo}, {"Bamei", &vIjo::Bamei},
-                              {"JiyuKubun", &vIjo::JiyuKubun}, {"Ijyo", &vIjo::Ijyo},
+    for (auto [member, fn] : {std::pair{"UmaNo", &vIjo::UmaNo},
+                              {"Bamei", &vIjo::Bamei},
+                              {"JiyuKubun", &vIjo::JiyuKubun},
+                              {"Ijyo", &vIjo::Ijyo},
                               {"IjyoRyaku", &vIjo::IjyoRyaku}})
         binding::add(c, member, fn);
     return c;
@@ -75,7 +92,8 @@ ReaderClass<vIjo> vIjoClass()
 ReaderClass<vHasso> vHassoClass()
 {
     ReaderClass<vHasso> c = noticeClass<vHasso>("vHasso", "TC");
-    for (auto [member, fn] : {std::pair{"HassoTime", &vHasso::HassoTime}, {"HassoTimeBefore", &vHasso::HassoTimeBefore}})
+    for (auto [member, fn] :
+         {std::pair{"HassoTime", &vHasso::HassoTime}, {"HassoTimeBefore", &vHasso::HassoTimeBefore}})
         binding::add(c, member, fn);
     return c;
 }

@@ -78,7 +78,7 @@ bool vTenko::openFile(const std::string& path)
     label_.clear();
     setCount(0);
     file_ = records_.open(path, kWeLayout.recordLength, memory_);
-    records_.ignoreCutLastRecord();  // the weather file is appended announcement by announcement
+    records_.ignoreCutLastRecord(); // the weather file is appended announcement by announcement
     setCount(records_.count());
     return file_;
 }

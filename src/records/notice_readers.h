@@ -29,7 +29,7 @@ public:
     const std::string& Label() const { return label_; }
 
     std::string HenkoID() const;
-    std::string Henko() const;  // "天候馬場変更", "天候状態変更", "馬場状態変更"
+    std::string Henko() const; // "天候馬場変更", "天候状態変更", "馬場状態変更"
     std::string Tenko() const;
     std::string Siba() const;
     std::string Dirt() const;
@@ -54,7 +54,7 @@ public:
     std::string KyoriBefore() const;
     std::string TrackBefore() const;
     std::string TrackRyakuBefore() const;
-    std::string Jiyu() const;  // "強風", "台風", "雪", "その他"
+    std::string Jiyu() const; // "強風", "台風", "雪", "その他"
 };
 
 // JC: the jockey (and weight carried) of a runner changed.
@@ -63,7 +63,7 @@ public:
     vJokey();
     std::string UmaNo() const;
     std::string Bamei() const;
-    std::string Futan() const;  // "575" -> "57.5"
+    std::string Futan() const; // "575" -> "57.5"
     std::string KisiCode() const;
     std::string Kisi() const;
     std::string MinaraiCD() const;
@@ -81,17 +81,17 @@ public:
     vIjo();
     std::string UmaNo() const;
     std::string Bamei() const;
-    std::string JiyuKubun() const;  // "疾病", "事故", "その他"
-    std::string Ijyo() const;       // "出走取消", "競走除外"
-    std::string IjyoRyaku() const;  // "取", "除"
+    std::string JiyuKubun() const; // "疾病", "事故", "その他"
+    std::string Ijyo() const;      // "出走取消", "競走除外"
+    std::string IjyoRyaku() const; // "取", "除"
 };
 
 // TC: the post time of a race changed.
 class vHasso : public SingleNotice {
 public:
     vHasso();
-    std::string HassoTime() const;        // "hh:mm"
-    std::string HassoTimeBefore() const;  // "hh:mm"
+    std::string HassoTime() const;       // "hh:mm"
+    std::string HassoTimeBefore() const; // "hh:mm"
 };
 
 } // namespace hoofline

@@ -1,23 +1,17 @@
 #include "records/notice_record.h"
 
-#include "records/patterned_field.h"
 #include "base/weekday_name.h"
+#include "records/patterned_field.h"
 
 namespace hoofline {
 
-std::string NoticeRecord::Race() const
-{
-    return layout().race.len > 0 ? get(layout().race) : std::string("0");
-}
+std::string NoticeRecord::Race() const { return layout().race.len > 0 ? get(layout().race) : std::string("0"); }
 
 std::string NoticeRecord::DateBabaRace() const { return xDate() + BabaNo(); }
 
 std::string NoticeRecord::Week() const { return withWeekday(std::string(), Year(), Month(), Day()); }
 
-std::string NoticeRecord::HappyoTime() const
-{
-    return patternedField(bytes(layout().shownTime), layout().timePattern);
-}
+std::string NoticeRecord::HappyoTime() const { return patternedField(bytes(layout().shownTime), layout().timePattern); }
 
 std::string NoticeRecord::KEY() const
 {

@@ -15,12 +15,12 @@
 namespace hoofline {
 
 struct NoticeLayout {
-    int recordLength;         // incl. CR LF
-    FieldLayout race;         // {0, 0} where the type has no race number
-    FieldLayout announced;    // MMDDhhmm
-    FieldLayout shownTime;    // the part of the announcement HappyoTime shows ...
-    const char* timePattern;  // ... and how (see digitPattern)
-    FieldLayout horse;        // the horse number the key holds, or {0, 0}
+    int recordLength;        // incl. CR LF
+    FieldLayout race;        // {0, 0} where the type has no race number
+    FieldLayout announced;   // MMDDhhmm
+    FieldLayout shownTime;   // the part of the announcement HappyoTime shows ...
+    const char* timePattern; // ... and how (see digitPattern)
+    FieldLayout horse;       // the horse number the key holds, or {0, 0}
 };
 
 class NoticeRecord : public RaceDayRecord {

@@ -48,13 +48,25 @@ void addCommon(ReaderClass<R>& c)
         r.Jv_Open_Time(a.path, a.moment);
     });
     add(c, "File", &R::File);
-    for (auto [name, fn] : {std::pair{"Year", &R::Year}, {"Month", &R::Month}, {"Day", &R::Day},
-                            {"BabaNo", &R::BabaNo}, {"Baba", &R::Baba}, {"Kaiji", &R::Kaiji},
-                            {"Nichi", &R::Nichi}, {"Race", &R::Race}, {"Tosu", &R::Tosu},
-                            {"SyussoTosu", &R::SyussoTosu}, {"xDate", &R::xDate}, {"JvDate", &R::JvDate},
-                            {"Week", &R::Week}, {"MakeDate", &R::MakeDate}, {"OddsDATE", &R::OddsDATE},
-                            {"OddsTime", &R::OddsTime}, {"GetOdds", &R::GetOdds},
-                            {"GetOddsDate", &R::GetOddsDate}, {"Kakutei", &R::Kakutei},
+    for (auto [name, fn] : {std::pair{"Year", &R::Year},
+                            {"Month", &R::Month},
+                            {"Day", &R::Day},
+                            {"BabaNo", &R::BabaNo},
+                            {"Baba", &R::Baba},
+                            {"Kaiji", &R::Kaiji},
+                            {"Nichi", &R::Nichi},
+                            {"Race", &R::Race},
+                            {"Tosu", &R::Tosu},
+                            {"SyussoTosu", &R::SyussoTosu},
+                            {"xDate", &R::xDate},
+                            {"JvDate", &R::JvDate},
+                            {"Week", &R::Week},
+                            {"MakeDate", &R::MakeDate},
+                            {"OddsDATE", &R::OddsDATE},
+                            {"OddsTime", &R::OddsTime},
+                            {"GetOdds", &R::GetOdds},
+                            {"GetOddsDate", &R::GetOddsDate},
+                            {"Kakutei", &R::Kakutei},
                             {"PatFile", &R::PatFile}})
         add(c, name, fn);
     add(c, "OddsLast", &R::OddsLast);
@@ -101,7 +113,8 @@ ReaderClass<R> trioReader(const char* name, const char* id)
     addCombo(c);
     add(c, "Uma3", &R::Uma3);
     add(c, "zUma3", &R::zUma3);
-    addRanked(c, "SrtUma3", [](R& r) { r.Odds_Ninki_Sort(); }, &R::SrtUma3);
+    addRanked(
+        c, "SrtUma3", [](R& r) { r.Odds_Ninki_Sort(); }, &R::SrtUma3);
     addAxisRanked(c, "Rank", &R::Rank);
     addAxisRanked(c, "RankUma", &R::RankUma);
     return c;
@@ -111,35 +124,58 @@ ReaderClass<vWak> winPlaceReader()
 {
     ReaderClass<vWak> c("vWak", {"O1"});
     addCommon(c);
-    for (auto [name, fn] : {std::pair{"TanFlag", &vWak::TanFlag}, {"FukFlag", &vWak::FukFlag},
-                            {"WakFlag", &vWak::WakFlag}, {"FukFlagKey", &vWak::FukFlagKey},
-                            {"HyoTan", &vWak::HyoTan}, {"HyoFuk", &vWak::HyoFuk}, {"HyoWak", &vWak::HyoWak}})
+    for (auto [name, fn] : {std::pair{"TanFlag", &vWak::TanFlag},
+                            {"FukFlag", &vWak::FukFlag},
+                            {"WakFlag", &vWak::WakFlag},
+                            {"FukFlagKey", &vWak::FukFlagKey},
+                            {"HyoTan", &vWak::HyoTan},
+                            {"HyoFuk", &vWak::HyoFuk},
+                            {"HyoWak", &vWak::HyoWak}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"Uma", &vWak::Uma}, {"Fuk", &vWak::Fuk}, {"Tan", &vWak::Tan},
-                            {"FukL", &vWak::FukL}, {"FukH", &vWak::FukH}, {"TanNinki", &vWak::TanNinki},
-                            {"FukNinki", &vWak::FukNinki}, {"zOdds", &vWak::zOdds}, {"zNinki", &vWak::zNinki},
-                            {"zWak1", &vWak::zWak1}, {"zWak2", &vWak::zWak2}, {"zWak", &vWak::zWak},
+    for (auto [name, fn] : {std::pair{"Uma", &vWak::Uma},
+                            {"Fuk", &vWak::Fuk},
+                            {"Tan", &vWak::Tan},
+                            {"FukL", &vWak::FukL},
+                            {"FukH", &vWak::FukH},
+                            {"TanNinki", &vWak::TanNinki},
+                            {"FukNinki", &vWak::FukNinki},
+                            {"zOdds", &vWak::zOdds},
+                            {"zNinki", &vWak::zNinki},
+                            {"zWak1", &vWak::zWak1},
+                            {"zWak2", &vWak::zWak2},
+                            {"zWak", &vWak::zWak},
                             {"Wakjun", &vWak::Wakjun}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"Odds", &vWak::Odds}, {"Ninki", &vWak::Ninki}, {"Wak1", &vWak::Wak1},
-                            {"Wak2", &vWak::Wak2}, {"Wak", &vWak::Wak}})
+    for (auto [name, fn] : {std::pair{"Odds", &vWak::Odds},
+                            {"Ninki", &vWak::Ninki},
+                            {"Wak1", &vWak::Wak1},
+                            {"Wak2", &vWak::Wak2},
+                            {"Wak", &vWak::Wak}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"WakColor", &vWak::WakColor}, {"WkRenColor", &vWak::WkRenColor},
-                            {"Wkcfont", &vWak::Wkcfont}, {"WkRenfont", &vWak::WkRenfont}})
+    for (auto [name, fn] : {std::pair{"WakColor", &vWak::WakColor},
+                            {"WkRenColor", &vWak::WkRenColor},
+                            {"Wkcfont", &vWak::Wkcfont},
+                            {"WkRenfont", &vWak::WkRenfont}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"UmaOdds", &vWak::UmaOdds}, {"UmaTan", &vWak::UmaTan},
-                            {"SanFuk", &vWak::SanFuk}, {"SanTan", &vWak::SanTan}})
+    for (auto [name, fn] : {std::pair{"UmaOdds", &vWak::UmaOdds},
+                            {"UmaTan", &vWak::UmaTan},
+                            {"SanFuk", &vWak::SanFuk},
+                            {"SanTan", &vWak::SanTan}})
         add(c, name, fn);
 
     const auto rank = [](vWak& r) { r.Odds_Ninki(); };
     addRanked(c, "WakNinki", rank, &vWak::WakNinki);
     addRanked(c, "RankUma", rank, &vWak::RankUma);
     const auto sortHorses = [](vWak& r) { r.Odds_Ninki_Sort(); };
-    for (auto [name, fn] : {std::pair{"SrtTan", &vWak::SrtTan}, {"SrtFukL", &vWak::SrtFukL}, {"SrtFukH", &vWak::SrtFukH}})
+    for (auto [name, fn] :
+         {std::pair{"SrtTan", &vWak::SrtTan}, {"SrtFukL", &vWak::SrtFukL}, {"SrtFukH", &vWak::SrtFukH}})
         addRanked(c, name, sortHorses, fn);
-    for (auto [name, fn] : {std::pair{"SrtTanUma", &vWak::SrtTanUma}, {"SrtTanWak", &vWak::SrtTanWak},
-                            {"SrtFukLUma", &vWak::SrtFukLUma}, {"SrtFukLWak", &vWak::SrtFukLWak},
-                            {"SrtFukHUma", &vWak::SrtFukHUma}, {"SrtFukHWak", &vWak::SrtFukHWak}})
+    for (auto [name, fn] : {std::pair{"SrtTanUma", &vWak::SrtTanUma},
+                            {"SrtTanWak", &vWak::SrtTanWak},
+                            {"SrtFukLUma", &vWak::SrtFukLUma},
+                            {"SrtFukLWak", &vWak::SrtFukLWak},
+                            {"SrtFukHUma", &vWak::SrtFukHUma},
+                            {"SrtFukHWak", &vWak::SrtFukHWak}})
         addRanked(c, name, sortHorses, fn);
     const auto sortPairs = [](vWak& r) { r.Odds_Ninki_Sort_Wak(); };
     addRanked(c, "SrtOdds", sortPairs, &vWak::SrtOdds);

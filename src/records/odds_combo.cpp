@@ -128,7 +128,7 @@ std::string ComboOdds::zUma(int k) const
 void ComboOdds::rankHorses(int axis)
 {
     const int count = runners() > 0 ? runners() : 0;
-    VariantArray2D rows(2, count);  // (sum, horse) per row
+    VariantArray2D rows(2, count); // (sum, horse) per row
     for (int h = 1; h <= count; ++h) {
         double sum = 0;
         if (h != axis) {

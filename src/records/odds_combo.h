@@ -11,23 +11,23 @@ namespace hoofline {
 
 struct ComboLayout {
     OddsFamily family;
-    int horses;         // horse numbers per entry: 2 or 3
-    int oddsFields;     // 1, or 2 for quinella place (lowest, highest)
+    int horses;     // horse numbers per entry: 2 or 3
+    int oddsFields; // 1, or 2 for quinella place (lowest, highest)
     int oddsWidth;
     int ninkiWidth;
     int entryCount;
     // Entry of a combination (1-based), 0 when the numbers name none; l is unused for pairs.
     int (*index)(int i, int j, int l);
-    const char* zUmaJoiner;   // "-" unordered, ">" ordered bets
-    OddsTextRule oddsRule;    // Odds(...)
-    OddsTextRule zOddsRule;   // zOdds(k)
+    const char* zUmaJoiner; // "-" unordered, ">" ordered bets
+    OddsTextRule oddsRule;  // Odds(...)
+    OddsTextRule zOddsRule; // zOdds(k)
     // "Out of range" (a horse above the registered runners, or no runners) gives "" for:
     bool oddsRangeChecked;
     bool ninkiRangeChecked;
     bool umaRangeChecked;
-    bool umaBlankIsEmpty;     // Uma1 ... also give "" when the stored number is blank
-    bool voteTotalAsNumber;   // HyoUma as FitNumber(11) instead of the raw field
-    double zeroOddsValue;     // stands for an odds value of 0 in the rankings
+    bool umaBlankIsEmpty;   // Uma1 ... also give "" when the stored number is blank
+    bool voteTotalAsNumber; // HyoUma as FitNumber(11) instead of the raw field
+    double zeroOddsValue;   // stands for an odds value of 0 in the rankings
 
     int entryLength() const { return horses * 2 + oddsFields * oddsWidth + ninkiWidth; }
     int entryPos(int k) const { return 41 + (k - 1) * entryLength(); }
@@ -41,7 +41,7 @@ public:
 
     // Entry k in storage order (1 ... entry count; "" outside).
     std::string zOdds(int k) const;
-    std::string zNinki(int k) const;  // its number ("003" -> "3", blanks -> "0")
+    std::string zNinki(int k) const; // its number ("003" -> "3", blanks -> "0")
     std::string zUma1(int k) const;
     std::string zUma2(int k) const;
     std::string zUma(int k) const;

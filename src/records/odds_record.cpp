@@ -110,7 +110,7 @@ private:
         if (held_) {
             data_ = held_->data();
             end_ = held_->size();
-            held_ = nullptr;  // one block, then the end
+            held_ = nullptr; // one block, then the end
             return end_ > 0;
         }
         if (fd_ < 0)
@@ -127,7 +127,7 @@ private:
     }
     int fd_ = -1;
     bool open_ = false;
-    const std::string* held_ = nullptr;  // a file in memory, until its one block is taken
+    const std::string* held_ = nullptr; // a file in memory, until its one block is taken
     std::unique_ptr<char[]> block_;
     const char* data_ = nullptr;
     size_t pos_ = 0;
@@ -144,10 +144,9 @@ std::string oddsText(std::string_view field, const OddsTextRule& rule)
         return rule.blank;
     if (allOf(field, '0') && rule.zeros)
         return rule.zeros;
-    const bool cancelled = rule.trimmedTests
-                               ? (tested == std::string(static_cast<size_t>(rule.width), '-') ||
-                                  tested == std::string(static_cast<size_t>(rule.width), '*'))
-                               : (allOf(field, '-') || allOf(field, '*'));
+    const bool cancelled = rule.trimmedTests ? (tested == std::string(static_cast<size_t>(rule.width), '-') ||
+                                                tested == std::string(static_cast<size_t>(rule.width), '*'))
+                                             : (allOf(field, '-') || allOf(field, '*'));
     if (cancelled)
         return rule.cancelled;
     if (field.empty())
@@ -246,10 +245,7 @@ OddsRecord& OddsRecord::operator=(OddsRecord&& other) noexcept
     return *this;
 }
 
-OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots)
-    : family_(&family), roots_(roots)
-{
-}
+OddsRecord::OddsRecord(const OddsFamily& family, const StoreRoots& roots) : family_(&family), roots_(roots) {}
 
 void OddsRecord::Jv_Open(const std::string& stem)
 {
@@ -387,7 +383,7 @@ bool OddsRecord::readSeriesFile(const std::string& path, OddsSeriesBytes& out) c
             if (!line.empty() && line.back() == '\r')
                 line.remove_suffix(1);
             if (line.empty())
-                continue;  // a blank line holds no record
+                continue; // a blank line holds no record
             if (seriesFile && !lf && lineNo > 0)
                 break; // a series file's cut last line is no snapshot
             out.records.push_back(line);

@@ -27,9 +27,9 @@ class MemoryFiles;
 // texts per getter; a null text means "by the normal rule".
 struct OddsTextRule {
     int width;
-    const char* blank;      // a field of blanks
-    const char* zeros;      // a field of zeros
-    const char* cancelled;  // a field of only "-" or only "*" ("ﾄﾘｹｼ", cancelled)
+    const char* blank;     // a field of blanks
+    const char* zeros;     // a field of zeros
+    const char* cancelled; // a field of only "-" or only "*" ("ﾄﾘｹｼ", cancelled)
     // The blank and cancelled tests look at the field with its blanks trimmed.
     bool trimmedTests = false;
 };
@@ -59,10 +59,10 @@ std::string saleFlagText(std::string_view flag);
 // What sets one odds record type apart when its files are found and read.
 enum class OddsFileForm { FixedRecords, TextLines };
 struct OddsFamily {
-    int recordLength;       // incl. CR LF
+    int recordLength; // incl. CR LF
     OddsFileForm form;
-    bool timeSeriesFile;    // Jv_Open_Time looks at the ".jra" file first
-    const char* patPrefix;  // PatFile prefix
+    bool timeSeriesFile;   // Jv_Open_Time looks at the ".jra" file first
+    const char* patPrefix; // PatFile prefix
 };
 
 // The records of a race's series files: views into the files' bytes, which it holds.
@@ -113,14 +113,14 @@ public:
     std::string Race() const;
     std::string Tosu() const;
     std::string SyussoTosu() const;
-    std::string xDate() const;        // yyyymmdd
-    std::string JvDate() const;       // yyyy/mm/dd
-    std::string Week() const;         // yyyy/mm/dd(日)
-    std::string MakeDate() const;     // yyyy/mm/dd
-    std::string OddsDATE() const;     // mm/dd
-    std::string OddsTime() const;     // hh:mm
-    std::string GetOdds() const;      // hhmm
-    std::string GetOddsDate() const;  // yyyymmddhhmm
+    std::string xDate() const;       // yyyymmdd
+    std::string JvDate() const;      // yyyy/mm/dd
+    std::string Week() const;        // yyyy/mm/dd(日)
+    std::string MakeDate() const;    // yyyy/mm/dd
+    std::string OddsDATE() const;    // mm/dd
+    std::string OddsTime() const;    // hh:mm
+    std::string GetOdds() const;     // hhmm
+    std::string GetOddsDate() const; // yyyymmddhhmm
     std::string Kakutei() const;
     bool OddsLast() const;
     std::string PatFile() const;

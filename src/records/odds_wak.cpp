@@ -180,7 +180,7 @@ bool vWak::SanTan() const { return sold(runners(), SyussoTosu(), 4); }
 void vWak::Odds_Ninki()
 {
     constexpr int brackets = 8;
-    VariantArray2D rows(2, brackets);  // (sum, bracket)
+    VariantArray2D rows(2, brackets); // (sum, bracket)
     for (int a = 1; a <= brackets; ++a) {
         double sum = 0;
         for (int b = 1; b <= brackets; ++b)
@@ -228,15 +228,51 @@ const vWak::HorseRank* vWak::ranked(List list, int r) const
     return r >= 1 && static_cast<size_t>(r) <= l.size() ? &l[static_cast<size_t>(r - 1)] : nullptr;
 }
 
-float vWak::SrtTan(int r) const { auto* e = ranked(Win, r); return e ? e->odds : 0.0f; }
-int vWak::SrtTanUma(int r) const { auto* e = ranked(Win, r); return e ? e->horse : 0; }
-int vWak::SrtTanWak(int r) const { auto* e = ranked(Win, r); return e ? e->bracket : 0; }
-float vWak::SrtFukL(int r) const { auto* e = ranked(PlaceLow, r); return e ? e->odds : 0.0f; }
-int vWak::SrtFukLUma(int r) const { auto* e = ranked(PlaceLow, r); return e ? e->horse : 0; }
-int vWak::SrtFukLWak(int r) const { auto* e = ranked(PlaceLow, r); return e ? e->bracket : 0; }
-float vWak::SrtFukH(int r) const { auto* e = ranked(PlaceHigh, r); return e ? e->odds : 0.0f; }
-int vWak::SrtFukHUma(int r) const { auto* e = ranked(PlaceHigh, r); return e ? e->horse : 0; }
-int vWak::SrtFukHWak(int r) const { auto* e = ranked(PlaceHigh, r); return e ? e->bracket : 0; }
+float vWak::SrtTan(int r) const
+{
+    auto* e = ranked(Win, r);
+    return e ? e->odds : 0.0f;
+}
+int vWak::SrtTanUma(int r) const
+{
+    auto* e = ranked(Win, r);
+    return e ? e->horse : 0;
+}
+int vWak::SrtTanWak(int r) const
+{
+    auto* e = ranked(Win, r);
+    return e ? e->bracket : 0;
+}
+float vWak::SrtFukL(int r) const
+{
+    auto* e = ranked(PlaceLow, r);
+    return e ? e->odds : 0.0f;
+}
+int vWak::SrtFukLUma(int r) const
+{
+    auto* e = ranked(PlaceLow, r);
+    return e ? e->horse : 0;
+}
+int vWak::SrtFukLWak(int r) const
+{
+    auto* e = ranked(PlaceLow, r);
+    return e ? e->bracket : 0;
+}
+float vWak::SrtFukH(int r) const
+{
+    auto* e = ranked(PlaceHigh, r);
+    return e ? e->odds : 0.0f;
+}
+int vWak::SrtFukHUma(int r) const
+{
+    auto* e = ranked(PlaceHigh, r);
+    return e ? e->horse : 0;
+}
+int vWak::SrtFukHWak(int r) const
+{
+    auto* e = ranked(PlaceHigh, r);
+    return e ? e->bracket : 0;
+}
 
 void vWak::Odds_Ninki_Sort_Wak()
 {

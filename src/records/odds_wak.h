@@ -25,12 +25,12 @@ public:
     std::string HyoWak() const;
 
     // Win and place entries of horse i.
-    std::string Uma(int i) const;       // horse number, right-aligned in 2
-    std::string Fuk(int i) const;       // horse number of the place entry, as stored
+    std::string Uma(int i) const; // horse number, right-aligned in 2
+    std::string Fuk(int i) const; // horse number of the place entry, as stored
     std::string Tan(int i) const;
     std::string FukL(int i) const;
     std::string FukH(int i) const;
-    std::string TanNinki(int i) const;  // "" when stored as "00"
+    std::string TanNinki(int i) const; // "" when stored as "00"
     std::string FukNinki(int i) const;
     // As numbers: horse i's win odds, its lowest place odds, bracket entry k's odds, each with
     // its popularity.
@@ -67,7 +67,7 @@ public:
     // Brackets ranked by their summed bracket-pair odds.
     void Odds_Ninki();
     int WakNinki(int b) const;
-    int RankUma(int r) const;  // bracket at rank r
+    int RankUma(int r) const; // bracket at rank r
 
     // Horses sorted by win, place-lowest and place-highest odds.
     void Odds_Ninki_Sort();

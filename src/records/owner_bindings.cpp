@@ -13,15 +13,24 @@ ReaderClass<vBanusi> vBanusiClass()
     addOpen(c, "Jv_Open_Loop", &vBanusi::Jv_Open_Loop);
     add(c, "File", &vBanusi::File);
     add(c, "Count", &vBanusi::Count);
-    for (auto [name, fn] : {std::pair{"id", &vBanusi::id}, {"DataKubun", &vBanusi::DataKubun},
-                            {"Year", &vBanusi::Year}, {"Month", &vBanusi::Month}, {"Day", &vBanusi::Day},
-                            {"MakeDate", &vBanusi::MakeDate}, {"xDate", &vBanusi::xDate},
-                            {"JvDate", &vBanusi::JvDate}, {"Week", &vBanusi::Week},
-                            {"BanusiCode", &vBanusi::BanusiCode}, {"BanusiName_Company", &vBanusi::BanusiName_Company},
-                            {"BanusiName", &vBanusi::BanusiName}, {"BanusiNameKana", &vBanusi::BanusiNameKana},
-                            {"BanusiNameEng", &vBanusi::BanusiNameEng}, {"Fukusyoku", &vBanusi::Fukusyoku}})
+    for (auto [name, fn] : {std::pair{"id", &vBanusi::id},
+                            {"DataKubun", &vBanusi::DataKubun},
+                            {"Year", &vBanusi::Year},
+                            {"Month", &vBanusi::Month},
+                            {"Day", &vBanusi::Day},
+                            {"MakeDate", &vBanusi::MakeDate},
+                            {"xDate", &vBanusi::xDate},
+                            {"JvDate", &vBanusi::JvDate},
+                            {"Week", &vBanusi::Week},
+                            {"BanusiCode", &vBanusi::BanusiCode},
+                            {"BanusiName_Company", &vBanusi::BanusiName_Company},
+                            {"BanusiName", &vBanusi::BanusiName},
+                            {"BanusiNameKana", &vBanusi::BanusiNameKana},
+                            {"BanusiNameEng", &vBanusi::BanusiNameEng},
+                            {"Fukusyoku", &vBanusi::Fukusyoku}})
         add(c, name, fn);
-    for (auto [name, fn] : {std::pair{"SetYear", &vBanusi::SetYear}, {"HonSyokinTotal", &vBanusi::HonSyokinTotal},
+    for (auto [name, fn] : {std::pair{"SetYear", &vBanusi::SetYear},
+                            {"HonSyokinTotal", &vBanusi::HonSyokinTotal},
                             {"Fukasyokin", &vBanusi::Fukasyokin}})
         add(c, name, fn);
     add(c, "Chakukaisu", &vBanusi::Chakukaisu);
@@ -30,9 +39,6 @@ ReaderClass<vBanusi> vBanusiClass()
 
 } // namespace
 
-void addOwnerReaders(ReaderTable& table)
-{
-    table.add(vBanusiClass());
-}
+void addOwnerReaders(ReaderTable& table) { table.add(vBanusiClass()); }
 
 } // namespace hoofline

@@ -1,7 +1,7 @@
 #include "records/owner_reader.h"
 
-#include "records/record_file.h"
 #include "base/weekday_name.h"
+#include "records/record_file.h"
 
 namespace hoofline {
 

@@ -25,16 +25,16 @@ public:
     std::string Year() const;
     std::string Month() const;
     std::string Day() const;
-    std::string MakeDate() const;  // yyyy/mm/dd
-    std::string xDate() const;     // yyyymmdd
-    std::string JvDate() const;    // yyyy/mm/dd
-    std::string Week() const;      // JvDate + "(" + one-kanji weekday + ")"; JvDate alone when no date
+    std::string MakeDate() const; // yyyy/mm/dd
+    std::string xDate() const;    // yyyymmdd
+    std::string JvDate() const;   // yyyy/mm/dd
+    std::string Week() const;     // JvDate + "(" + one-kanji weekday + ")"; JvDate alone when no date
     std::string BanusiCode() const;
     std::string BanusiName_Company() const;
     std::string BanusiName() const;
     std::string BanusiNameKana() const;
     std::string BanusiNameEng() const;
-    std::string Fukusyoku() const;  // silks description
+    std::string Fukusyoku() const; // silks description
     // Statistics set k: 1 the current year, 2 the career. Money: the first eight of the ten
     // digits (ten-thousands of yen); counts: i = 1 ... 5 places, 6 unplaced.
     std::string SetYear(int k) const;

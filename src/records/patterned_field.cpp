@@ -1,8 +1,8 @@
 #include "records/patterned_field.h"
 
-#include "records/race_day_record.h"
 #include "base/sjis.h"
 #include "base/text_ops.h"
+#include "records/race_day_record.h"
 
 namespace hoofline {
 

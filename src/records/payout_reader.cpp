@@ -1,8 +1,8 @@
 #include "records/payout_reader.h"
 
+#include "base/text_ops.h"
 #include "records/field.h"
 #include "records/record_file.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -19,17 +19,26 @@ constexpr RepeatedField Henkan{50, 1, 1, 9};
 constexpr RepeatedField HenkanUma{59, 1, 1, 28};
 constexpr RepeatedField HenkanWak{87, 1, 1, 8};
 constexpr RepeatedField HenkanDoWak{95, 1, 1, 8};
-enum Slot { TanSlot = 1, FukSlot = 2, WakSlot = 3, UmaSlot = 4, WideSlot = 5, Tan2Slot = 7, Fuk3Slot = 8, Tan3Slot = 9 };
+enum Slot {
+    TanSlot = 1,
+    FukSlot = 2,
+    WakSlot = 3,
+    UmaSlot = 4,
+    WideSlot = 5,
+    Tan2Slot = 7,
+    Fuk3Slot = 8,
+    Tan3Slot = 9
+};
 
 // A bet type's entries: each holds its horse (or bracket) numbers, a 9-digit payout and
 // the popularity.
 struct Bet {
-    int first;      // byte of entry 1
-    int count;      // entries
-    int entryLen;   // bytes per entry
-    int numbers;    // horse or bracket numbers per entry
-    int numberLen;  // 2 for horses, 1 for brackets
-    int popLen;     // popularity digits after the payout
+    int first;     // byte of entry 1
+    int count;     // entries
+    int entryLen;  // bytes per entry
+    int numbers;   // horse or bracket numbers per entry
+    int numberLen; // 2 for horses, 1 for brackets
+    int popLen;    // popularity digits after the payout
     const char* joiner;
 };
 constexpr int kPayoutLen = 9;
@@ -65,7 +74,8 @@ FieldLayout payoutField(const Bet& bet, int i)
 FieldLayout popularityField(const Bet& bet, int i)
 {
     const int start = entryStart(bet, i);
-    return start == 0 ? FieldLayout{0, 0} : FieldLayout{start + bet.numberLen * bet.numbers + hr::kPayoutLen, bet.popLen};
+    return start == 0 ? FieldLayout{0, 0}
+                      : FieldLayout{start + bet.numberLen * bet.numbers + hr::kPayoutLen, bet.popLen};
 }
 
 // "00", "0", blanks (or nothing stored) mark an unused number.
@@ -129,7 +139,6 @@ std::string vPay::PatFile() const
     return "KS-" + hexOfNumberText(BabaNo()) + yearDigit + hexOfNumberText(Kaiji()) + hexOfNumberText(Nichi()) +
            hexOfNumberText(Race()) + ".JRA";
 }
-
 
 std::string vPay::FuseirituTan() const { return get(hr::Fuseiritu.at(hr::TanSlot)); }
 std::string vPay::FuseirituFuk() const { return get(hr::Fuseiritu.at(hr::FukSlot)); }

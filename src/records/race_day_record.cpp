@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "base/text_ops.h"
 #include "records/code_tables.h"
 #include "records/field.h"
 #include "records/record_file.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -67,10 +67,7 @@ std::string RaceDayRecord::Kaiji() const { return get(kKaiji); }
 std::string RaceDayRecord::Nichi() const { return get(kNichi); }
 std::string RaceDayRecord::Race() const { return get(kRace); }
 
-std::string RaceDayRecord::MakeDate() const
-{
-    return digitPattern(get(kMakeDate), "####/##/##");
-}
+std::string RaceDayRecord::MakeDate() const { return digitPattern(get(kMakeDate), "####/##/##"); }
 
 std::string RaceDayRecord::xDate() const { return Year() + Month() + Day(); }
 std::string RaceDayRecord::JvDate() const { return Year() + "/" + Month() + "/" + Day(); }

@@ -19,14 +19,8 @@ struct FieldLayout {
     FieldRead read = FieldRead::Raw;
     CodeDecoding decode = nullptr;
 };
-constexpr FieldLayout codedField(int pos, int len, CodeDecoding decode)
-{
-    return {pos, len, FieldRead::Raw, decode};
-}
-constexpr FieldLayout trimmedField(int pos, int len)
-{
-    return {pos, len, FieldRead::Trimmed, nullptr};
-}
+constexpr FieldLayout codedField(int pos, int len, CodeDecoding decode) { return {pos, len, FieldRead::Raw, decode}; }
+constexpr FieldLayout trimmedField(int pos, int len) { return {pos, len, FieldRead::Trimmed, nullptr}; }
 
 // The text of a field of a record: decoded through its code table, trimmed, or as stored.
 std::string fieldValue(std::string_view record, const FieldLayout& field);
@@ -53,12 +47,12 @@ public:
 
     std::string id() const;
     std::string DataKubun() const;
-    std::string MakeDate() const;  // yyyy/mm/dd of the creation date
+    std::string MakeDate() const; // yyyy/mm/dd of the creation date
     std::string Year() const;
     std::string Month() const;
     std::string Day() const;
     std::string BabaNo() const;
-    std::string Baba() const;      // course name of BabaNo
+    std::string Baba() const; // course name of BabaNo
     std::string Kaiji() const;
     std::string Nichi() const;
     std::string Race() const;

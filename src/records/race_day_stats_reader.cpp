@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "records/code_tables.h"
 #include "base/text_ops.h"
+#include "records/code_tables.h"
 
 namespace hoofline {
 
@@ -208,7 +208,10 @@ std::string JvSYU::Seiseki_Chaku(const std::string& surface, const std::string& 
     const int block = courseBlock(Jyo);
     if (surface != "障") {
         const int band = bandOf(Kyori);
-        const auto bandLabel = [band](int half) { return band ? std::string(kBandLabels[static_cast<size_t>(band - 1)][static_cast<size_t>(half)]) : std::string(); };
+        const auto bandLabel = [band](int half) {
+            return band ? std::string(kBandLabels[static_cast<size_t>(band - 1)][static_cast<size_t>(half)])
+                        : std::string();
+        };
         return summaryBlock({{courseLabel(block, 0), Sei_Jyo("芝", Jyo, 0)},
                              {courseLabel(block, 1), Sei_Jyo("ダ", Jyo, 0)},
                              {bandLabel(0), Sei_Kyori_Siba(Kyori, 0)},
@@ -220,7 +223,8 @@ std::string JvSYU::Seiseki_Chaku(const std::string& surface, const std::string& 
     const auto jumpAt = [this](int course) { return courseText(CountTable::JumpCourse, course, 0); };
     // The jump courses of the four main centres, then, from a main centre, the nearest other
     // jump course of its region.
-    static constexpr std::array<std::pair<const char*, int>, 4> kMainCentres{{{"東", 5}, {"中", 6}, {"京", 8}, {"阪", 9}}};
+    static constexpr std::array<std::pair<const char*, int>, 4> kMainCentres{
+        {{"東", 5}, {"中", 6}, {"京", 8}, {"阪", 9}}};
     const bool fromMainCentre = block == 5 || block == 6 || block == 8 || block == 9;
     if (block != 0) {
         for (const auto& [label, course] : kMainCentres)

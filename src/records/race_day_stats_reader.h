@@ -12,16 +12,16 @@ namespace hoofline {
 
 // The central courses in code order: the suffix of the course members and the block number
 // (= course code) of the course tables.
-#define HOOFLINE_CENTRAL_COURSES(X) \
-    X(SAPPORO, 1)                   \
-    X(HAKODATE, 2)                  \
-    X(FUKUSHIMA, 3)                 \
-    X(NIIGATA, 4)                   \
-    X(TOKYO, 5)                     \
-    X(NAKAYAMA, 6)                  \
-    X(CHUKYO, 7)                    \
-    X(KYOTO, 8)                     \
-    X(HANSHIN, 9)                   \
+#define HOOFLINE_CENTRAL_COURSES(X)                                                                                    \
+    X(SAPPORO, 1)                                                                                                      \
+    X(HAKODATE, 2)                                                                                                     \
+    X(FUKUSHIMA, 3)                                                                                                    \
+    X(NIIGATA, 4)                                                                                                      \
+    X(TOKYO, 5)                                                                                                        \
+    X(NAKAYAMA, 6)                                                                                                     \
+    X(CHUKYO, 7)                                                                                                       \
+    X(KYOTO, 8)                                                                                                        \
+    X(HANSHIN, 9)                                                                                                      \
     X(KOKURA, 10)
 
 class JvSYU : public MasterHead<CareerStats> {
@@ -49,7 +49,7 @@ public:
     std::string Sei_Jump_Chaku(int Chaku) const;
 
     // --- record texts ----------------------------------------------------------------------
-    std::string Sei_Turf() const;  // all flat track kinds
+    std::string Sei_Turf() const; // all flat track kinds
     // Turf and dirt band k together; the Index is not used.
     std::string Sei_T1200(int Index) const;
     std::string Sei_T1400(int Index) const;
@@ -68,10 +68,10 @@ public:
 
     // Course members: Sei_Siba_TOKYO(Index) and so on (turf, dirt, jump; Index 1 gives the
     // flag), and Sei_Turf_TOKYO(Index): turf and dirt together, Index not used.
-#define HOOFLINE_COURSE_MEMBERS(suffix, block)                                                       \
-    std::string Sei_Siba_##suffix(int Index) const { return courseText(CountTable::TurfCourse, block, Index); } \
-    std::string Sei_Dirt_##suffix(int Index) const { return courseText(CountTable::DirtCourse, block, Index); } \
-    std::string Sei_Jump_##suffix(int Index) const { return courseText(CountTable::JumpCourse, block, Index); } \
+#define HOOFLINE_COURSE_MEMBERS(suffix, block)                                                                         \
+    std::string Sei_Siba_##suffix(int Index) const { return courseText(CountTable::TurfCourse, block, Index); }        \
+    std::string Sei_Dirt_##suffix(int Index) const { return courseText(CountTable::DirtCourse, block, Index); }        \
+    std::string Sei_Jump_##suffix(int Index) const { return courseText(CountTable::JumpCourse, block, Index); }        \
     std::string Sei_Turf_##suffix(int) const { return flatCourseText(block); }
     HOOFLINE_CENTRAL_COURSES(HOOFLINE_COURSE_MEMBERS)
 #undef HOOFLINE_COURSE_MEMBERS
@@ -85,8 +85,7 @@ public:
     std::string Seiseki_Chaku(const std::string& surface, const std::string& Jyo, const std::string& direction,
                               const std::string& Kyori) const;
     // Aptitude code "0" ... "9" for the race's surface, course and distance.
-    std::string Seiseki_Chaku_Track(const std::string& surface, const std::string& Jyo,
-                                    const std::string& Kyori) const;
+    std::string Seiseki_Chaku_Track(const std::string& surface, const std::string& Jyo, const std::string& Kyori) const;
 
 private:
     std::string courseText(CountTable table, int block, int Index) const;

@@ -2,10 +2,10 @@
 // pace, and the newspaper's short name and labels.
 #include <array>
 
-#include "records/race_layout.h"
-#include "records/race_reader.h"
 #include "base/text_ops.h"
 #include "base/weekday_name.h"
+#include "records/race_layout.h"
+#include "records/race_reader.h"
 
 namespace hoofline {
 
@@ -103,7 +103,7 @@ std::string vDen::PAT_KAISAI() const
     const int day = weekdayOf(integerValue(Year()), integerValue(Month()), integerValue(Day()));
     std::string out = BabaNo() + Year() + Kaiji() + Nichi();
     if (day >= 0)
-        out += std::to_string(day + 1);  // 1 = Sunday ... 7 = Saturday
+        out += std::to_string(day + 1); // 1 = Sunday ... 7 = Saturday
     return out;
 }
 
@@ -126,10 +126,8 @@ std::string vDen::classText(ClassForm form) const
     const std::string grade = Grade();
     if (!grade.empty() && grade != "特別") {
         switch (form) {
-        case ClassForm::Plain:
-            return grade;
-        case ClassForm::Wide:
-            return ToWide(grade);
+        case ClassForm::Plain: return grade;
+        case ClassForm::Wide: return ToWide(grade);
         case ClassForm::Short: {
             const size_t chars = charCount(grade);
             return (chars >= 1 && chars <= 3) ? ToWide(grade) : grade;
@@ -140,18 +138,12 @@ std::string vDen::classText(ClassForm form) const
     if (value >= 1 && value <= 99)
         return std::to_string(value * 100) + (form == ClassForm::Plain ? "" : "万");
     switch (value) {
-    case 100:
-        return "１億";
-    case 701:
-        return "新馬";
-    case 702:
-        return "未出走";
-    case 703:
-        return "未勝利";
-    case 999:
-        return form == ClassForm::Plain ? "OP" : form == ClassForm::Wide ? "オープン" : "ＯＰ";
-    default:
-        return {};
+    case 100: return "１億";
+    case 701: return "新馬";
+    case 702: return "未出走";
+    case 703: return "未勝利";
+    case 999: return form == ClassForm::Plain ? "OP" : form == ClassForm::Wide ? "オープン" : "ＯＰ";
+    default: return {};
     }
 }
 
@@ -317,7 +309,7 @@ std::string JvDen::Lbl_Baba(int Index) const
         central = central || c == code;
     if (!central || Index < 0 || Index > 1)
         return {};
-    const std::string name = Baba();  // the central course names are two characters
+    const std::string name = Baba(); // the central course names are two characters
     const size_t before = firstChars(name, static_cast<size_t>(Index)).size();
     return firstChars(name, static_cast<size_t>(Index) + 1).substr(before);
 }

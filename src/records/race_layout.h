@@ -55,8 +55,8 @@ constexpr FieldLayout HaronTimeL3{976, 3};
 constexpr FieldLayout HaronTimeL4{979, 3};
 constexpr FieldLayout RecordUp = codedField(1270, 1, recordUpdateText);
 
-constexpr RepeatedField Joken{623, 3, 3, 5};       // two-year-olds ... youngest age
-constexpr int kYoungestAgeJoken = 5;               // feeds the class texts
+constexpr RepeatedField Joken{623, 3, 3, 5}; // two-year-olds ... youngest age
+constexpr int kYoungestAgeJoken = 5;         // feeds the class texts
 constexpr RepeatedField Honsyokin{714, 8, 8, 7};
 constexpr RepeatedField HonsyokinBefore{770, 8, 8, 5};
 constexpr RepeatedField Fukasyokin{810, 8, 8, 5};

@@ -1,7 +1,7 @@
 #include "records/race_names_record.h"
 
-#include "records/race_layout.h"
 #include "base/text_ops.h"
+#include "records/race_layout.h"
 
 namespace hoofline {
 

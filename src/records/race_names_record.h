@@ -19,8 +19,8 @@ public:
     std::string KakkoEngRaceName() const;
     std::string Ryakusyo10() const;
     std::string Kubun() const;
-    std::string Nkai() const;  // edition number in three bytes, right-aligned
-    std::string Kai() const;   // "第" + Nkai + "回"; "" for edition 0 or none
+    std::string Nkai() const; // edition number in three bytes, right-aligned
+    std::string Kai() const;  // "第" + Nkai + "回"; "" for edition 0 or none
     std::string Grade() const;
 };
 

@@ -1,8 +1,8 @@
 #include "records/race_reader.h"
 
+#include "base/text_ops.h"
 #include "records/field.h"
 #include "records/race_layout.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -59,7 +59,6 @@ void vDen::Jv_OLD(const std::string& Yomi)
     file_ = codeIsOneOf(bytes({3, 1}), "789AB");
 }
 
-
 void vDen::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
 {
     file_ = false;
@@ -111,10 +110,7 @@ std::string vDen::Sara() const { return get(ra::Sara); }
 std::string vDen::Kigo() const { return get(ra::Kigo); }
 std::string vDen::Juryo() const { return get(ra::Juryo); }
 
-std::string vDen::Joken(int Index5) const
-{
-    return raceConditionText(bytes(ra::Joken.at(Index5)));
-}
+std::string vDen::Joken(int Index5) const { return raceConditionText(bytes(ra::Joken.at(Index5))); }
 
 std::string vDen::JokenName() const { return get(ra::JokenName); }
 std::string vDen::Kyori() const { return get(ra::Kyori); }

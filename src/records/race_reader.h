@@ -43,8 +43,8 @@ public:
     const std::string& SeiFolder() const { return seiFolder_; }
 
     // --- fields --------------------------------------------------------------------------
-    bool DataKubunSei() const;   // the record holds results: data kind 5, 6, 7, A, B
-    bool DataKubunFlag() const;  // a race card is published: data kind 2 ... 7, A, B
+    bool DataKubunSei() const;  // the record holds results: data kind 5, 6, 7, A, B
+    bool DataKubunFlag() const; // a race card is published: data kind 2 ... 7, A, B
     // Youbi, the race names, Nkai, Kai and Grade: see RaceNamesRecord.
     std::string G1_Number() const;
     std::string Ryakusyo6() const;
@@ -91,7 +91,7 @@ public:
     std::string RecordUp() const;
 
     // --- derived -------------------------------------------------------------------------
-    std::string Week() const;         // one-kanji weekday of JvDate
+    std::string Week() const; // one-kanji weekday of JvDate
     std::string PAT_KAISAI() const;
     std::string PatFile() const;
     std::string PAT_Data() const;

@@ -25,14 +25,13 @@ namespace hoofline {
 class MemoryFiles;
 
 struct OpenArgs {
-    OpenArgs(std::string path = {}, std::string moment = {}, StoreRoots roots = {},
-             const MemoryFiles* memory = nullptr)
+    OpenArgs(std::string path = {}, std::string moment = {}, StoreRoots roots = {}, const MemoryFiles* memory = nullptr)
         : path(std::move(path)), moment(std::move(moment)), roots(std::move(roots)), memory(memory)
     {
     }
-    std::string path;    // full path, or a stem relative to the store roots where the open takes one
-    std::string moment;  // yyyymmddhhmm for time-series opens; empty otherwise
-    StoreRoots roots;    // where the opens that take a stem look (race and flash roots)
+    std::string path;   // full path, or a stem relative to the store roots where the open takes one
+    std::string moment; // yyyymmddhhmm for time-series opens; empty otherwise
+    StoreRoots roots;   // where the opens that take a stem look (race and flash roots)
     // The files, when they are held in memory (records/record_file.h) instead of on the disk:
     // the reader reads them from there.
     const MemoryFiles* memory;
@@ -67,10 +66,9 @@ public:
 
 struct ReaderClassInfo {
     std::string name;
-    std::vector<std::string> recordIds;  // ids of the files it reads ("RA", "O1", ...)
+    std::vector<std::string> recordIds; // ids of the files it reads ("RA", "O1", ...)
     std::function<std::unique_ptr<BoundReader>()> make;
 };
-
 
 template <class R>
 class ReaderClass {

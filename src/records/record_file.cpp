@@ -30,10 +30,7 @@ long recordCountFor(std::uintmax_t size, int recordLength)
 
 FixedRecordFile::~FixedRecordFile() { close(); }
 
-FixedRecordFile::FixedRecordFile(const FixedRecordFile& other)
-{
-    *this = other;
-}
+FixedRecordFile::FixedRecordFile(const FixedRecordFile& other) { *this = other; }
 
 FixedRecordFile& FixedRecordFile::operator=(const FixedRecordFile& other)
 {
@@ -45,10 +42,7 @@ FixedRecordFile& FixedRecordFile::operator=(const FixedRecordFile& other)
     return *this;
 }
 
-FixedRecordFile::FixedRecordFile(FixedRecordFile&& other) noexcept
-{
-    *this = std::move(other);
-}
+FixedRecordFile::FixedRecordFile(FixedRecordFile&& other) noexcept { *this = std::move(other); }
 
 FixedRecordFile& FixedRecordFile::operator=(FixedRecordFile&& other) noexcept
 {

@@ -61,8 +61,8 @@ public:
 
 private:
     int fd_ = -1;
-    const MemoryFiles* memory_ = nullptr;  // where the file was opened from when not the disk
-    const std::string* held_ = nullptr;    // its bytes there
+    const MemoryFiles* memory_ = nullptr; // where the file was opened from when not the disk
+    const std::string* held_ = nullptr;   // its bytes there
     std::string path_;
     std::uintmax_t size_ = 0;
     int length_ = 0;

@@ -1,10 +1,10 @@
 #include "records/runner_reader.h"
 
+#include "base/text_ops.h"
 #include "records/code_tables.h"
 #include "records/field.h"
 #include "records/record_file.h"
 #include "records/runner_layout.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 
@@ -15,7 +15,7 @@ bool isBlank(std::string_view field) { return trimBlanks(field).empty(); }
 // Texts by a one-character code.
 constexpr CodeText kBlinker[] = {{"0", " "}, {"1", "B"}};
 constexpr CodeText kMinarai[] = {{"0", "  "}, {"1", "☆"}, {"2", "△"}, {"3", "▲"}};
-constexpr CodeText kIjo4[] = {{"1", "出走取消"}, {"2", "発走除外"}, {"3", "競走除外"}, {"4", "競走中止"},
+constexpr CodeText kIjo4[] = {{"1", "出走取消"}, {"2", "発走除外"},   {"3", "競走除外"}, {"4", "競走中止"},
                               {"5", "失格"},     {"6", "落馬再騎乗"}, {"7", "降着"}};
 constexpr CodeText kDataMining[] = {{"1", "前日"}, {"2", "当日"}, {"3", "直前"}};
 constexpr CodeText kKyakusitu[] = {{"1", "逃"}, {"2", "先"}, {"3", "差"}};
@@ -55,7 +55,6 @@ void vSei::Jv_Open_Loop(const std::string& Yomi)
     if (!loadLast(Yomi))
         record_.clear();
 }
-
 
 void vSei::Jv_Open_AUTO(const std::string& Yomi, const StoreRoots& roots)
 {

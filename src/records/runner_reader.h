@@ -35,9 +35,9 @@ public:
 
     // --- fields --------------------------------------------------------------------------
     std::string DataKubunTEXT() const;
-    bool DataKubunSei() const;      // data kind 5, 6, 7, A, B
-    bool DataFile() const;          // the record holds results: data kind 3 ... 7, A, B
-    bool DataKubunKakutei() const;  // final results: data kind 7, A, B
+    bool DataKubunSei() const;     // data kind 5, 6, 7, A, B
+    bool DataFile() const;         // the record holds results: data kind 3 ... 7, A, B
+    bool DataKubunKakutei() const; // final results: data kind 7, A, B
     std::string Wak() const;
     std::string UmaNo() const;
     std::string Uma() const;

@@ -19,10 +19,10 @@ bool sortLess(const SortValue& a, const SortValue& b)
     const bool xText = std::holds_alternative<std::string>(*x);
     const bool yText = std::holds_alternative<std::string>(*y);
     if (xText && yText)
-        return std::get<std::string>(*x) < std::get<std::string>(*y);  // UTF-8 bytes: code point order
+        return std::get<std::string>(*x) < std::get<std::string>(*y); // UTF-8 bytes: code point order
     if (!xText && !yText)
         return std::get<double>(*x) < std::get<double>(*y);
-    return !xText;  // a number is below any text
+    return !xText; // a number is below any text
 }
 
 namespace {
@@ -81,8 +81,8 @@ void sortColumnRow(Array2D<T>& a, int count, int keyColumn, int columns, Order o
 
 // a(row, column).
 template <class T, class Less, class OnCompare, class OnMove>
-void sortRowColumn(Array2D<T>& a, int count, int keyColumn, int columns, Order order, Less less,
-                   OnCompare onCompare, OnMove onMove)
+void sortRowColumn(Array2D<T>& a, int count, int keyColumn, int columns, Order order, Less less, OnCompare onCompare,
+                   OnMove onMove)
 {
     checkTable(count, keyColumn, columns, a.extent1(), a.extent2());
     selectionSort(
@@ -104,8 +104,7 @@ void sortSingle(std::vector<T>& a, int count, Order order, Less less, OnCompare 
     check(static_cast<size_t>(count) <= a.size(), "Sort: count beyond the array");
     selectionSort(
         count, order, [&](int row) -> const T& { return a[static_cast<size_t>(row - 1)]; }, less,
-        [&](int r, int p) { std::swap(a[static_cast<size_t>(r - 1)], a[static_cast<size_t>(p - 1)]); },
-        onCompare);
+        [&](int r, int p) { std::swap(a[static_cast<size_t>(r - 1)], a[static_cast<size_t>(p - 1)]); }, onCompare);
 }
 
 const auto variantLess = [](const SortValue& x, const SortValue& y) { return sortLess(x, y); };

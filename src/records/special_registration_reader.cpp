@@ -1,10 +1,10 @@
 #include "records/special_registration_reader.h"
 
+#include "base/text_ops.h"
+#include "base/weekday_name.h"
 #include "records/code_tables.h"
 #include "records/patterned_field.h"
 #include "records/race_layout.h"
-#include "base/text_ops.h"
-#include "base/weekday_name.h"
 
 namespace hoofline {
 
@@ -17,8 +17,8 @@ constexpr FieldLayout kRyakusyo3 = trimmedField(605, 6);
 constexpr FieldLayout kSara = codedField(616, 2, raceKindText);
 constexpr FieldLayout kKigo = codedField(618, 3, raceSymbolText);
 constexpr FieldLayout kJuryo = codedField(621, 1, weightTypeText);
-constexpr RepeatedField kJoken{622, 3, 3, 5};  // two-year-olds ... youngest age
-constexpr int kClassJoken = 5;                  // the youngest-age condition names the class
+constexpr RepeatedField kJoken{622, 3, 3, 5}; // two-year-olds ... youngest age
+constexpr int kClassJoken = 5;                // the youngest-age condition names the class
 constexpr FieldLayout kKyori{637, 4};
 constexpr FieldLayout kTrackCD{641, 2};
 constexpr FieldLayout kTrack = codedField(641, 2, trackText);

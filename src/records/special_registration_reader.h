@@ -29,7 +29,7 @@ public:
     int Count() const { return count_; }
 
     // --- race fields ---------------------------------------------------------------------
-    bool DataKubunFlag() const { return true; }  // every special registration is listed
+    bool DataKubunFlag() const { return true; } // every special registration is listed
     // Youbi, the race names, Nkai, Kai and Grade: see RaceNamesRecord.
     std::string RaceTokuNo() const;
     std::string Ryakusyo6() const;
@@ -46,7 +46,7 @@ public:
     std::string TrackUchiSoto() const;
     std::string Course() const;
     std::string HandiDate() const;
-    std::string Tosu() const;  // registered horses as stored
+    std::string Tosu() const; // registered horses as stored
 
     // --- registered horses (Index300 = 1 ... 300; others read blank) --------------------
     std::string UmaNo(int Index300) const;
@@ -58,8 +58,8 @@ public:
     std::string UmaSyozoku(int Index300) const;
     std::string UmaChokCode(int Index300) const;
     std::string UmaChok(int Index300) const;
-    std::string UmaFutan(int Index300) const;  // "560" -> "56.0"
-    std::string UmaKoryu(int Index300) const;  // "1" "地", "2" "外"
+    std::string UmaFutan(int Index300) const; // "560" -> "56.0"
+    std::string UmaKoryu(int Index300) const; // "1" "地", "2" "外"
 
     // --- derived -------------------------------------------------------------------------
     std::string Class() const;
@@ -68,7 +68,7 @@ public:
     std::string Wakjun(int No1) const; // bracket of horse No1 among the registered horses
     RgbColor WakColor(int No1) const;
     RgbColor WkRenColor(int WakBanColor) const;
-    RgbColor Wkcfont(int No1) const;   // text colour on the bracket of horse No1
+    RgbColor Wkcfont(int No1) const; // text colour on the bracket of horse No1
     RgbColor WkRenfont(int WakBanColor) const;
 
 private:

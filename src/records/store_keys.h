@@ -22,7 +22,7 @@ bool isCodeKey(std::string_view text, std::initializer_list<std::size_t> widths)
 
 // The keys the readers are asked for, each in the form the store files it.
 inline bool isKettoNoKey(std::string_view k) { return isDigitsKey(k, {10}); }       // a horse
-inline bool isHansyokuNoKey(std::string_view k) { return isDigitsKey(k, {8, 10}); }  // a breeding horse
+inline bool isHansyokuNoKey(std::string_view k) { return isDigitsKey(k, {8, 10}); } // a breeding horse
 inline bool isBreederCodeKey(std::string_view k) { return isCodeKey(k, {6, 8}); }
 inline bool isOwnerCodeKey(std::string_view k) { return isCodeKey(k, {6}); }
 inline bool isCourseCodeKey(std::string_view k) { return isCodeKey(k, {2}); }

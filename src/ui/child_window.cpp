@@ -9,11 +9,11 @@
 
 #include "acquire/feed/jv_link_factory.h"
 #include "acquire/jv_link.h"
-#include "ui/window_parts.h"
 #include "base/app_start.h"
 #include "base/main_controls.h"
 #include "ui/fonts.h"
 #include "ui/message_box.h"
+#include "ui/window_parts.h"
 
 namespace hoofline {
 
@@ -76,7 +76,8 @@ QCheckBox* ChildWindow::settingCheck(const char* caption, const QString& name, S
     auto* check = new QCheckBox(QString::fromUtf8(caption));
     check->setObjectName(name);
     check->setChecked(app_.settings.value(setting) == 1);
-    connect(check, &QCheckBox::toggled, this, [this, setting](bool on) { app_.settings.setValue(setting, on ? 1 : 0); });
+    connect(check, &QCheckBox::toggled, this,
+            [this, setting](bool on) { app_.settings.setValue(setting, on ? 1 : 0); });
     return check;
 }
 

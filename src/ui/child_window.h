@@ -36,7 +36,7 @@ protected:
     // when the window first uses it.
     // placement: the prefix of its position keys in [Preview Window] ("Diff", "Odds").
     ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLink> link, const QString& name,
-                  const QString& title, std::string placement);
+                const QString& title, std::string placement);
 
     // "ProgressBar1" (files) beside "ProgressBar2" (records) at `row` of the window's grid,
     // the status bar at the next row, both bound to the host.

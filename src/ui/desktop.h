@@ -10,7 +10,7 @@ namespace hoofline {
 bool openWithDesktop(const QString& urlOrPath);
 
 namespace desktop_script {
-void record();                  // from now on requests are recorded, not opened
+void record(); // from now on requests are recorded, not opened
 const QStringList& requests();
 } // namespace desktop_script
 

@@ -21,11 +21,11 @@ using GridImages = QHash<int, QPixmap>;
 
 struct CellLook {
     QString text;
-    QFont font;  // point size set; the printer turns it into a size in twips
+    QFont font; // point size set; the printer turns it into a size in twips
     QColor fore;
     QColor back;
     Qt::Alignment textAlignment;
-    QPixmap picture;  // null: none
+    QPixmap picture; // null: none
     Qt::Alignment pictureAlignment;
 };
 

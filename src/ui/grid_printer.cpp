@@ -36,7 +36,7 @@ QPixmap greyPixmap(const QPixmap& p)
         return p;
     QImage grey = p.toImage().convertToFormat(QImage::Format_Grayscale8);
     QPixmap out;
-    if (p.hasAlphaChannel()) {  // keep transparent parts transparent
+    if (p.hasAlphaChannel()) { // keep transparent parts transparent
         QImage withAlpha = grey.convertToFormat(QImage::Format_ARGB32);
         withAlpha.setAlphaChannel(p.toImage().convertToFormat(QImage::Format_Alpha8));
         out = QPixmap::fromImage(withAlpha);
@@ -78,8 +78,8 @@ QPageSize::PageSizeId pageSizeId(PaperSize paper)
 
 } // namespace
 
-void paintGrid(QPainter& painter, const GridModel& grid, const GridImages& images, QPointF origin,
-               double unitsPerTwip, bool monochrome)
+void paintGrid(QPainter& painter, const GridModel& grid, const GridImages& images, QPointF origin, double unitsPerTwip,
+               bool monochrome)
 {
     const auto x = columnEdges(grid);
     const auto y = rowEdges(grid);

@@ -19,8 +19,8 @@ namespace hoofline {
 // Paints the grid with its top-left corner at `origin` (painter units) and `unitsPerTwip`
 // painter units per twip; pictures count 15 twips a pixel (96 dpi). Monochrome paints every
 // colour and picture in its grey.
-void paintGrid(QPainter& painter, const GridModel& grid, const GridImages& images, QPointF origin,
-               double unitsPerTwip, bool monochrome = false);
+void paintGrid(QPainter& painter, const GridModel& grid, const GridImages& images, QPointF origin, double unitsPerTwip,
+               bool monochrome = false);
 // The grid as a picture of `dpi` dots per inch (96: 15 twips a pixel), painted as printed.
 QImage gridImage(const GridModel& grid, const GridImages& images, double dpi = 96);
 
@@ -38,7 +38,7 @@ PageTiles gridPageTiles(QSizeF pageTwips, const GridModel& grid, const GridPrint
 
 struct PrintOutcome {
     bool printed = false;
-    QString error;  // what failed when not printed
+    QString error; // what failed when not printed
 };
 
 // Prints one page: the grid's heading at (left margin, top margin), the grid fitted to the page

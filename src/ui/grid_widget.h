@@ -48,7 +48,7 @@ private:
     GridImages images_;
     bool userResizing_ = false;
     struct Drag {
-        Qt::Orientation along = Qt::Horizontal;  // Horizontal: a column's width; Vertical: a row's height
+        Qt::Orientation along = Qt::Horizontal; // Horizontal: a column's width; Vertical: a row's height
         int index = -1;
         int startSize = 0;
         int startAt = 0;

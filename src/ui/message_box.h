@@ -24,8 +24,8 @@ struct ShownMessage {
 
 // Test hooks.
 namespace message_script {
-void enable();                       // from now on boxes are recorded, not shown
-void disable();                      // boxes are shown again; answers and records are dropped
+void enable();  // from now on boxes are recorded, not shown
+void disable(); // boxes are shown again; answers and records are dropped
 void nextAnswer(MessageAnswer answer);
 const std::vector<ShownMessage>& shown();
 void clearShown();

@@ -7,8 +7,8 @@
 
 namespace hoofline {
 
-bool PrintGridPicture(QPrinter& printer, const GridModel& grid, const GridImages& images,
-                      const PrinterOptions& options, PrintoutKind kind, UiHost& host)
+bool PrintGridPicture(QPrinter& printer, const GridModel& grid, const GridImages& images, const PrinterOptions& options,
+                      PrintoutKind kind, UiHost& host)
 {
     const PrintOutcome outcome = printGrid(printer, grid, images, gridPrintOptions(options, kind));
     if (!outcome.printed)

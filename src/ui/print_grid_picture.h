@@ -20,8 +20,8 @@ inline constexpr int kPrintErrorNumber = 482;
 
 // Prints on `printer` as it is set up, after applying the options (newspapers start at the
 // page's top whatever the top margin option says). True when printed.
-bool PrintGridPicture(QPrinter& printer, const GridModel& grid, const GridImages& images,
-                      const PrinterOptions& options, PrintoutKind kind, UiHost& host);
+bool PrintGridPicture(QPrinter& printer, const GridModel& grid, const GridImages& images, const PrinterOptions& options,
+                      PrintoutKind kind, UiHost& host);
 // The same into a PDF file, which stands in for a printer.
 bool PrintGridPictureToPdf(const QString& file, const GridModel& grid, const GridImages& images,
                            const PrinterOptions& options, PrintoutKind kind, UiHost& host);

@@ -21,17 +21,14 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/text_ops.h"
 #include "base/twips.h"
 #include "base/window_placement.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {
 
-double dpiOf(const QWidget* w)
-{
-    return w->logicalDpiY() > 0 ? w->logicalDpiY() : 96.0;
-}
+double dpiOf(const QWidget* w) { return w->logicalDpiY() > 0 ? w->logicalDpiY() : 96.0; }
 
 QWidget* frameOf(QWidget* window)
 {
@@ -72,7 +69,8 @@ QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> c
     int i = 0;
     for (const auto& c : columns) {
         const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(c.first)),
-                                  metrics.horizontalAdvance(QStringLiteral("WWWW"))) + 16;
+                                  metrics.horizontalAdvance(QStringLiteral("WWWW"))) +
+                         16;
         list->setColumnWidth(i++, std::max(TwipsToPixels(c.second, dpiOf(list)), text));
     }
     list->setProperty("checkable", checkable);
@@ -174,10 +172,7 @@ QWidget* makeUpDown(const QString& name, const std::function<void(int)>& step)
     return upDown;
 }
 
-int yearOf(const QLineEdit* year)
-{
-    return std::atoi(ToNarrow(year->text().toStdString()).c_str());
-}
+int yearOf(const QLineEdit* year) { return std::atoi(ToNarrow(year->text().toStdString()).c_str()); }
 
 void stepYear(QLineEdit* year, int step) { year->setText(QString::number(yearOf(year) + step)); }
 
@@ -263,7 +258,7 @@ void keepInsideMdiArea(QWidget* window)
         return;
     const QSize area = sub->mdiArea()->viewport()->size();
     if (area.isEmpty())
-        return;  // not laid out yet: nothing to keep it inside of
+        return; // not laid out yet: nothing to keep it inside of
     // The window keeps its size; a window larger than the area shows its top left corner.
     const PixelRect kept = KeepInside({sub->x(), sub->y(), sub->width(), sub->height()},
                                       {0, 0, area.width(), area.height()}, sub->width(), sub->height());

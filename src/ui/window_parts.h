@@ -56,8 +56,7 @@ struct DateFields {
     QWidget* spin = nullptr;
     void addTo(QBoxLayout* layout) const;
 };
-DateFields makeDateFields(const QDate& date, int day, const std::function<void(int)>& spin,
-                          const QString& suffix = {});
+DateFields makeDateFields(const QDate& date, int day, const std::function<void(int)>& spin, const QString& suffix = {});
 // The year box's text (full-width digits read as half-width) plus step.
 void stepYear(QLineEdit* year, int step);
 // The year box's number (full-width digits read as half-width).

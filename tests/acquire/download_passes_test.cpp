@@ -1,10 +1,10 @@
 // What the download window's flows and the flash window's passes ask for, without windows.
 #include <gtest/gtest.h>
 
-#include "views/download/download_flow.h"
-#include "views/flash/odds_requests.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
+#include "views/download/download_flow.h"
+#include "views/flash/odds_requests.h"
 
 namespace hoofline {
 namespace {
@@ -72,7 +72,7 @@ protected:
         {"中山11R", "2024/01/14", "15:40", "", "", "", "202401140611", true},
     };
 
-    void SetUp() override { link.openResult = -1; }  // no data: each request ends at its open
+    void SetUp() override { link.openResult = -1; } // no data: each request ends at its open
 };
 
 TEST_F(OddsPassesTest, SpecifiedPassAsksEachTickedRaceAndEachDayOnceThenChecksOff)
@@ -94,16 +94,15 @@ TEST_F(OddsPassesTest, AllDataAsksEverySpecAndAStopEndsAfterTheRow)
     requests.allData(rows, stop);
     EXPECT_EQ(requests.made(),
               (Specs{"0B30 202401130611 1", "0B20 202401130611 1", "0B12 20240113 1", "0B11 20240113 1",
-                     "0B14 20240113 1", "0B13 20240113 1", "0B17 20240113 1", "0B51 20240113 1",
-                     "0B30 202401130811 1", "0B20 202401130811 1", "0B30 202401140611 1", "0B20 202401140611 1",
-                     "0B12 20240114 1", "0B11 20240114 1", "0B14 20240114 1", "0B13 20240114 1", "0B17 20240114 1",
-                     "0B51 20240114 1"}));
+                     "0B14 20240113 1", "0B13 20240113 1", "0B17 20240113 1", "0B51 20240113 1", "0B30 202401130811 1",
+                     "0B20 202401130811 1", "0B30 202401140611 1", "0B20 202401140611 1", "0B12 20240114 1",
+                     "0B11 20240114 1", "0B14 20240114 1", "0B13 20240114 1", "0B17 20240114 1", "0B51 20240114 1"}));
 
     OddsRequests stopped(link, host, [this] { return settings; });
     stop = true;
     stopped.allData(rows, stop);
-    EXPECT_EQ(stopped.made().size(), 8u);  // the first row and its day, then the stop
-    EXPECT_FALSE(stop);                    // cleared for the next pass
+    EXPECT_EQ(stopped.made().size(), 8u); // the first row and its day, then the stop
+    EXPECT_FALSE(stop);                   // cleared for the next pass
 }
 
 TEST_F(OddsPassesTest, TimeSeriesUnticksEachRowItAsksFor)

@@ -14,7 +14,6 @@
 namespace hoofline::testing {
 namespace {
 
-
 TEST(TimeFromFileName, DerivesTheStartFromTheFileName)
 {
     struct Case {
@@ -23,14 +22,14 @@ TEST(TimeFromFileName, DerivesTheStartFromTheFileName)
     };
     const Case cases[] = {
         {"", "19860101000000"},
-        {"RAVM2024011320240115093000.txt", "19860101000000"},        // no "jvd"
-        {"RAVM2024011320240115093000.jvd", "20240113000000"},        // data date earlier than the stamp
-        {"RAVM2024011320240110093000.JVD", "20240110093000"},        // stamp earlier: the smaller wins
-        {"RAVM2024990520240115093000.jvd", "20240105000000"},        // month 99 becomes 01
-        {"RAVM2024039920240310093000.jvd", "20240301000000"},        // day 99 becomes 01
-        {"DIFN2023999920240115093000.jvd", "20230101000000"},        // 9999, other year: year + 0101
-        {"DIFN2024999920240115093000.jvd", "20240115093000"},        // 9999, same year: the stamp
-        {"BLDN2025999920240115093000.jvd", "20240115093000"},        // year + 0101 later than the stamp
+        {"RAVM2024011320240115093000.txt", "19860101000000"}, // no "jvd"
+        {"RAVM2024011320240115093000.jvd", "20240113000000"}, // data date earlier than the stamp
+        {"RAVM2024011320240110093000.JVD", "20240110093000"}, // stamp earlier: the smaller wins
+        {"RAVM2024990520240115093000.jvd", "20240105000000"}, // month 99 becomes 01
+        {"RAVM2024039920240310093000.jvd", "20240301000000"}, // day 99 becomes 01
+        {"DIFN2023999920240115093000.jvd", "20230101000000"}, // 9999, other year: year + 0101
+        {"DIFN2024999920240115093000.jvd", "20240115093000"}, // 9999, same year: the stamp
+        {"BLDN2025999920240115093000.jvd", "20240115093000"}, // year + 0101 later than the stamp
     };
     for (const Case& c : cases)
         EXPECT_EQ(TimeFromFileName(c.name), c.expected) << c.name;
@@ -71,9 +70,10 @@ TEST(StartTimes, ALogTimeWithoutAFileNameIsAskedAbout)
     const DownloadLogEntry damaged{"broken", "20200505000000", "0"};
     EXPECT_TRUE(StartTimes(damaged, std::nullopt, host).cancelled);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0].text,
-              "ダウンロードログが異常です\r\n更新日を指定しチェックしてから\r\nやり直してください。\r\n\r\n"
-              "前回の更新日：20200505000000　？\r\nこのまま続行するときはＹＥＳ　中止するときはＮＯをクリックしてください");
+    EXPECT_EQ(
+        host.messages[0].text,
+        "ダウンロードログが異常です\r\n更新日を指定しチェックしてから\r\nやり直してください。\r\n\r\n"
+        "前回の更新日：20200505000000　？\r\nこのまま続行するときはＹＥＳ　中止するときはＮＯをクリックしてください");
     EXPECT_EQ(host.messages[0].icon, MessageIcon::Question);
     EXPECT_EQ(host.messages[0].buttons, MessageButtons::YesNo);
 
@@ -89,9 +89,11 @@ TEST(DisplayKey, ShowsEachRecordKindByItsKey)
     EXPECT_EQ(displayKey("UM", masterRecord("UM", 1577, "20240110", "2019104567")), "2019104567");
     EXPECT_EQ(displayKey("KS", masterRecord("KS", 200, "20240110", "01234")), "20240110");
     EXPECT_EQ(displayKey("HN", masterRecord("HN", 245, "20240110", "0001234567")), "202401100001");
-    EXPECT_EQ(displayKey("YS", jvgen::RecordBuilder("YS", 200).put(4, 8, "20240110").put(12, 8, "20240113")
-                                   .put(20, 2, "05").bytes()),
-              "20240113東京");
+    EXPECT_EQ(
+        displayKey(
+            "YS",
+            jvgen::RecordBuilder("YS", 200).put(4, 8, "20240110").put(12, 8, "20240113").put(20, 2, "05").bytes()),
+        "20240113東京");
     EXPECT_EQ(displayKey("HC", jvgen::RecordBuilder("HC", 60).put(12, 1, "1").put(13, 8, "20240110").bytes()),
               "栗東20240110");
     EXPECT_EQ(displayKey("RC", jvgen::RecordBuilder("RC", 501).put(21, 2, "09").put(96, 4, "2000").bytes()),
@@ -162,10 +164,11 @@ TEST_F(JvDiffTest, ReadsAllFilesAfterTheDownloadAndLogsEachFile)
     link.statusResults = {0, 1, 2};
     link.stamps = {{"RAVM2024011320240115093000.jvd", "20240115093000"},
                    {"RAVM2024012020240122093000.jvd", "20240122093000"}};
-    link.reads = {ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "01"), "RAVM2024011320240115093000.jvd"),
-                  ScriptedJvLink::result(-1, "RAVM2024012020240122093000.jvd"),
-                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "RAVM2024012020240122093000.jvd"),
-                  ScriptedJvLink::result(0, "RAVM2024012020240122093000.jvd")};
+    link.reads = {
+        ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "01"), "RAVM2024011320240115093000.jvd"),
+        ScriptedJvLink::result(-1, "RAVM2024012020240122093000.jvd"),
+        ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "RAVM2024012020240122093000.jvd"),
+        ScriptedJvLink::result(0, "RAVM2024012020240122093000.jvd")};
     run("RACE", 4);
 
     EXPECT_TRUE(fs::exists(raFile("01")));
@@ -224,9 +227,10 @@ TEST_F(JvDiffTest, ASpecWithoutWantedKindsSkipsEveryFileAndFilesNothing)
 
 TEST_F(JvDiffTest, RecordsAreWantedByTheirKindFlag)
 {
-    settings.raceKinds[1] = false;  // SE off
+    settings.raceKinds[1] = false; // SE off
     link.readCount = 1;
-    link.reads = {ScriptedJvLink::record(raRecord("20240110"), "A.jvd"), ScriptedJvLink::record(seRecord("20240110"), "A.jvd"),
+    link.reads = {ScriptedJvLink::record(raRecord("20240110"), "A.jvd"),
+                  ScriptedJvLink::record(seRecord("20240110"), "A.jvd"),
                   ScriptedJvLink::record(jvgen::RecordBuilder("XX", 40).bytes(), "A.jvd")};
     run("RACE", 4);
     EXPECT_TRUE(fs::exists(raFile()));
@@ -242,8 +246,14 @@ TEST_F(JvDiffTest, RecordsAreWantedByTheirKindFlag)
 TEST_F(JvDiffTest, OneItemSetupWantsTheScheduleEvenWithItsFlagOff)
 {
     settings.raceKinds[14] = false;
-    const std::string ys = jvgen::RecordBuilder("YS", 382).put(3, 1, "1").put(4, 8, "20240110").put(12, 8, "20240113")
-                               .put(20, 2, "06").put(22, 2, "01").put(24, 2, "05").bytes();
+    const std::string ys = jvgen::RecordBuilder("YS", 382)
+                               .put(3, 1, "1")
+                               .put(4, 8, "20240110")
+                               .put(12, 8, "20240113")
+                               .put(20, 2, "06")
+                               .put(22, 2, "01")
+                               .put(24, 2, "05")
+                               .bytes();
     link.readCount = 1;
     link.reads = {ScriptedJvLink::record(ys, "A.jvd"), ScriptedJvLink::record(ys, "A.jvd")};
     run("YSCH", 3);
@@ -254,7 +264,8 @@ TEST_F(JvDiffTest, OneItemSetupWantsTheScheduleEvenWithItsFlagOff)
 TEST_F(JvDiffTest, StillDownloadingWaitsASecondWithoutCountingAFile)
 {
     link.readCount = 1;
-    link.reads = {ScriptedJvLink::result(-3, "A.jvd"), ScriptedJvLink::record(raRecord("20240110"), "A.jvd"), ScriptedJvLink::result(0, "A.jvd")};
+    link.reads = {ScriptedJvLink::result(-3, "A.jvd"), ScriptedJvLink::record(raRecord("20240110"), "A.jvd"),
+                  ScriptedJvLink::result(0, "A.jvd")};
     run("RACE", 4);
     EXPECT_EQ(host.sleptMs, 1000);
     EXPECT_EQ(host.status[1], "データ読込み終了．．．(0/1)");
@@ -266,7 +277,7 @@ TEST_F(JvDiffTest, TheStatusWaitPausesBetweenPollsAndEndsAtTheCountBeyondItOrAtA
     struct Case {
         const char* what;
         std::deque<int> statuses;
-        int stopAfter;  // JVStatus calls before the user presses stop; 0: never
+        int stopAfter; // JVStatus calls before the user presses stop; 0: never
         long polls;
         long long pausedMs;
         bool reads;
@@ -338,7 +349,8 @@ TEST_F(JvDiffTest, AFilingErrorStopsTheLoopAndTheLogKeepsTheRecordLength)
     link.readCount = 1;
     link.stamps = {{"A.jvd", "20240115093000"}};
     const std::string ra = raRecord("20240110");
-    link.reads = {ScriptedJvLink::record(ra, "A.jvd"), ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "A.jvd")};
+    link.reads = {ScriptedJvLink::record(ra, "A.jvd"),
+                  ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "02"), "A.jvd")};
     run("RACE", 4);
     EXPECT_EQ(countOf("JvRead"), 1);
     EXPECT_EQ(host.messages.size(), 1u);

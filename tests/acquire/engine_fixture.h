@@ -6,9 +6,9 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 class TimedJvLink : public ScriptedJvLink {
 public:
     static constexpr const char* kDefaultStamp = "20240115093000";
-    std::map<std::string, std::string> stamps;  // file name -> timestamp
+    std::map<std::string, std::string> stamps; // file name -> timestamp
 
     int JvRead(std::string& rec, int& size, std::string& fileName) override
     {
@@ -56,22 +56,37 @@ private:
 inline std::string raRecord(std::string_view made, std::string_view date = "20240113", std::string_view course = "06",
                             std::string_view race = "11", std::string_view kind = "7")
 {
-    return jvgen::RecordBuilder("RA", 1272).put(3, 1, kind).put(4, 8, made).put(12, 8, date).put(20, 2, course)
-        .put(26, 2, race).bytes();
+    return jvgen::RecordBuilder("RA", 1272)
+        .put(3, 1, kind)
+        .put(4, 8, made)
+        .put(12, 8, date)
+        .put(20, 2, course)
+        .put(26, 2, race)
+        .bytes();
 }
 
 // SE: as RA, plus horse number (29-30) and pedigree number (31-40).
-inline std::string seRecord(std::string_view made, std::string_view horse = "01",
-                            std::string_view ketto = "2019100001", std::string_view kind = "7")
+inline std::string seRecord(std::string_view made, std::string_view horse = "01", std::string_view ketto = "2019100001",
+                            std::string_view kind = "7")
 {
-    return jvgen::RecordBuilder("SE", 555).put(3, 1, kind).put(4, 8, made).put(12, 8, "20240113").put(20, 2, "06")
-        .put(26, 2, "11").put(29, 2, horse).put(31, 10, ketto).bytes();
+    return jvgen::RecordBuilder("SE", 555)
+        .put(3, 1, kind)
+        .put(4, 8, made)
+        .put(12, 8, "20240113")
+        .put(20, 2, "06")
+        .put(26, 2, "11")
+        .put(29, 2, horse)
+        .put(31, 10, ketto)
+        .bytes();
 }
 
 // A master record keyed at byte 12.
 inline std::string masterRecord(std::string_view id, int length, std::string_view made, std::string_view key)
 {
-    return jvgen::RecordBuilder(id, length).put(3, 1, "1").put(4, 8, made).put(12, static_cast<int>(key.size()), key)
+    return jvgen::RecordBuilder(id, length)
+        .put(3, 1, "1")
+        .put(4, 8, made)
+        .put(12, static_cast<int>(key.size()), key)
         .bytes();
 }
 

@@ -12,14 +12,20 @@
 namespace hoofline::testing {
 namespace {
 
-
 // An odds record (O1..O6): kind, creation date, race key, announcement time (28-35) and the
 // sale flag (40).
-std::string oddsRecord(std::string_view id, int length, std::string_view time = "01131030",
-                       std::string_view kind = "1", std::string_view sale = "7")
+std::string oddsRecord(std::string_view id, int length, std::string_view time = "01131030", std::string_view kind = "1",
+                       std::string_view sale = "7")
 {
-    return jvgen::RecordBuilder(id, length).put(3, 1, kind).put(4, 8, "20240113").put(12, 8, "20240113")
-        .put(20, 2, "06").put(26, 2, "11").put(28, 8, time).put(40, 1, sale).bytes();
+    return jvgen::RecordBuilder(id, length)
+        .put(3, 1, kind)
+        .put(4, 8, "20240113")
+        .put(12, 8, "20240113")
+        .put(20, 2, "06")
+        .put(26, 2, "11")
+        .put(28, 8, time)
+        .put(40, 1, sale)
+        .bytes();
 }
 
 TEST(MeetingList, AsksFromThePreviousYearInTheFirstThreeDaysOfJanuary)
@@ -43,8 +49,9 @@ TEST_F(JvRaceTest, WritesTheRaceRecordsAndSkipsTheRest)
     link.readCount = 2;
     const std::string ra1 = raRecord("20240110", "20240113", "06", "01");
     const std::string ra2 = raRecord("20240110", "20240113", "06", "02");
-    link.reads = {ScriptedJvLink::record(ra1, "A.jvd"), ScriptedJvLink::record(ra2, "A.jvd"), ScriptedJvLink::result(-1, "B.jvd"),
-                  ScriptedJvLink::record(seRecord("20240110"), "B.jvd"), ScriptedJvLink::record(seRecord("20240110", "02"), "B.jvd")};
+    link.reads = {ScriptedJvLink::record(ra1, "A.jvd"), ScriptedJvLink::record(ra2, "A.jvd"),
+                  ScriptedJvLink::result(-1, "B.jvd"), ScriptedJvLink::record(seRecord("20240110"), "B.jvd"),
+                  ScriptedJvLink::record(seRecord("20240110", "02"), "B.jvd")};
     JvRACE engine(link, host, list(), "20240102");
     engine.JvOpen();
     EXPECT_EQ(contents(list()), ra1 + ra2);
@@ -127,11 +134,12 @@ protected:
 
 TEST_F(JvTokuTest, FilesEveryRecordWithoutSkippingAndRewritesTheRaceListForRace)
 {
-    settings.raceKinds.fill(false);  // the weekly fetch does not look at the kind flags
+    settings.raceKinds.fill(false); // the weekly fetch does not look at the kind flags
     std::ofstream(list(), std::ios::binary) << "old";
     const std::string ra = raRecord("20240110");
     link.readCount = 2;
-    link.reads = {ScriptedJvLink::record(ra, "A.jvd"), ScriptedJvLink::result(-1, "B.jvd"), ScriptedJvLink::record(seRecord("20240110"), "B.jvd"),
+    link.reads = {ScriptedJvLink::record(ra, "A.jvd"), ScriptedJvLink::result(-1, "B.jvd"),
+                  ScriptedJvLink::record(seRecord("20240110"), "B.jvd"),
                   ScriptedJvLink::record(raRecord("20240110", "20240113", "06", "12", "1"), "B.jvd")};
     run("RACE");
     EXPECT_TRUE(fs::exists(raFile()));
@@ -218,8 +226,9 @@ TEST_F(JvOddsTest, ASpecNotWantedSkipsEveryFileButFilesAWantedFirstRecord)
 {
     settings.flashKinds.fill(false);
     settings.flashKinds[4] = settings.flashKinds[5] = true;
-    link.reads = {ScriptedJvLink::record(oddsRecord("O1", 962), "A.jvd"), ScriptedJvLink::record(oddsRecord("O2", 2042), "A.jvd"),
-                  ScriptedJvLink::result(-1, "B.jvd"), ScriptedJvLink::record(oddsRecord("O6", 300), "B.jvd"),
+    link.reads = {ScriptedJvLink::record(oddsRecord("O1", 962), "A.jvd"),
+                  ScriptedJvLink::record(oddsRecord("O2", 2042), "A.jvd"), ScriptedJvLink::result(-1, "B.jvd"),
+                  ScriptedJvLink::record(oddsRecord("O6", 300), "B.jvd"),
                   ScriptedJvLink::record(oddsRecord("O5", 12293), "B.jvd")};
     run("0B30", "202401130611", 0);
     EXPECT_TRUE(fs::exists(odz("ZO")));
@@ -234,7 +243,8 @@ TEST_F(JvOddsTest, ASpecNotWantedSkipsEveryFileButFilesAWantedFirstRecord)
 TEST_F(JvOddsTest, TheAllDataFlagFilesRecordsWhoseKindIsOffButKeepsTheSkipRule)
 {
     settings.flashKinds.fill(false);
-    link.reads = {ScriptedJvLink::record(oddsRecord("O6", 300), "A.jvd"), ScriptedJvLink::record(oddsRecord("O6", 300, "01131040"), "A.jvd")};
+    link.reads = {ScriptedJvLink::record(oddsRecord("O6", 300), "A.jvd"),
+                  ScriptedJvLink::record(oddsRecord("O6", 300, "01131040"), "A.jvd")};
     run("0B36", "202401130611", 1);
     ASSERT_TRUE(fs::exists(odz("QO")));
     EXPECT_EQ(contents(odz("QO")), oddsRecord("O6", 300)) << "the second record was skipped";
@@ -267,7 +277,7 @@ TEST_F(JvOddsTest, ADamagedFileIsDeleted)
     link.reads = {ScriptedJvLink::result(-403, "A.jvd")};
     run("0B12", "20240113", 0);
     EXPECT_EQ(link.deletedFiles, std::vector<std::string>{"A.jvd"});
-    EXPECT_EQ(host.status[2], "");  // the request's end empties panel 2
+    EXPECT_EQ(host.status[2], ""); // the request's end empties panel 2
     bool shown = false;
     for (const auto& [panel, text] : host.statusLog)
         shown = shown || (panel == 2 && text == "異常ファイルを削除しました。");

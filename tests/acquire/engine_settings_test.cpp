@@ -54,7 +54,7 @@ TEST_F(EngineSettingsTest, NeitherNoWaitValuePausesTheDownloads)
     for (int noWait : {0, 1}) {
         settings.NoWait = noWait;
         const fs::path run = base / std::to_string(noWait);
-        fs::create_directories(run);  // the program folder, where the log is kept
+        fs::create_directories(run); // the program folder, where the log is kept
         settings.raceRoot = (run / "RACE").string() + "/";
         settings.flashRoot = (run / "ODDS").string() + "/";
         ScriptedHost host;

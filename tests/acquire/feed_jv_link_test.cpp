@@ -4,16 +4,16 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <memory>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/jv_link_factory.h"
-#include "support/temp_folder.h"
 #include "jvgen/feed_writer.h"
 #include "jvgen/record_builder.h"
+#include "support/temp_folder.h"
 
 namespace hoofline {
 namespace {
@@ -102,7 +102,7 @@ TEST_F(FeedJvLinkTest, SoftwareIdIsChecked)
         {std::string(65, 'A'), -102},
         {std::string(64, 'A'), 0},
         {" UNKNOWN", -103},
-        {"\xE3\x80\x80UNKNOWN", -103},  // full-width blank
+        {"\xE3\x80\x80UNKNOWN", -103}, // full-width blank
         {"UNKNOWN/Hoofline/Ver.3.0.0", 0},
     };
     fs::create_directories(feed);
@@ -155,7 +155,7 @@ TEST_F(FeedJvLinkTest, OpenArgumentsAreValidated)
         {"RAC", "20240101000000", 1, -111},
         {"XXXX", "20240101000000", 1, -111},
         {"RACEXXXX", "20240101000000", 1, -111},
-        {"0B12", "20240101000000", 1, -111},  // real-time specs open with JVRTOpen
+        {"0B12", "20240101000000", 1, -111}, // real-time specs open with JVRTOpen
         {"RACE", "2024010100000", 1, -112},
         {"RACE", "2024010100000a", 1, -112},
         {"RACE", "20241301000000", 1, -112},
@@ -171,7 +171,7 @@ TEST_F(FeedJvLinkTest, OpenArgumentsAreValidated)
         {"RACE", "20240101000000", 4, 0},
         {"race", "20240101000000", 4, 0},
         {"TCVN", "20240101000000", 2, 0},
-        {"DIFN", "20240101000000", 1, -1},  // valid, but the feed has nothing for it
+        {"DIFN", "20240101000000", 1, -1}, // valid, but the feed has nothing for it
     };
     FeedJvLink link = makeLink();
     for (const auto& c : cases) {
@@ -205,7 +205,7 @@ TEST_F(FeedJvLinkTest, FullCycleServesNewerFilesInTimestampOrder)
     int rc = 0, dc = 0;
     std::string last;
     ASSERT_EQ(link.JVOpen("RACE", "20240108093001", 1, rc, dc, last), 0);
-    EXPECT_EQ(rc, 3);  // the file a second before the from-time is not served
+    EXPECT_EQ(rc, 3); // the file a second before the from-time is not served
     EXPECT_EQ(dc, 3);
     EXPECT_EQ(last, "20240122093000");
     EXPECT_EQ(link.JVStatus(), 3);
@@ -217,7 +217,7 @@ TEST_F(FeedJvLinkTest, FullCycleServesNewerFilesInTimestampOrder)
     EXPECT_EQ(reads[3].record, b1);
     EXPECT_EQ(reads[5].record, c1);
     EXPECT_EQ(reads[0].fileName, "SEVM2024020120240115093000.jvd");
-    EXPECT_EQ(reads[2].fileName, "HRVM2024011320240116000000.jvd");  // -1 names the file that begins
+    EXPECT_EQ(reads[2].fileName, "HRVM2024011320240116000000.jvd"); // -1 names the file that begins
     EXPECT_EQ(reads[5].fileName, kRaNewest);
     EXPECT_EQ(link.currentFileTimestamp(), "20240122093000");
     EXPECT_EQ(link.JVClose(), 0);
@@ -243,7 +243,7 @@ TEST_F(FeedJvLinkTest, FullCycleServesNewerFilesInTimestampOrder)
 
     // Nothing from a time after the newest file.
     EXPECT_EQ(link.JVOpen("RACE", "20240122093001", 1, rc, dc, last), -1);
-    EXPECT_EQ(link.JVStatus(), -203);  // -1 leaves no request open
+    EXPECT_EQ(link.JVStatus(), -203); // -1 leaves no request open
 }
 
 TEST_F(FeedJvLinkTest, ServesAFeedWrittenByTheGenerator)
@@ -321,10 +321,10 @@ TEST_F(FeedJvLinkTest, ReadAnswersStillDownloadingUntilEachFileArrives)
     EXPECT_EQ(read(link).record, a);
     EXPECT_EQ(read(link).record, a);
     EXPECT_EQ(read(link).result, -1);
-    EXPECT_EQ(read(link).result, -3);  // the second file is still on its way
+    EXPECT_EQ(read(link).result, -3); // the second file is still on its way
     EXPECT_EQ(link.currentFileTimestamp(), "20240122093000");
 
-    now = 5000;  // the count never passes the download count
+    now = 5000; // the count never passes the download count
     EXPECT_EQ(link.JVStatus(), 2);
     EXPECT_EQ(read(link).record, b);
     EXPECT_EQ(read(link).result, 0);
@@ -350,11 +350,11 @@ TEST_F(FeedJvLinkTest, SkipLeavesOnlyAFileThatHasBegun)
     std::string last;
     ASSERT_EQ(link.JVOpen("RACE", "20240101000000", 1, rc, dc, last), 0);
 
-    EXPECT_EQ(link.skipFile(), 0);  // nothing read yet: the first file stays
+    EXPECT_EQ(link.skipFile(), 0); // nothing read yet: the first file stays
     EXPECT_EQ(read(link).record, a1);
     EXPECT_EQ(read(link).record, a2);
     EXPECT_EQ(read(link).result, -1);
-    EXPECT_EQ(link.skipFile(), 0);  // right after -1: the coming file is still read
+    EXPECT_EQ(link.skipFile(), 0); // right after -1: the coming file is still read
     EXPECT_EQ(read(link).record, b1);
     EXPECT_EQ(link.skipFile(), 0);
     // The next read starts the next file: no -1 after a skip, so a reader that counts a
@@ -364,7 +364,7 @@ TEST_F(FeedJvLinkTest, SkipLeavesOnlyAFileThatHasBegun)
     EXPECT_EQ(r.fileName, "RAVM2024012020240122093000.jvd");
     EXPECT_EQ(link.currentFileTimestamp(), "20240122093000");
     EXPECT_EQ(link.skipFile(), 0);
-    EXPECT_EQ(read(link).result, 0);  // skipping the last file ends the data
+    EXPECT_EQ(read(link).result, 0); // skipping the last file ends the data
 }
 
 TEST_F(FeedJvLinkTest, DamagedFilesAreReportedWhenReached)
@@ -417,7 +417,7 @@ TEST_F(FeedJvLinkTest, DeletedDamagedFileIsFetchedAgainByTheNextOpen)
     EXPECT_EQ(link.JVFileDelete(reads.back().fileName), 0);
     EXPECT_FALSE(fs::exists(save / "RACE" / kRaNewest));
     EXPECT_TRUE(fs::exists(save / "RACE" / kRaNew));
-    EXPECT_TRUE(fs::exists(feed / "RACE" / kRaNewest));  // the feed itself is never touched
+    EXPECT_TRUE(fs::exists(feed / "RACE" / kRaNewest)); // the feed itself is never touched
     link.JVClose();
 
     // The service now has a sound file of that name.
@@ -428,7 +428,8 @@ TEST_F(FeedJvLinkTest, DeletedDamagedFileIsFetchedAgainByTheNextOpen)
     link.JVClose();
 
     // Only a file of the last request, named without any folder, can be deleted.
-    for (const std::string& name : std::vector<std::string>{"", "RAVM2024011320240199999999.jvd", "../RACE/" + kRaNew, "RACE/" + kRaNew})
+    for (const std::string& name :
+         std::vector<std::string>{"", "RAVM2024011320240199999999.jvd", "../RACE/" + kRaNew, "RACE/" + kRaNew})
         EXPECT_EQ(link.JVFileDelete(name), -118) << name;
     EXPECT_TRUE(fs::exists(save / "RACE" / kRaNew));
 }
@@ -548,10 +549,10 @@ TEST_F(FeedJvLinkTest, RealTimeOpenServesTheFolderOfItsKey)
         int expected;
     };
     const Case cases[] = {
-        {"0B14", "20240115", 0},    {"0B30", "202401150611", 0}, {"0B14", "2024011", -114},
-        {"0B14", "2024011506", -114}, {"0B14", "2024O115", -114}, {"0B14", "", -114},
-        {"RACE", "20240115", -111}, {"0B99", "20240115", -111},  {"0B140B12", "20240115", -111},
-        {"0B12", "20240115", -1},   {"0B14", "20240116", -1},
+        {"0B14", "20240115", 0},      {"0B30", "202401150611", 0}, {"0B14", "2024011", -114},
+        {"0B14", "2024011506", -114}, {"0B14", "2024O115", -114},  {"0B14", "", -114},
+        {"RACE", "20240115", -111},   {"0B99", "20240115", -111},  {"0B140B12", "20240115", -111},
+        {"0B12", "20240115", -1},     {"0B14", "20240116", -1},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(link.JVRTOpen(c.spec, c.key), c.expected) << c.spec << " " << c.key;
@@ -559,7 +560,7 @@ TEST_F(FeedJvLinkTest, RealTimeOpenServesTheFolderOfItsKey)
     }
 
     ASSERT_EQ(link.JVRTOpen("0B14", "20240115"), 0);
-    EXPECT_EQ(link.JVStatus(), 0);  // both files were downloaded by the first open of the table
+    EXPECT_EQ(link.JVStatus(), 0); // both files were downloaded by the first open of the table
     EXPECT_TRUE(fs::exists(save / "rt" / "0B14" / "20240115" / "AVJV2024011520240115103000.jvd"));
     std::string rec, name;
     int size = 120000;
@@ -617,14 +618,14 @@ TEST_F(FeedJvLinkTest, PropertiesAndSettingsDialog)
     FeedJvLink::setSettingsDialogHook([](FeedSettings& s) {
         s.saveFlag = 0;
         s.paceMs = 40;
-        return false;  // cancelled
+        return false; // cancelled
     });
     EXPECT_NE(link.settingsDialog(), 0);
     EXPECT_EQ(link.saveFlag(), 1);
     EXPECT_FALSE(fs::exists(feedSettingsFilePath(tmp.path())));
 
     FeedJvLink::setSettingsDialogHook([this](FeedSettings& s) {
-        EXPECT_EQ(s.paceMs, 250);  // the dialog starts from the current settings
+        EXPECT_EQ(s.paceMs, 250); // the dialog starts from the current settings
         s.saveFlag = 0;
         s.paceMs = 40;
         s.savePath = (tmp / "elsewhere").string();
@@ -654,7 +655,7 @@ TEST_F(FeedJvLinkTest, FactoryReadsTheSettingsFileAndTakesAFeedOverride)
     std::string last;
     ASSERT_EQ(plain->JvInit("UNKNOWN"), 0);
     ASSERT_EQ(overridden->JvInit("UNKNOWN"), 0);
-    EXPECT_EQ(plain->JVOpen("RACE", "20240101000000", 1, rc, dc, last), -1);  // stored feed is empty
+    EXPECT_EQ(plain->JVOpen("RACE", "20240101000000", 1, rc, dc, last), -1); // stored feed is empty
     EXPECT_EQ(overridden->JVOpen("RACE", "20240101000000", 1, rc, dc, last), 0);
     EXPECT_EQ(overridden->savePath(), save.string());
     EXPECT_EQ(loadFeedSettings(tmp.path()).feedFolder, stored.feedFolder);

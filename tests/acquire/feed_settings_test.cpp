@@ -26,19 +26,17 @@ TEST(FeedSettings, MissingFileGivesDefaultsAndOddValuesAreTamed)
         int expectedFlag, expectedPace;
     };
     const Case cases[] = {
-        {"0", "250", 0, 250},
-        {"1", "-5", 1, 0},
-        {"7", "abc", 1, 0},
-        {"", "120ms", 0, 120},  // numbers read as their leading digits; empty reads 0
+        {"0", "250", 0, 250},         {"1", "-5", 1, 0},
+        {"7", "abc", 1, 0},           {"", "120ms", 0, 120}, // numbers read as their leading digits; empty reads 0
         {"0", "99999999", 0, 600000},
     };
     for (const auto& c : cases) {
-        testing::writeBytes(feedSettingsFilePath(tmp.path()),
-                            std::string("[FeedJvLink]\r\nFeedFolder=\r\nSaveFlag=") + c.saveFlag + "\r\nPaceMs=" + c.pace + "\r\n");
+        testing::writeBytes(feedSettingsFilePath(tmp.path()), std::string("[FeedJvLink]\r\nFeedFolder=\r\nSaveFlag=") +
+                                                                  c.saveFlag + "\r\nPaceMs=" + c.pace + "\r\n");
         s = loadFeedSettings(tmp.path());
         EXPECT_EQ(s.saveFlag, c.expectedFlag) << c.saveFlag;
         EXPECT_EQ(s.paceMs, c.expectedPace) << c.pace;
-        EXPECT_EQ(s.feedFolder, (tmp / "feed").string());  // an empty folder keeps the default
+        EXPECT_EQ(s.feedFolder, (tmp / "feed").string()); // an empty folder keeps the default
     }
 }
 
@@ -62,15 +60,11 @@ TEST(FeedFile, NamesAndTimestamps)
         bool valid;
     };
     const Case cases[] = {
-        {"RAVM2024011320240115093000.jvd", true},
-        {"UMVM2024999920240115093000.jvd", true},
-        {"0B12SJ2024011520240115093000.jvd", false},  // 32 characters
-        {"O1JV2024011520240115103000.JVD", true},
-        {"ravm2024011320240115093000.jvd", false},
-        {"RAVM202401132024011509300X.jvd", false},
-        {"RAVM2024011320240115093000.txt", false},
-        {"RAVM2024011320240115093000", false},
-        {"", false},
+        {"RAVM2024011320240115093000.jvd", true},    {"UMVM2024999920240115093000.jvd", true},
+        {"0B12SJ2024011520240115093000.jvd", false}, // 32 characters
+        {"O1JV2024011520240115103000.JVD", true},    {"ravm2024011320240115093000.jvd", false},
+        {"RAVM202401132024011509300X.jvd", false},   {"RAVM2024011320240115093000.txt", false},
+        {"RAVM2024011320240115093000", false},       {"", false},
     };
     for (const auto& c : cases)
         EXPECT_EQ(isFeedFileName(c.name), c.valid) << c.name;

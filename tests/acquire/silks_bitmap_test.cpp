@@ -8,8 +8,8 @@
 #include "acquire/feed/feed_jv_link.h"
 #include "acquire/feed/silks_bitmap.h"
 #include "acquire/feed/silks_design.h"
-#include "support/temp_folder.h"
 #include "base/sjis.h"
+#include "support/temp_folder.h"
 
 namespace hoofline {
 namespace {
@@ -44,7 +44,7 @@ TEST(SilksDesign, ReadsBodySleevesAndCap)
     ASSERT_EQ(d.sleeves.marks.size(), 1u);
     EXPECT_EQ(d.sleeves.marks[0].pattern, SilksPattern::OneHoop);
     EXPECT_EQ(d.sleeves.marks[0].colour, colour("赤"));
-    EXPECT_EQ(d.cap.base, colour("赤"));  // no cap described: the body colour
+    EXPECT_EQ(d.cap.base, colour("赤")); // no cap described: the body colour
 
     // Two colours after 袖: the sleeves' own colour, then the pattern's.
     d = parseSilks(field("青，黄縦縞，袖青黄縦縞，黄帽"));
@@ -73,7 +73,7 @@ TEST(SilksDesign, ReadsBodySleevesAndCap)
     SilksDesign sjis = parseSilks(field("緑，白二本輪，袖白縦縞"));
     EXPECT_EQ(utf8.body.base, sjis.body.base);
     EXPECT_EQ(utf8.sleeves.marks.size(), 1u);
-    EXPECT_EQ(utf8.sleeves.base, colour("緑"));  // 袖 with one colour: pattern colour only
+    EXPECT_EQ(utf8.sleeves.base, colour("緑")); // 袖 with one colour: pattern colour only
     EXPECT_EQ(utf8.sleeves.marks[0].colour, kWhite);
 }
 
@@ -106,8 +106,8 @@ TEST(SilksDesign, AnyBytesGiveAPicture)
 {
     // Deterministic noise over the bytes that matter: Shift-JIS lead and trail ranges,
     // UTF-8 lead bytes, separators and the words of the tables cut in the middle.
-    const std::string pieces[] = {"\x90\xD4", "\x81\x43", "\x91\xB3", "\xE8\xA2", "\xE5\xB8\xBD",
-                                  "\xFF", "\x00", ",", "\x82", "\xE3\x80", "\x96\xCA"};
+    const std::string pieces[] = {"\x90\xD4", "\x81\x43", "\x91\xB3", "\xE8\xA2", "\xE5\xB8\xBD", "\xFF",
+                                  "\x00",     ",",        "\x82",     "\xE3\x80", "\x96\xCA"};
     std::uint32_t seed = 12345;
     for (int i = 0; i < 2000; ++i) {
         std::string text;
@@ -127,7 +127,7 @@ TEST(SilksDesign, AnyBytesGiveAPicture)
 struct Bmp {
     bool valid = false;
     int width = 0, height = 0;
-    std::vector<Rgb> pixels;  // top row first
+    std::vector<Rgb> pixels; // top row first
     Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
@@ -152,7 +152,7 @@ Bmp parseBmp(const std::string& b)
     if (bmp.width <= 0 || bmp.height <= 0 || offset + row * bmp.height != b.size())
         return bmp;
     for (int y = 0; y < bmp.height; ++y) {
-        size_t start = offset + row * (bmp.height - 1 - y);  // rows are stored bottom-up
+        size_t start = offset + row * (bmp.height - 1 - y); // rows are stored bottom-up
         for (int x = 0; x < bmp.width; ++x) {
             size_t p = start + 3 * static_cast<size_t>(x);
             bmp.pixels.push_back({static_cast<std::uint8_t>(b[p + 2]), static_cast<std::uint8_t>(b[p + 1]),
@@ -204,7 +204,7 @@ TEST(SilksBitmap, EveryDescriptionGivesAValidBitmapOfTheChosenSize)
     EXPECT_EQ(link.silksBitmap(texts[0], (tmp / "missing" / "BN1.bmp").string()), -118);
     EXPECT_EQ(link.silksBitmap(texts[0], ""), -118);
 
-    if (const char* out = std::getenv("HOOFLINE_SILKS_SAMPLES"))  // to look at them by eye
+    if (const char* out = std::getenv("HOOFLINE_SILKS_SAMPLES")) // to look at them by eye
         for (size_t i = 0; i < std::size(texts); ++i)
             link.silksBitmap(texts[i], std::string(out) + "/silks" + std::to_string(i) + ".bmp");
 }

@@ -71,7 +71,7 @@ TEST_F(StoreFeed, ARaceContinuingInTheNextFileRebuildsItsSeries)
 
 TEST_F(StoreFeed, AFilingErrorStopsTheRequestAfterTheRecord)
 {
-    std::filesystem::create_directories(base / "ODDS/2024/20240113/RA202401130612.txt");  // in the way
+    std::filesystem::create_directories(base / "ODDS/2024/20240113/RA202401130612.txt"); // in the way
     const RecordBuilder first = raceDayRecord("RA", "2", "20240113", 120, "20240113", "06", "11");
     const RecordBuilder blocked = raceDayRecord("RA", "2", "20240113", 120, "20240113", "06", "12");
     const RecordBuilder never = raceDayRecord("RA", "2", "20240113", 120, "20240113", "06", "01");
@@ -79,11 +79,12 @@ TEST_F(StoreFeed, AFilingErrorStopsTheRequestAfterTheRecord)
                   ScriptedJvLink::record(never.bytes()), ScriptedJvLink::result(0)};
     EXPECT_EQ(readRequest(link, host, *store, "0B12", anyFailed), 1);
     EXPECT_TRUE(anyFailed);
-    EXPECT_EQ(link.reads.size(), 2u);  // the loop read nothing after the failing record
+    EXPECT_EQ(link.reads.size(), 2u); // the loop read nothing after the failing record
     EXPECT_EQ(contents("ODDS/2024/20240113/RA202401130611.txt"), first.bytes());
     EXPECT_FALSE(exists("ODDS/2024/20240113/RA202401130601.txt"));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_TRUE(host.messages[0].text.starts_with((base / "ODDS/2024/20240113/RA202401130612.txt").string() + "\r\nErr "));
+    EXPECT_TRUE(
+        host.messages[0].text.starts_with((base / "ODDS/2024/20240113/RA202401130612.txt").string() + "\r\nErr "));
 }
 
 TEST_F(StoreFeed, WeatherAndNoticesOfOneRequest)

@@ -31,7 +31,7 @@ RecordBuilder horseMaster(std::string_view kind, std::string_view made)
     return masterRecord("UM", kind, made, "2021104567", 1577);
 }
 
-std::string line(const RecordBuilder& b) { return b.bytes(); }  // the builder ends records with CR LF
+std::string line(const RecordBuilder& b) { return b.bytes(); } // the builder ends records with CR LF
 
 using StoreFiling = StoreTest;
 
@@ -76,7 +76,7 @@ TEST_F(StoreFiling, ComparesWithTheLastLineOfTheStoredFile)
 {
     const RecordBuilder older = raceDayRecord("RA", "2", "20240110");
     const RecordBuilder newer = raceDayRecord("RA", "2", "20240120");
-    put(kRaFile, line(newer) + line(older));  // the last line decides, not the first
+    put(kRaFile, line(newer) + line(older)); // the last line decides, not the first
     const RecordBuilder incoming = raceDayRecord("RA", "3", "20240115");
     EXPECT_EQ(file(incoming, P::Accumulated).outcome, O::Replaced);
     EXPECT_EQ(contents(kRaFile), line(incoming));
@@ -87,7 +87,7 @@ TEST_F(StoreFiling, TheLastLineEndsAtAnyLineBreak)
 {
     const auto record = [](const char* made) {
         const std::string bytes = raceDayRecord("RA", "2", made).bytes();
-        return bytes.substr(0, bytes.size() - 2);  // without its CR LF
+        return bytes.substr(0, bytes.size() - 2); // without its CR LF
     };
     const std::string older = record("20240110");
     const std::string newer = record("20240120");
@@ -145,8 +145,7 @@ TEST_F(StoreFiling, PerHorseCopyFollowsTheDataKind)
         const char* kind;
         bool copied;
     };
-    const Case cases[] = {{"2", false}, {"5", false}, {"6", false}, {"7", true},
-                          {"9", true},  {"A", true},  {"B", true}};
+    const Case cases[] = {{"2", false}, {"5", false}, {"6", false}, {"7", true}, {"9", true}, {"A", true}, {"B", true}};
     for (const Case& c : cases) {
         std::filesystem::remove_all(base / "MASTER");
         reopen();
@@ -171,7 +170,7 @@ TEST_F(StoreFiling, DatedMasterCopiesAreGovernedByTheirSettings)
     const std::string umDated = "MASTER/UM/2021/2021104567/UM202110456720240115.txt";
     RecordBuilder rc = masterRecord("RC", "1", "20240115", "1");
     rc.put(13, 8, "20231224").put(21, 2, "05").put(96, 4, "2500").put(100, 2, "17");
-    const std::string rcDated = "MASTER/RC/05/2500/RC0525001720240115.txt";  // name carries b(13, 8)
+    const std::string rcDated = "MASTER/RC/05/2500/RC0525001720240115.txt"; // name carries b(13, 8)
     const std::string rcDatedRight = "MASTER/RC/05/2500/RC0525001720231224.txt";
 
     ASSERT_EQ(file(horseMaster("1", "20240115"), P::Accumulated).outcome, O::Created);
@@ -247,7 +246,7 @@ TEST_F(StoreFiling, SilksBitmapIsAskedOnceForAnOwnerWithColours)
     file(owner("222222", colours), P::Owner);
     file(owner("333333", colours).put(3, 1, "0"), P::Accumulated);
     EXPECT_EQ(link.silksRequests.size(), 1u);
-    EXPECT_TRUE(exists("MASTER/BN/BN      .txt"));  // the text file is written all the same
+    EXPECT_TRUE(exists("MASTER/BN/BN      .txt")); // the text file is written all the same
     EXPECT_TRUE(exists("MASTER/BN/BN222222.txt"));
     EXPECT_FALSE(anyFailed);
 

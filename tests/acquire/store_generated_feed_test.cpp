@@ -69,7 +69,7 @@ TEST_F(StoreGeneratedFeed, EveryProfileFilesTheGeneratedDataWithoutComplaint)
             filed += result.outcome == FilingOutcome::Created || result.outcome == FilingOutcome::Replaced;
             if (r.starts_with("RA") && r[2] != '1') {
                 std::string& newest = newestRa["RACE/" + r.substr(11, 4) + "/" + r.substr(11, 8) + "/RA" +
-                                              r.substr(11, 8) + r.substr(19, 2) + r.substr(25, 2) + ".txt"];
+                                               r.substr(11, 8) + r.substr(19, 2) + r.substr(25, 2) + ".txt"];
                 if (r[2] == '0')
                     newest.clear();
                 else if (newest.empty() || r.substr(3, 8) > newest.substr(3, 8))

@@ -21,7 +21,7 @@ constexpr const char* kWeather = "ODDS/2024/20240113/WE2024011306.txt";
 RecordBuilder snapshot(std::string_view kind, std::string_view time, std::string_view tag, std::string_view id = "O1",
                        std::string_view sale = "7")
 {
-    RecordBuilder b = raceDayRecord(id, kind, "20240113", 60);  // short: only the filing fields
+    RecordBuilder b = raceDayRecord(id, kind, "20240113", 60); // short: only the filing fields
     b.put(28, 8, time).put(40, 1, sale).put(50, 5, tag);
     return b;
 }
@@ -102,16 +102,16 @@ TEST_F(StoreGroupFiles, LatestOddsOnlyDropsEarlierRequests)
     odzSave = 0;
     reopen();
     note(store->fileOddsSeries(snapshot("1", "01131200", "e").bytes()));
-    EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01131100", "c"), snapshot("1", "01131110", "d"),
-                                     snapshot("1", "01131200", "e")}));
+    EXPECT_EQ(contents(kOdz),
+              lines({snapshot("1", "01131100", "c"), snapshot("1", "01131110", "d"), snapshot("1", "01131200", "e")}));
 }
 
 TEST_F(StoreGroupFiles, NextFileOfTheRequestRebuildsAKeyThatContinues)
 {
     note(store->fileOddsSeries(snapshot("1", "01131000", "a").bytes()));
-    note(store->fileOddsSeries(snapshot("1", "01130900", "b").bytes()));  // same key: appended as it comes
+    note(store->fileOddsSeries(snapshot("1", "01130900", "b").bytes())); // same key: appended as it comes
     EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01131000", "a"), snapshot("1", "01130900", "b")}));
-    store->forgetGroupKeys();  // read result -1
+    store->forgetGroupKeys(); // read result -1
     note(store->fileOddsSeries(snapshot("1", "01130950", "c").bytes()));
     EXPECT_EQ(contents(kOdz), lines({snapshot("1", "01130900", "b"), snapshot("1", "01130950", "c")}));
 }
@@ -144,7 +144,7 @@ TEST_F(StoreGroupFiles, WeatherFileHoldsTheAnnouncementsOfOneCourseAndDay)
     const auto we = [](const char* kind, const char* time, const char* course = "06") {
         return raceDayRecord("WE", kind, "20240113", 42, "20240113", course, "01").put(26, 8, time);
     };
-    put(kWeather, we("1", "01130800").bytes());  // from an earlier request: replaced
+    put(kWeather, we("1", "01130800").bytes()); // from an earlier request: replaced
     note(store->fileWeatherGroup(we("1", "01130900").bytes()));
     note(store->fileWeatherGroup(we("2", "01131000").bytes()));
     note(store->fileWeatherGroup(we("0", "01131100").bytes()));

@@ -30,7 +30,10 @@ using O = FilingOutcome;
 class FullDisk : public StoreIo {
 public:
     explicit FullDisk(long long free) : free_(free) {}
-    ssize_t write(int fd, const void* data, size_t size) override { return take(size, [&](size_t n) { return ::write(fd, data, n); }); }
+    ssize_t write(int fd, const void* data, size_t size) override
+    {
+        return take(size, [&](size_t n) { return ::write(fd, data, n); });
+    }
     ssize_t writev(int fd, const struct iovec* parts, int count) override
     {
         size_t size = 0;
@@ -86,7 +89,8 @@ TEST_F(StoreInterruption, AFullDiskLeavesSingleFilesAsTheyWereAndTheRunAfterComp
     // Twelve races, the first already stored with an older record that the feed replaces.
     std::vector<RecordBuilder> records;
     for (int race = 1; race <= 12; ++race)
-        records.push_back(raceDayRecord("RA", "2", "20240115", 1270, "20240113", "06", (race < 10 ? "0" : "") + std::to_string(race)));
+        records.push_back(raceDayRecord("RA", "2", "20240115", 1270, "20240113", "06",
+                                        (race < 10 ? "0" : "") + std::to_string(race)));
     const std::string old = raceDayRecord("RA", "2", "20240110", 1270, "20240113", "06", "01").bytes();
     put("RACE/2024/20240113/RA202401130601.txt", old);
 
@@ -106,7 +110,8 @@ TEST_F(StoreInterruption, AFullDiskLeavesSingleFilesAsTheyWereAndTheRunAfterComp
         // Every file is whole: the stored one or a new record, nothing cut short, no temporary file.
         for (const std::string& file : allFiles()) {
             const std::string bytes = contents(file);
-            const bool whole = std::any_of(records.begin(), records.end(), [&](const RecordBuilder& r) { return r.bytes() == bytes; });
+            const bool whole =
+                std::any_of(records.begin(), records.end(), [&](const RecordBuilder& r) { return r.bytes() == bytes; });
             EXPECT_TRUE(bytes == old || whole) << free << " " << file;
         }
     }
@@ -202,8 +207,8 @@ TEST_F(StoreInterruption, ARunsMarkerIsLockedCloseOnExecAndNoDraftOfItStays)
 
 TEST_F(StoreInterruption, ADraftMarkerNobodyHoldsIsSweptAndOneStillHeldStays)
 {
-    put("RACE/.filing+AAAAAA", "");  // a run died while making its marker
-    put("RACE/.filing+BBBBBB", "");  // another run is making its marker
+    put("RACE/.filing+AAAAAA", ""); // a run died while making its marker
+    put("RACE/.filing+BBBBBB", ""); // another run is making its marker
     const int making = ::open((base / "RACE/.filing+BBBBBB").c_str(), O_RDONLY | O_CLOEXEC);
     ASSERT_GE(making, 0);
     ASSERT_EQ(::flock(making, LOCK_EX | LOCK_NB), 0);
@@ -235,19 +240,18 @@ TEST_F(StoreInterruption, TheNextRunSweepsWhatAKilledRunLeft)
     // The killed run: its marker, then what it was writing when it died.
     put("RACE/.filing-AAAAAA", "");
     age(base / "RACE/.filing-AAAAAA", 10);
-    put("RACE/2024/20240113/RA202401130611.txt", "");                   // created, nothing written
-    put("RACE/2024/20240113/RA202401130612.txt", ra.substr(0, 70));      // cut in the middle
-    put("RACE/2024/20240113/.RA202401130610.txt.4242.tmp", ra);          // a replacement not renamed yet
+    put("RACE/2024/20240113/RA202401130611.txt", "");               // created, nothing written
+    put("RACE/2024/20240113/RA202401130612.txt", ra.substr(0, 70)); // cut in the middle
+    put("RACE/2024/20240113/.RA202401130610.txt.4242.tmp", ra);     // a replacement not renamed yet
     put("ODDS/.filing-BBBBBB", "");
     age(base / "ODDS/.filing-BBBBBB", 10);
-    put("ODDS/2024/20240113/ZO202401130611.odz", odds + odds.substr(0, 50));  // an append cut short
-    put("MASTER/UM/2021/2021104567/UM2021104567.txt", ra);              // whole: stays
+    put("ODDS/2024/20240113/ZO202401130611.odz", odds + odds.substr(0, 50)); // an append cut short
+    put("MASTER/UM/2021/2021104567/UM2021104567.txt", ra);                   // whole: stays
 
-    reopen();  // the next run
-    EXPECT_EQ(allFiles(), (std::set<std::string>{"RACE/2023/20231230/RA202312300611.txt",
-                                                  "RACE/2024/20240113/RA202401130610.txt",
-                                                  "ODDS/2024/20240113/ZO202401130611.odz",
-                                                  "MASTER/UM/2021/2021104567/UM2021104567.txt"}));
+    reopen(); // the next run
+    EXPECT_EQ(allFiles(), (std::set<std::string>{
+                              "RACE/2023/20231230/RA202312300611.txt", "RACE/2024/20240113/RA202401130610.txt",
+                              "ODDS/2024/20240113/ZO202401130611.odz", "MASTER/UM/2021/2021104567/UM2021104567.txt"}));
     EXPECT_EQ(contents("ODDS/2024/20240113/ZO202401130611.odz"), odds);
     EXPECT_FALSE(exists("RACE/.filing-AAAAAA"));
     EXPECT_FALSE(exists("ODDS/.filing-BBBBBB"));

@@ -52,7 +52,8 @@ TEST(StoreKeys, EveryRecordFiledUnderAKeyIsFoundByItsReadersPath)
         return raceDayRecord(id, "2", "20240115", 1272, "20240113", course, "11");
     };
     const auto runner = [](const char* course) {
-        return raceDayRecord("SE", "2", "20240115", 555, "20240113", course, "11").put(29, 2, "05")
+        return raceDayRecord("SE", "2", "20240115", 555, "20240113", course, "11")
+            .put(29, 2, "05")
             .put(31, 10, "2021104567");
     };
     const auto raFile = [](const RecordBuilder& b) { return raceFilePath(kRace, raceKeyOf(b)); };
@@ -119,11 +120,13 @@ TEST(StoreKeys, KeysTheStoreNeverNamesAreRefusedByTheNamingTableAndTheReaders)
         {"../../", false, false, false},
         {"12/456", false, false, false},
         {"12\\456", false, false, false},
-        {"\x82\x50" "2345", false, false, false},  // a Shift-JIS character
+        {"\x82\x50"
+         "2345",
+         false, false, false}, // a Shift-JIS character
         {"20240113a 11", false, false, true},
         {"20240113..11", false, false, false},
         {"2024011306/1", false, false, false},
-        {"20240132 611", false, false, false},  // no 32nd: no race day
+        {"20240132 611", false, false, false}, // no 32nd: no race day
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
@@ -136,8 +139,9 @@ TEST(StoreKeys, KeysTheStoreNeverNamesAreRefusedByTheNamingTableAndTheReaders)
         if (std::string_view(c.key).size() == 6) {
             StorePath path;
             const std::string bn = masterRecord("BN", "1", "20240115", c.key, 477).bytes();
-            EXPECT_EQ(nameStoreFile(K::SilksBitmap, std::string_view(bn).substr(0, bn.size() - 2), P::Owner, path).status,
-                      c.ownerCode ? NamingStatus::Ok : NamingStatus::BadKey);
+            EXPECT_EQ(
+                nameStoreFile(K::SilksBitmap, std::string_view(bn).substr(0, bn.size() - 2), P::Owner, path).status,
+                c.ownerCode ? NamingStatus::Ok : NamingStatus::BadKey);
         }
     }
 }

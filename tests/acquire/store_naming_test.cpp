@@ -36,7 +36,7 @@ struct NameCase {
     K kind;
     P profile;
     RecordBuilder record;
-    const char* expected;  // root folder + relative path
+    const char* expected; // root folder + relative path
 };
 
 TEST(StoreNaming, NamesEveryRecordIdFromItsKeyBytes)
@@ -75,8 +75,7 @@ TEST(StoreNaming, NamesEveryRecordIdFromItsKeyBytes)
         {"O2 time series", K::TimeSeries, P::Flash, rd("O2"), "ODDS/2024/20240113/UO202401130611.jra"},
         {"UM", K::Single, P::Accumulated, horse("UM"), "MASTER/UM/2021/2021104567/UM2021104567.txt"},
         {"UM real-time", K::Single, P::RealTimeRace, horse("UM"), "MASTER/UM/2021/2021104567/UM2021104567.txt"},
-        {"UM dated", K::DatedCopy, P::Accumulated, horse("UM"),
-         "MASTER/UM/2021/2021104567/UM202110456720240115.txt"},
+        {"UM dated", K::DatedCopy, P::Accumulated, horse("UM"), "MASTER/UM/2021/2021104567/UM202110456720240115.txt"},
         {"HS", K::Single, P::Accumulated, horse("HS"), "MASTER/UM/2021/2021104567/HS2021104567.txt"},
         {"HY", K::Single, P::Accumulated, horse("HY"), "MASTER/UM/2021/2021104567/HY2021104567.txt"},
         {"HC", K::Single, P::Accumulated,
@@ -86,8 +85,7 @@ TEST(StoreNaming, NamesEveryRecordIdFromItsKeyBytes)
          "MASTER/UM/2021/2021104567/CK2021104567202401130611.txt"},
         {"KS", K::Single, P::Accumulated, masterRecord("KS", "1", "20240115", "01234"), "MASTER/KS/KS01234.txt"},
         {"CH owner", K::Single, P::Owner, masterRecord("CH", "1", "20240115", "05678"), "MASTER/CH/CH05678.txt"},
-        {"BR", K::Single, P::Accumulated, masterRecord("BR", "1", "20240115", "123456", 537),
-         "MASTER/BR/BR123456.txt"},
+        {"BR", K::Single, P::Accumulated, masterRecord("BR", "1", "20240115", "123456", 537), "MASTER/BR/BR123456.txt"},
         {"BR current edition", K::Single, P::Accumulated, masterRecord("BR", "1", "20240115", "00123456", 545),
          "MASTER/BR/BR00123456.txt"},
         {"BN", K::Single, P::Owner, masterRecord("BN", "1", "20240115", "654321", 477), "MASTER/BN/BN654321.txt"},
@@ -99,10 +97,18 @@ TEST(StoreNaming, NamesEveryRecordIdFromItsKeyBytes)
          "MASTER/HN/0019/HN0019981234.txt"},
         {"SK", K::Single, P::Accumulated, horse("SK"), "MASTER/SK/2021/SK2021104567.txt"},
         {"RC", K::Single, P::RealTimeRace,
-         masterRecord("RC", "1", "20240115", "1").put(13, 8, "20231224").put(21, 2, "05").put(96, 4, "2500").put(100, 2, "17"),
+         masterRecord("RC", "1", "20240115", "1")
+             .put(13, 8, "20231224")
+             .put(21, 2, "05")
+             .put(96, 4, "2500")
+             .put(100, 2, "17"),
          "MASTER/RC/05/2500/RC05250017.txt"},
         {"RC dated", K::DatedCopy, P::Accumulated,
-         masterRecord("RC", "1", "20240115", "1").put(13, 8, "20231224").put(21, 2, "05").put(96, 4, "2500").put(100, 2, "17"),
+         masterRecord("RC", "1", "20240115", "1")
+             .put(13, 8, "20231224")
+             .put(21, 2, "05")
+             .put(96, 4, "2500")
+             .put(100, 2, "17"),
          "MASTER/RC/05/2500/RC0525001720231224.txt"},
         {"YS", K::Single, P::Accumulated, rd("YS").put(20, 6, "060101"), "MASTER/YS/2024/YS20240113060101.txt"},
     };
@@ -119,7 +125,7 @@ TEST(StoreNaming, EachProfileFilesOnlyItsIds)
     struct Row {
         K kind;
         P profile;
-        const char* ids;  // none of these is filed
+        const char* ids; // none of these is filed
     };
     const Row rows[] = {
         {K::Single, P::Accumulated, "WE WH AV JC TC CC DM TM XX"},
@@ -162,7 +168,8 @@ TEST(StoreNaming, KeyBytesThatCouldLeaveTheRootAreRefused)
         {"invalid Shift-JIS in a course", raceDayRecord("RA", "2", "20240115").putRaw(20, "\x81\xFF"),
          NamingStatus::BadKey, 20},
         {"blank year", raceDayRecord("RA", "2", "20240115", 120, "    0113"), NamingStatus::BadKey, 12},
-        {"record ends in the key", RecordBuilder("RA", 23).put(3, 1, "2").put(4, 8, "20240115").put(12, 8, "20240113").put(20, 2, "06"),
+        {"record ends in the key",
+         RecordBuilder("RA", 23).put(3, 1, "2").put(4, 8, "20240115").put(12, 8, "20240113").put(20, 2, "06"),
          NamingStatus::TooShort, 26},
         {"wide breeding number cut", masterRecord("HN", "1", "20240115", "0019981234", 251).putRaw(20, "./"),
          NamingStatus::BadKey, 12},
@@ -179,9 +186,9 @@ TEST(StoreNaming, RecordIdsInFileNames)
 {
     const char* rows[][3] = {
         // id, NormalizeRecordId, single-file id
-        {"O1", "ZO", "ZO"}, {"O2", "UO", "UO"}, {"O3", "WO", "WO"}, {"O4", "SO", "SO"}, {"O5", "YO", "YO"},
-        {"O6", "QO", "QO"}, {"H1", "H1", "HY"}, {"H6", "H6", "HQ"}, {"HY", "HY", "HY"}, {"RA", "RA", "RA"},
-        {"", "", ""},       {"O7", "O7", "O7"},
+        {"O1", "ZO", "ZO"}, {"O2", "UO", "UO"}, {"O3", "WO", "WO"}, {"O4", "SO", "SO"},
+        {"O5", "YO", "YO"}, {"O6", "QO", "QO"}, {"H1", "H1", "HY"}, {"H6", "H6", "HQ"},
+        {"HY", "HY", "HY"}, {"RA", "RA", "RA"}, {"", "", ""},       {"O7", "O7", "O7"},
     };
     for (const auto& row : rows) {
         EXPECT_EQ(NormalizeRecordId(row[0]), row[1]) << row[0];

@@ -72,7 +72,10 @@ protected:
     // A new store object with the current settings (a new request).
     void reopen() { store = std::make_unique<RecordStore>(config(), host, &link); }
 
-    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile) { return note(store->FileRecord(b.bytes(), profile)); }
+    FilingResult file(const jvgen::RecordBuilder& b, FilingProfile profile)
+    {
+        return note(store->FileRecord(b.bytes(), profile));
+    }
     // Remembers whether any filing failed (refused or not written).
     FilingResult note(FilingResult result)
     {

@@ -26,10 +26,8 @@ TEST(MainWindowStatusPanels, VersionPanelReadsTheFirstTwoCharactersAsANumber)
         const char* version;
         const char* text;
     } cases[] = {
-        {"0351", "JVLink ver 3.5.1"},
-        {"0400", "JVLink ver 4.0.0"},
-        {"1234", "JVLink ver 12.3.4"},
-        {"04", "JVLink ver 4.."},  // a short text leaves its missing characters empty
+        {"0351", "JVLink ver 3.5.1"},  {"0400", "JVLink ver 4.0.0"},
+        {"1234", "JVLink ver 12.3.4"}, {"04", "JVLink ver 4.."}, // a short text leaves its missing characters empty
         {"", "JVLink ver 0.."},
     };
     for (const auto& c : cases)

@@ -33,7 +33,8 @@ TEST(StartApplication, FirstRunOnAnEmptyFolder)
     // flash window first, download window in front.
     EXPECT_FALSE(std::filesystem::exists(home));
     EXPECT_TRUE(NeedsInitialSettings(start.settings));
-    EXPECT_EQ(StartupWindows(start.settings), (std::vector<StartupWindow>{StartupWindow::Flash, StartupWindow::Download}));
+    EXPECT_EQ(StartupWindows(start.settings),
+              (std::vector<StartupWindow>{StartupWindow::Flash, StartupWindow::Download}));
 }
 
 TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExists)
@@ -42,9 +43,8 @@ TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExis
     const auto folder = dir / "app";
     std::filesystem::create_directories(dir / "odds");
     std::filesystem::create_directories(folder);
-    testing::writeBytes(folder / "Hoofline.ini",
-                        "[Hoofline]\r\nSid=XY000001\r\n[Dir Directory]\r\nOdzDir=" + (dir / "odds").string() +
-                            "\r\nDenDir=\\\r\n");
+    testing::writeBytes(folder / "Hoofline.ini", "[Hoofline]\r\nSid=XY000001\r\n[Dir Directory]\r\nOdzDir=" +
+                                                     (dir / "odds").string() + "\r\nDenDir=\\\r\n");
     AppStart start = StartApplication(folder, dir / "home");
     ASSERT_TRUE(start.ok);
     EXPECT_FALSE(start.settings.firstRun());

@@ -24,7 +24,7 @@ TEST(FolderWalk, VisitsEveryEntryOrWhatWasReadBeforeAnErrorAndSaysWhichItWas)
     struct Case {
         const char* what;
         fs::path path;
-        int failAfter;  // -1: reading does not fail
+        int failAfter; // -1: reading does not fail
         bool whole;
         std::size_t visited;
     };

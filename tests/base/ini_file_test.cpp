@@ -19,14 +19,10 @@ TEST(IniDocument, FindsSectionsAndKeysWithoutRegardToCaseAndTrimsBlanks)
         std::optional<std::string> expected;
     };
     const Case cases[] = {
-        {"Option", "DIFF", "1"},
-        {"OPTION", "diff", "1"},
-        {" option ", "Diff", "1"},
-        {"option", "masterum", "7"},
-        {"ODDS", "0siki", "1"},
-        {"Option", "0SIKI", std::nullopt}, // a key of another section
-        {"Odds", "DIFF", std::nullopt},
-        {"Missing", "DIFF", std::nullopt},
+        {"Option", "DIFF", "1"},        {"OPTION", "diff", "1"},
+        {" option ", "Diff", "1"},      {"option", "masterum", "7"},
+        {"ODDS", "0siki", "1"},         {"Option", "0SIKI", std::nullopt}, // a key of another section
+        {"Odds", "DIFF", std::nullopt}, {"Missing", "DIFF", std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(doc.value(c.section, c.key), c.expected) << c.section << "/" << c.key;
@@ -62,15 +58,14 @@ TEST(IniDocument, KeepsUnknownAndGarbageLinesAndEndsEveryLineWithCrLf)
 TEST(IniDocument, WriteReplacesAddsWithinTheSectionOrAddsTheSection)
 {
     auto doc = IniDocument::parse("[Option]\r\nDIFF=1\r\n\r\n[RACE]\r\n\r\n[Printer]\r\n");
-    ASSERT_TRUE(doc.set("option", "diff", "0"));      // replaced in place, key keeps new spelling
-    ASSERT_TRUE(doc.set("Option", "MasterUM", "1"));  // added after the last non-blank line
-    ASSERT_TRUE(doc.set("RACE", "0SIKI", "1"));       // first key of an empty section
+    ASSERT_TRUE(doc.set("option", "diff", "0"));       // replaced in place, key keeps new spelling
+    ASSERT_TRUE(doc.set("Option", "MasterUM", "1"));   // added after the last non-blank line
+    ASSERT_TRUE(doc.set("RACE", "0SIKI", "1"));        // first key of an empty section
     ASSERT_TRUE(doc.set("NewsPED", "SeiViewer", "1")); // a new section at the end
-    EXPECT_EQ(doc.serialize(),
-              "[Option]\r\ndiff=0\r\nMasterUM=1\r\n\r\n"
-              "[RACE]\r\n0SIKI=1\r\n\r\n"
-              "[Printer]\r\n"
-              "[NewsPED]\r\nSeiViewer=1\r\n");
+    EXPECT_EQ(doc.serialize(), "[Option]\r\ndiff=0\r\nMasterUM=1\r\n\r\n"
+                               "[RACE]\r\n0SIKI=1\r\n\r\n"
+                               "[Printer]\r\n"
+                               "[NewsPED]\r\nSeiViewer=1\r\n");
 }
 
 TEST(IniDocument, RefusesNamesThatCouldNotBeReadBackAndKeepsValuesOnOneLine)

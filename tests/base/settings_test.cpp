@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/startup_plan.h"
 #include "base/settings.h"
 #include "base/settings_file.h"
-#include "app/startup_plan.h"
 #include "support/temp_folder.h"
 
 namespace hoofline {
@@ -61,20 +61,19 @@ TEST(Settings, ReadsAnExistingFileAndLeavesMissingKeysAtZero)
 {
     TempFolder dir;
     const auto file = dir / "Hoofline.ini";
-    writeBytes(file,
-               "[dir directory]\r\nDenDir=/srv/race\r\nUmaDir=/srv/master/\r\n"
-               "[OPTION]\r\nDIFF=1\r\nmasterum=1\r\nMasterRC=1\r\nOdzTime=3\r\nOdzStart=12\r\n"
-               "OdzLast=2\r\nOdzSave=1\r\nDataType=1\r\n"
-               "[ODDS]\r\n0SIKI=1\r\n13siki=1\r\n7SIKI=0\r\n"
-               "[Open Form]\r\nFormDIFF=1\r\nFormODDS=0\r\nFormFILE=1\r\nFormDEN=1\r\n");
+    writeBytes(file, "[dir directory]\r\nDenDir=/srv/race\r\nUmaDir=/srv/master/\r\n"
+                     "[OPTION]\r\nDIFF=1\r\nmasterum=1\r\nMasterRC=1\r\nOdzTime=3\r\nOdzStart=12\r\n"
+                     "OdzLast=2\r\nOdzSave=1\r\nDataType=1\r\n"
+                     "[ODDS]\r\n0SIKI=1\r\n13siki=1\r\n7SIKI=0\r\n"
+                     "[Open Form]\r\nFormDIFF=1\r\nFormODDS=0\r\nFormFILE=1\r\nFormDEN=1\r\n");
     Settings settings(file);
     ASSERT_TRUE(settings.load());
     EXPECT_FALSE(settings.firstRun());
 
     const std::pair<Setting, int> expected[] = {
-        {Setting::DIFF, 1},     {Setting::MasterUM, 1}, {Setting::MasterRC, 1}, {Setting::OdzTime, 3},
+        {Setting::DIFF, 1},      {Setting::MasterUM, 1}, {Setting::MasterRC, 1}, {Setting::OdzTime, 3},
         {Setting::OdzStart, 12}, {Setting::OdzLast, 2},  {Setting::OdzSave, 1},  {Setting::DataType, 1},
-        {Setting::FormDIFF, 1}, {Setting::FormODDS, 0}, {Setting::FormFILE, 1}, {Setting::FormDEN, 1},
+        {Setting::FormDIFF, 1},  {Setting::FormODDS, 0}, {Setting::FormFILE, 1}, {Setting::FormDEN, 1},
     };
     for (const auto& [setting, value] : expected)
         EXPECT_EQ(settings.value(setting), value) << SettingKey(setting);
@@ -177,8 +176,7 @@ TEST(StartupWindows, OrderFollowsOpenFormFlagsAndThePreferredDataWindow)
         s.setValue(Setting::DataType, static_cast<std::int16_t>(c.dataType));
         s.setValue(Setting::FormDIFF, static_cast<std::int16_t>(c.formDiff));
         s.setValue(Setting::FormODDS, static_cast<std::int16_t>(c.formOdds));
-        EXPECT_EQ(StartupWindows(s), c.expected)
-            << c.formFile << c.formDen << c.dataType << c.formDiff << c.formOdds;
+        EXPECT_EQ(StartupWindows(s), c.expected) << c.formFile << c.formDen << c.dataType << c.formDiff << c.formOdds;
     }
 }
 

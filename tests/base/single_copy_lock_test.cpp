@@ -43,7 +43,8 @@ TEST(SingleCopyLock, OneHolderAtATimeAndTheFileSaysWho)
     const fs::path file = dir / "Hoofline.lock";
     SingleCopyLock first(file), second(file);
     ASSERT_EQ(first.tryLock(), SingleCopyLock::Result::Locked);
-    EXPECT_EQ(testing::readBytes(file), std::to_string(::getpid()) + "\n" + ThisProgramName() + "\n" + hostName() + "\n");
+    EXPECT_EQ(testing::readBytes(file),
+              std::to_string(::getpid()) + "\n" + ThisProgramName() + "\n" + hostName() + "\n");
     EXPECT_EQ(second.tryLock(), SingleCopyLock::Result::HeldByOther);
     EXPECT_EQ(second.owner().pid, ::getpid());
     EXPECT_EQ(second.owner().program, ThisProgramName());
@@ -63,7 +64,7 @@ TEST(SingleCopyLock, AnotherLiveProcessHoldsItUntilItDies)
         SingleCopyLock lock(file);
         const char c = lock.tryLock() == SingleCopyLock::Result::Locked ? 'y' : 'n';
         (void)!::write(ready[1], &c, 1);
-        ::pause();  // killed by the test: the lock file stays, as after a crash
+        ::pause(); // killed by the test: the lock file stays, as after a crash
         ::_exit(0);
     }
     char c = 0;

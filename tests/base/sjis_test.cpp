@@ -21,8 +21,15 @@ TEST(Sjis, DecodesValidAndReplacesInvalidBytes)
         {"NEC special (circled 1)", "\x87\x40", "①"},
         {"truncated lead byte at end", "A\x93", "A\xEF\xBF\xBD"},
         {"lead byte before a blank", "\x93 A", "\xEF\xBF\xBD A"},
-        {"lead with a valid ascii trail", "\x93" "A", "鄭"},
-        {"undefined lead 0xFD", "\xFD" "B", "\xEF\xBF\xBD" "B"},
+        {"lead with a valid ascii trail",
+         "\x93"
+         "A",
+         "鄭"},
+        {"undefined lead 0xFD",
+         "\xFD"
+         "B",
+         "\xEF\xBF\xBD"
+         "B"},
         {"empty", "", ""},
     };
     for (const auto& c : cases)
@@ -36,7 +43,9 @@ TEST(Sjis, EncodesAndRoundTrips)
     const std::string text = "ディープインパクト　①～";
     EXPECT_EQ(sjisToUtf8(utf8ToSjis(text)), text);
     // A character that CP932 lacks becomes "?" rather than failing.
-    EXPECT_EQ(utf8ToSjis("a\xF0\x9F\x90\x8E" "b"), "a?b");
+    EXPECT_EQ(utf8ToSjis("a\xF0\x9F\x90\x8E"
+                         "b"),
+              "a?b");
 }
 
 } // namespace

@@ -18,9 +18,9 @@ TEST(TextOps, ByteLenCountsShiftJisBytes)
         {"", 0},
         {"RA1 2024", 8},
         {"東京", 4},
-        {"ｱｲ", 2},           // half-width katakana are single bytes
-        {"東a　", 5},         // the full-width blank is double-byte
-        {"\xF0\x9F\x90\x8E", 1},  // a character CP932 lacks counts as its "?"
+        {"ｱｲ", 2},               // half-width katakana are single bytes
+        {"東a　", 5},            // the full-width blank is double-byte
+        {"\xF0\x9F\x90\x8E", 1}, // a character CP932 lacks counts as its "?"
     };
     for (const auto& c : cases)
         EXPECT_EQ(ByteLen(c.text), c.bytes) << c.text;
@@ -101,8 +101,8 @@ TEST(TextOps, FittingNumbersGivenAsIntegers)
 
 TEST(TextOps, FittedTextIsAlwaysExactlyWidthBytes)
 {
-    const std::string values[] = {"", "a", "東", "東京優駿", "aｱ東京", "ｱ東ｲ京ｳ", "12345", "　　",
-                                  "\xEB", "a\xE3\x81", "\xEF\xBF\xBD"};  // broken UTF-8 and U+FFFD
+    const std::string values[] = {"",      "a",    "東",   "東京優駿",  "aｱ東京",      "ｱ東ｲ京ｳ",
+                                  "12345", "　　", "\xEB", "a\xE3\x81", "\xEF\xBF\xBD"}; // broken UTF-8 and U+FFFD
     for (const auto& value : values) {
         for (int width = 0; width <= 10; ++width) {
             EXPECT_EQ(ByteLen(FitLeft(value, width)), width) << value << " left " << width;
@@ -127,19 +127,19 @@ TEST(TextOps, NumberTextAndValues)
         {"   ", "0", 0, 0},
         {"-3.50", "-3.5", -3.5, -3},
         {"+42", "42", 42, 42},
-        {" 1 2 ", "12", 12, 12},       // blanks anywhere are ignored
+        {" 1 2 ", "12", 12, 12}, // blanks anywhere are ignored
         {"- 5", "-5", -5, -5},
         {"-0", "0", 0, 0},
         {"-0.00", "0", 0, 0},
         {".5", "0.5", 0.5, 0},
         {"5.", "5", 5, 5},
-        {"12.5.3", "12.5", 12.5, 12},  // a second point ends the number
+        {"12.5.3", "12.5", 12.5, 12}, // a second point ends the number
         {"1a2", "1", 1, 1},
         {"abc", "0", 0, 0},
-        {"--5", "0", 0, 0},            // only one sign
+        {"--5", "0", 0, 0}, // only one sign
         {"5-", "5", 5, 5},
         {"0010.0100", "10.01", 10.01, 10},
-        {"１２", "0", 0, 0},           // full-width digits are not digits
+        {"１２", "0", 0, 0}, // full-width digits are not digits
         {"000123456789012", "123456789012", 123456789012.0, 123456789012LL},
     };
     for (const auto& c : cases) {
@@ -175,7 +175,7 @@ TEST(TextOps, WideAndNarrowForms)
         {"ｳﾞｨ", "ヴィ"},
         {"｡｢｣､･ｰ", "。「」、・ー"},
         {"ｧｯｮｦ", "ァッョヲ"},
-        {"東京ひらがな", "東京ひらがな"},  // double-byte characters stay as they are
+        {"東京ひらがな", "東京ひらがな"}, // double-byte characters stay as they are
     };
     for (const auto& p : pairs) {
         EXPECT_EQ(ToWide(p.narrow), p.wide) << p.narrow;

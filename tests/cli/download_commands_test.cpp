@@ -9,10 +9,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <memory>
 #include <regex>
 #include <string>
 #include <sys/wait.h>
@@ -116,9 +116,9 @@ protected:
 TEST_P(DownloadCommandsTest, SetupFilesTheFeedAndAnUpdateAfterItFilesNothing)
 {
     const int edition = GetParam();
-    const CliRun gen = cli("gen --out " + feed.string() + " " + seasonOptions() + " --edition " +
-                               std::to_string(edition),
-                           base / "gen.txt");
+    const CliRun gen =
+        cli("gen --out " + feed.string() + " " + seasonOptions() + " --edition " + std::to_string(edition),
+            base / "gen.txt");
     ASSERT_EQ(gen.exitCode, 0) << readAll(base / "gen.txt");
 
     const CliRun setup = hoofline("setup");
@@ -130,8 +130,8 @@ TEST_P(DownloadCommandsTest, SetupFilesTheFeedAndAnUpdateAfterItFilesNothing)
     EXPECT_GT(check.records, 1000);
     EXPECT_GT(check.keys, 500u);
     if (e2eYears() > 0)
-        std::cout << "edition " << edition << ": " << check.records << " feed records checked against "
-                  << check.keys << " store files" << std::endl;
+        std::cout << "edition " << edition << ": " << check.records << " feed records checked against " << check.keys
+                  << " store files" << std::endl;
     for (const std::string& e : check.errors)
         ADD_FAILURE() << e;
 
@@ -156,8 +156,8 @@ TEST_P(DownloadCommandsTest, SetupFilesTheFeedAndAnUpdateAfterItFilesNothing)
         ASSERT_GE(files.size(), 2u);
         fs::remove(files[0]);
         std::ofstream(files[1], std::ios::binary | std::ios::app) << "x";
-        const StoreCheck broken = checkFeedAgainstStore(feed, specs, (scratch / "RACE").string() + "/",
-                                                        (scratch / "MASTER").string() + "/");
+        const StoreCheck broken =
+            checkFeedAgainstStore(feed, specs, (scratch / "RACE").string() + "/", (scratch / "MASTER").string() + "/");
         EXPECT_GE(broken.errors.size(), 2u);
         fs::remove_all(scratch);
     }
@@ -191,7 +191,8 @@ TEST(DownloadCommands, ImportFilesTheRecordsOfAFileAndReportsAMissingOne)
         r.replace(25, 2, race);
         return r + "\r\n";
     };
-    std::ofstream(base / "in.jvd", std::ios::binary) << ra("20240110", "11") << ra("20240111", "11") << ra("20240110", "12");
+    std::ofstream(base / "in.jvd", std::ios::binary)
+        << ra("20240110", "11") << ra("20240111", "11") << ra("20240110", "12");
     const std::string home = "--home " + (base / "home").string() + " ";
     CliRun run = cli(home + "import " + (base / "in.jvd").string(), base / "err.txt");
     EXPECT_EQ(run.exitCode, 0) << readAll(base / "err.txt");

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "acquire/download_log.h"
-#include "support/temp_folder.h"
-#include "support/run_cli.h"
 #include "jvgen/record_builder.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -25,8 +25,13 @@ namespace fs = std::filesystem;
 std::string ra(const std::string& made, const std::string& race, const std::string& course = "06",
                const std::string& date = "20240113")
 {
-    return jvgen::RecordBuilder("RA", 1272).put(3, 1, "7").put(4, 8, made).put(12, 8, date).put(20, 2, course)
-        .put(26, 2, race).bytes();
+    return jvgen::RecordBuilder("RA", 1272)
+        .put(3, 1, "7")
+        .put(4, 8, made)
+        .put(12, 8, date)
+        .put(20, 2, course)
+        .put(26, 2, race)
+        .bytes();
 }
 
 // SK (yearly breeding file): creation date and the ten-digit key.
@@ -50,7 +55,8 @@ protected:
     {
         std::ofstream(home() / "Hoofline.ini", std::ios::binary)
             << "[Dir Directory]\r\nDenDir=" << store("RACE/").string() << "\r\nUmaDir=" << store("MASTER/").string()
-            << "\r\nOdzDir=" << store("ODDS/").string() << "\r\n[RACE]\r\n" << kinds;
+            << "\r\nOdzDir=" << store("ODDS/").string() << "\r\n[RACE]\r\n"
+            << kinds;
     }
     void put(const fs::path& path, const std::string& bytes) const
     {
@@ -100,7 +106,8 @@ TEST_F(FailureCommands, AnUpdateResumesInsideTheYearlyFileTheLogNames)
 
 TEST_F(FailureCommands, ARefusedRecordIsReportedAndSkippedAndTheLogMovesPastIt)
 {
-    feedFile("RACE", "RAVM2024011320240115093000.jvd", ra("20240110", "01") + ra("20240110", "02", "/.") + ra("20240110", "03"));
+    feedFile("RACE", "RAVM2024011320240115093000.jvd",
+             ra("20240110", "01") + ra("20240110", "02", "/.") + ra("20240110", "03"));
     feedFile("RACE", "RAVM2024011420240116093000.jvd", ra("20240110", "04", "06", "20240114"));
 
     const CliRun setup = run({"setup", "RACE"});
@@ -108,13 +115,14 @@ TEST_F(FailureCommands, ARefusedRecordIsReportedAndSkippedAndTheLogMovesPastIt)
     EXPECT_NE(setup.out.find("2 files to read, 3 records filed, 0 files skipped, 1 records refused, failed"),
               std::string::npos)
         << setup.out;
-    EXPECT_NE(setup.err.find("error: レコードのキー項目が不正なため保存しませんでした / レコード種別: RA　20～21バイト目: /. / "
-                             "ファイル: RAVM2024011320240115093000.jvd　2件目"),
+    EXPECT_NE(setup.err.find(
+                  "error: レコードのキー項目が不正なため保存しませんでした / レコード種別: RA　20～21バイト目: /. / "
+                  "ファイル: RAVM2024011320240115093000.jvd　2件目"),
               std::string::npos)
         << setup.err;
     EXPECT_NE(setup.err.find("[1] 保存エラー:1件"), std::string::npos) << setup.err;
-    for (const char* file : {"2024/20240113/RA202401130601.txt", "2024/20240113/RA202401130603.txt",
-                             "2024/20240114/RA202401140604.txt"})
+    for (const char* file :
+         {"2024/20240113/RA202401130601.txt", "2024/20240113/RA202401130603.txt", "2024/20240114/RA202401140604.txt"})
         EXPECT_TRUE(fs::exists(store("RACE/" + std::string(file)))) << file;
     EXPECT_EQ(DownloadLog(home() / "Hoofline.log").entry("RACE").readCode, "0");
 
@@ -135,7 +143,7 @@ TEST_F(FailureCommands, SettingsThatCannotBeReadAndKindsThatAreOffAreSaid)
 
     struct Case {
         const char* what;
-        bool folder;  // a folder at the settings file's path, else a file without read permission
+        bool folder; // a folder at the settings file's path, else a file without read permission
     };
     for (const Case& c : {Case{"a folder", true}, Case{"no permission", false}}) {
         fs::remove_all(home() / "Hoofline.ini");
@@ -152,7 +160,8 @@ TEST_F(FailureCommands, SettingsThatCannotBeReadAndKindsThatAreOffAreSaid)
                 args.push_back((home() / "Hoofline.log").string());
             const CliRun r = run(args, {.env = {}, .unprivileged = !c.folder});
             EXPECT_EQ(r.status, 1) << c.what << " " << command;
-            EXPECT_NE(r.err.find("cannot read the settings file " + (home() / "Hoofline.ini").string()), std::string::npos)
+            EXPECT_NE(r.err.find("cannot read the settings file " + (home() / "Hoofline.ini").string()),
+                      std::string::npos)
                 << c.what << " " << command << ": " << r.err;
             EXPECT_EQ(r.out.find("records filed"), std::string::npos) << c.what << " " << command;
         }
@@ -207,13 +216,15 @@ TEST_F(FailureCommands, ImportRefusesRecordsCutShortAndKeepsTheStoredOne)
         {"no line end", ra("20240110", "12") + "\r\n" + later.substr(0, 600),
          "レコードの終わり（CR LF）がないため保存しませんでした / レコード種別: RA　長さ: 600バイト / ファイル: "},
         {"shorter than its id's length", later.substr(0, 600) + "\r\n" + ra("20240110", "12") + "\r\n",
-         "レコードが短いため保存しませんでした / レコード種別: RA　長さ: 600バイト（1270バイトに足りません） / ファイル: "},
+         "レコードが短いため保存しませんでした / レコード種別: RA　長さ: 600バイト（1270バイトに足りません） / "
+         "ファイル: "},
     };
     for (const Case& c : cases) {
         put(sandbox / "cut.jvd", c.bytes);
         const CliRun r = run({"import", "--profile", "flash", (sandbox / "cut.jvd").string()});
         EXPECT_EQ(r.status, 1) << c.what;
-        EXPECT_NE(r.err.find(c.complaint + (sandbox / "cut.jvd").string()), std::string::npos) << c.what << ": " << r.err;
+        EXPECT_NE(r.err.find(c.complaint + (sandbox / "cut.jvd").string()), std::string::npos)
+            << c.what << ": " << r.err;
         EXPECT_NE(r.out.find("2 records, "), std::string::npos) << r.out;
         EXPECT_NE(r.out.find("1 rejected"), std::string::npos) << r.out;
         EXPECT_EQ(readBytes(store("ODDS/2024/20240113/RA202401130611.txt")), stored + "\r\n") << c.what;
@@ -230,8 +241,9 @@ TEST_F(FailureCommands, PermissionAndLogFailuresNameWhatFailed)
     handToUnprivileged(sandbox.path());
     const CliRun denied = run({"setup", "RACE"}, {.env = {}, .unprivileged = true});
     EXPECT_EQ(denied.status, 1);
-    EXPECT_NE(denied.err.find(store("RACE/2024/20240113/RA202401130601.txt").string() + " / Err 70 書き込みできません。"),
-              std::string::npos)
+    EXPECT_NE(
+        denied.err.find(store("RACE/2024/20240113/RA202401130601.txt").string() + " / Err 70 書き込みできません。"),
+        std::string::npos)
         << denied.err;
     EXPECT_EQ(denied.err.find("Err 53"), std::string::npos) << denied.err;
 

@@ -18,8 +18,8 @@
 namespace hoofline::testing {
 
 struct StoreCheck {
-    long long records = 0;         // wanted records of the feed
-    std::size_t keys = 0;          // store files expected
+    long long records = 0; // wanted records of the feed
+    std::size_t keys = 0;  // store files expected
     std::vector<std::string> errors;
 };
 
@@ -36,11 +36,11 @@ inline StoreCheck checkFeedAgainstStore(const std::filesystem::path& feed, const
                                         const std::string& raceRoot, const std::string& masterRoot)
 {
     namespace fs = std::filesystem;
-    static const std::set<std::string> kWanted{"TK", "RA", "SE", "HR", "WF", "H1", "H6", "O1", "O2", "O3",
-                                               "O4", "O5", "O6", "UM", "KS", "CH", "BR", "BN", "RC", "HN",
-                                               "SK", "HC", "YS", "HS", "HY", "CK"};
+    static const std::set<std::string> kWanted{"TK", "RA", "SE", "HR", "WF", "H1", "H6", "O1", "O2",
+                                               "O3", "O4", "O5", "O6", "UM", "KS", "CH", "BR", "BN",
+                                               "RC", "HN", "SK", "HC", "YS", "HS", "HY", "CK"};
     StoreCheck check;
-    std::map<std::string, std::optional<std::string>> expected;  // full path -> record (none: deleted)
+    std::map<std::string, std::optional<std::string>> expected; // full path -> record (none: deleted)
     for (const std::string& spec : specs) {
         std::vector<fs::path> files;
         if (fs::is_directory(feed / spec))
@@ -71,7 +71,8 @@ inline StoreCheck checkFeedAgainstStore(const std::filesystem::path& feed, const
                 const char kind = record[2];
                 if ((id == "RA" || id == "SE") && kind == '1')
                     continue;
-                const std::string full = (path.root == StoreRoot::Race ? raceRoot : masterRoot) + path.folder + path.name;
+                const std::string full =
+                    (path.root == StoreRoot::Race ? raceRoot : masterRoot) + path.folder + path.name;
                 auto& slot = expected[full];
                 if (kind == '0')
                     slot.reset();

@@ -17,8 +17,8 @@
 namespace hoofline::testing {
 
 struct IndependentCheck {
-    long long records = 0;  // wanted records of the feed
-    std::size_t files = 0;  // store files expected
+    long long records = 0; // wanted records of the feed
+    std::size_t files = 0; // store files expected
     std::vector<std::string> errors;
 };
 
@@ -31,14 +31,18 @@ inline std::string bytesOf(const std::filesystem::path& path)
 }
 
 // b(p, n): n bytes from position p (1-based).
-inline std::string b(const std::string& r, std::size_t p, std::size_t n) { return r.size() >= p - 1 + n ? r.substr(p - 1, n) : std::string(); }
+inline std::string b(const std::string& r, std::size_t p, std::size_t n)
+{
+    return r.size() >= p - 1 + n ? r.substr(p - 1, n) : std::string();
+}
 
 inline bool blank(const std::string& sjis)
 {
     for (std::size_t i = 0; i < sjis.size(); ++i) {
         if (sjis[i] == ' ')
             continue;
-        if (static_cast<unsigned char>(sjis[i]) == 0x81 && i + 1 < sjis.size() && static_cast<unsigned char>(sjis[i + 1]) == 0x40) {
+        if (static_cast<unsigned char>(sjis[i]) == 0x81 && i + 1 < sjis.size() &&
+            static_cast<unsigned char>(sjis[i + 1]) == 0x40) {
             ++i;
             continue;
         }
@@ -48,10 +52,10 @@ inline bool blank(const std::string& sjis)
 }
 
 struct Names {
-    std::string single;      // relative to the root, with the root's letter first: "R" race, "M" master
-    std::string horseCopy;   // SE per-horse copy
-    std::string datedCopy;   // UM and RC dated copies
-    std::string bitmap;      // BN silks bitmap
+    std::string single;    // relative to the root, with the root's letter first: "R" race, "M" master
+    std::string horseCopy; // SE per-horse copy
+    std::string datedCopy; // UM and RC dated copies
+    std::string bitmap;    // BN silks bitmap
 };
 
 // File names of an accumulated record, from the filing tables.
@@ -67,7 +71,8 @@ inline std::optional<Names> namesOf(const std::string& r)
         out.single = race + (renamed.count(id) ? renamed.at(id) : id) + d + c + n + ".txt";
     else if (id == "SE") {
         out.single = race + "SE" + d + c + n + b(r, 29, 2) + ".txt";
-        out.horseCopy = "MUM/" + b(r, 31, 4) + "/" + b(r, 31, 10) + "/SE" + b(r, 31, 10) + d + c + n + b(r, 29, 2) + ".txt";
+        out.horseCopy =
+            "MUM/" + b(r, 31, 4) + "/" + b(r, 31, 10) + "/SE" + b(r, 31, 10) + d + c + n + b(r, 29, 2) + ".txt";
     } else if (id == "WF")
         out.single = race + "WF" + d + ".txt";
     else if (id == "UM" || id == "HS" || id == "HY") {
@@ -102,13 +107,14 @@ inline std::optional<Names> namesOf(const std::string& r)
 } // namespace independent
 
 // specs in the order the setup reads them; roots end with "/"; the store holds no flash root.
-inline IndependentCheck checkStoreIndependently(const std::filesystem::path& feed, const std::vector<std::string>& specs,
-                                                const std::string& raceRoot, const std::string& masterRoot)
+inline IndependentCheck checkStoreIndependently(const std::filesystem::path& feed,
+                                                const std::vector<std::string>& specs, const std::string& raceRoot,
+                                                const std::string& masterRoot)
 {
     namespace fs = std::filesystem;
     using namespace independent;
     IndependentCheck check;
-    std::map<std::string, std::optional<std::string>> expected;  // "R…"/"M…" -> record, or deleted
+    std::map<std::string, std::optional<std::string>> expected; // "R…"/"M…" -> record, or deleted
     std::set<std::string> bitmaps;
     auto file = [&](const std::string& name, const std::string& r, bool deleted) {
         auto& slot = expected[name];
@@ -159,15 +165,17 @@ inline IndependentCheck checkStoreIndependently(const std::filesystem::path& fee
             continue;
         wanted.insert(full(name));
         if (bytesOf(full(name)) != *record + "\r\n")
-            check.errors.push_back((fs::exists(full(name)) ? "not the latest whole record: " : "missing: ") + full(name));
+            check.errors.push_back((fs::exists(full(name)) ? "not the latest whole record: " : "missing: ") +
+                                   full(name));
     }
     for (const std::string& name : bitmaps) {
         wanted.insert(full(name));
         const std::string bmp = bytesOf(full(name));
         // A whole bitmap: "BM" and the file size its header gives.
-        const bool whole = bmp.size() > 6 && bmp.substr(0, 2) == "BM" &&
-                           static_cast<std::size_t>(static_cast<unsigned char>(bmp[2]) | static_cast<unsigned char>(bmp[3]) << 8 |
-                                                    static_cast<unsigned char>(bmp[4]) << 16) == bmp.size();
+        const bool whole =
+            bmp.size() > 6 && bmp.substr(0, 2) == "BM" &&
+            static_cast<std::size_t>(static_cast<unsigned char>(bmp[2]) | static_cast<unsigned char>(bmp[3]) << 8 |
+                                     static_cast<unsigned char>(bmp[4]) << 16) == bmp.size();
         if (!whole)
             check.errors.push_back("no whole bitmap: " + full(name));
     }

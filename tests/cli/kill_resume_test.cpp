@@ -16,9 +16,9 @@
 #include <string>
 #include <vector>
 
-#include "support/temp_folder.h"
-#include "support/run_cli.h"
 #include "independent_store_checker.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 namespace hoofline::testing {
 namespace {
@@ -33,10 +33,10 @@ int envNumber(const char* name, int fallback)
 
 struct Kill {
     const char* command;
-    std::string op;     // the kind of change to die at ("" any)
-    std::string match;  // text of its path ("" any)
-    long at;            // which of those changes
-    std::string under = "store";  // the sandbox folder whose changes count
+    std::string op;              // the kind of change to die at ("" any)
+    std::string match;           // text of its path ("" any)
+    long at;                     // which of those changes
+    std::string under = "store"; // the sandbox folder whose changes count
 };
 
 class KillResume : public ::testing::Test {
@@ -45,8 +45,8 @@ protected:
     {
         fs::create_directories(sandbox / "home");
         std::ofstream ini(sandbox / "home/Hoofline.ini", std::ios::binary);
-        ini << "[Dir Directory]\r\nDenDir=" << root("RACE") << "\r\nUmaDir=" << root("MASTER") << "\r\nOdzDir="
-            << root("ODDS") << "\r\n[RACE]\r\n";
+        ini << "[Dir Directory]\r\nDenDir=" << root("RACE") << "\r\nUmaDir=" << root("MASTER")
+            << "\r\nOdzDir=" << root("ODDS") << "\r\n[RACE]\r\n";
         for (int i = 0; i < 18; ++i)
             ini << i << "SIKI=1\r\n";
         ini << "[Odds]\r\n";
@@ -84,14 +84,14 @@ TEST_F(KillResume, SetupKilledAtManyPointsThenUpdateCompletesTheStore)
     // owners with their silks, the yearly breeding files, the horses' other data), then a few
     // hundred changes into each run.
     std::vector<Kill> kills = {
-        {"setup", "", "", 400},              // early in the race data
-        {"update", "write", "/RACE/", 50},   // half a record written
-        {"update", "rename", "", 1},         // a replacement written beside its file, not renamed
-        {"update", "create", "", 300},       // a file made, nothing in it yet
-        {"update", "link", ".bmp", 1},       // a silks bitmap drawn, not yet named
-        {"update", "write", "/SK/", 3},      // inside a yearly breeding file
-        {"update", "create", "/UM/", 20},    // a horse's file made after the yearly files
-        {"update", "rename", "Hoofline.log", 2, "home"},  // the download log written, not renamed
+        {"setup", "", "", 400},                          // early in the race data
+        {"update", "write", "/RACE/", 50},               // half a record written
+        {"update", "rename", "", 1},                     // a replacement written beside its file, not renamed
+        {"update", "create", "", 300},                   // a file made, nothing in it yet
+        {"update", "link", ".bmp", 1},                   // a silks bitmap drawn, not yet named
+        {"update", "write", "/SK/", 3},                  // inside a yearly breeding file
+        {"update", "create", "/UM/", 20},                // a horse's file made after the yearly files
+        {"update", "rename", "Hoofline.log", 2, "home"}, // the download log written, not renamed
     };
     for (int i = 0; i < runs; ++i)
         kills.push_back({"update", "", "", 300 + 150L * (i % 4)});
@@ -111,8 +111,9 @@ TEST_F(KillResume, SetupKilledAtManyPointsThenUpdateCompletesTheStore)
 
     const CliRun update = run({"update"});
     ASSERT_EQ(update.status, 0) << update.out << update.err;
-    const IndependentCheck check = checkStoreIndependently(
-        sandbox / "feed", {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}, root("RACE"), root("MASTER"));
+    const IndependentCheck check =
+        checkStoreIndependently(sandbox / "feed", {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"},
+                                root("RACE"), root("MASTER"));
     EXPECT_GT(check.records, 1000);
     EXPECT_GT(check.files, 500u);
     for (const std::string& e : check.errors)
@@ -120,8 +121,8 @@ TEST_F(KillResume, SetupKilledAtManyPointsThenUpdateCompletesTheStore)
     // Nor is a temporary file of the program folder's own files left.
     for (const auto& e : fs::directory_iterator(sandbox / "home"))
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
-    std::cout << killed << " of " << kills.size() << " runs killed; " << check.records << " feed records, " << check.files
-              << " store files checked" << std::endl;
+    std::cout << killed << " of " << kills.size() << " runs killed; " << check.records << " feed records, "
+              << check.files << " store files checked" << std::endl;
 
     // The checker sees a record cut short, an empty file and a temporary file.
     std::vector<fs::path> stored;
@@ -132,8 +133,9 @@ TEST_F(KillResume, SetupKilledAtManyPointsThenUpdateCompletesTheStore)
     fs::resize_file(stored.front(), 40);
     std::ofstream(stored.back().parent_path() / "UM0000000000.txt");
     std::ofstream(stored.back().parent_path() / ".UM0000000000.txt.77.tmp") << "x";
-    EXPECT_EQ(checkStoreIndependently(sandbox / "feed", {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"},
-                                      root("RACE"), root("MASTER"))
+    EXPECT_EQ(checkStoreIndependently(sandbox / "feed",
+                                      {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}, root("RACE"),
+                                      root("MASTER"))
                   .errors.size(),
               3u);
 }
@@ -159,7 +161,7 @@ TEST_F(KillResume, AnOddsSeriesKilledInsideAnAppendIsWholeAfterTheNextFetch)
     }
     ASSERT_GE(records.size(), 2u);
 
-    const Kill kill{"rt", "write", ".odz", 2};  // the second line, half written
+    const Kill kill{"rt", "write", ".odz", 2}; // the second line, half written
     const CliRun killed = run({"rt", "0B31", key}, &kill);
     ASSERT_EQ(killed.signal, SIGKILL) << killed.err;
     const std::string cut = independent::bytesOf(odz);
@@ -213,8 +215,9 @@ TEST_F(KillResume, ASetupStoppedByAFullDiskIsCompletedByTheUpdateAfterSpaceIsFre
     ASSERT_EQ(std::system(("mount -o remount,size=4g " + std::string(mount)).c_str()), 0);
     const CliRun update = run({"update"});
     ASSERT_EQ(update.status, 0) << update.out << update.err;
-    const IndependentCheck check = checkStoreIndependently(
-        sandbox / "feed", {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"}, root("RACE"), root("MASTER"));
+    const IndependentCheck check =
+        checkStoreIndependently(sandbox / "feed", {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"},
+                                root("RACE"), root("MASTER"));
     for (const std::string& e : check.errors)
         ADD_FAILURE() << e;
     std::cout << check.records << " feed records, " << check.files << " store files checked after the full disk"

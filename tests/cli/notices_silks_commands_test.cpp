@@ -4,8 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <sys/wait.h>
 #include <vector>
@@ -54,7 +54,7 @@ protected:
         fs::create_directories(base / "home");
         std::ofstream(base / "home/Hoofline.ini", std::ios::binary)
             << "[Dir Directory]\r\nDenDir=" << (base / "RACE").string() << "/\r\nUmaDir=" << (base / "MASTER").string()
-            << "/\r\nOdzDir=" << (base / "ODDS").string() << "/\r\n[RACE]\r\n9SIKI=1\r\n";  // owners
+            << "/\r\nOdzDir=" << (base / "ODDS").string() << "/\r\n[RACE]\r\n9SIKI=1\r\n"; // owners
         ASSERT_EQ(runCli("gen --out " + (base / "feed").string() + " --from 2024 --days 9 --today 20240113",
                          base / "gen.txt", base / "gen-err.txt"),
                   0)
@@ -86,7 +86,8 @@ TEST_F(NoticesSilksCommandsTest, NoticesUpdateFilesTheWeeksNoticesAndListPrintsT
 
     ASSERT_EQ(hoofline("notices list 20240113"), 0) << errors();
     const std::vector<std::string> lines = splitLines(output());
-    const std::vector<std::string> captions{"天候馬場状態", "出走取消・競走除外", "騎手変更", "発走時刻変更", "コース変更"};
+    const std::vector<std::string> captions{"天候馬場状態", "出走取消・競走除外", "騎手変更", "発走時刻変更",
+                                            "コース変更"};
     const std::vector<std::size_t> columns{10, 9, 10, 9, 10};
     std::size_t at = 0;
     std::size_t rows = 0;

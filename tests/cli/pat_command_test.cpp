@@ -3,9 +3,9 @@
 // from their bytes; the option checks and the exit codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -26,7 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kDay = "20240106";  // the one generated race day, a Saturday of this week
+constexpr const char* kDay = "20240106"; // the one generated race day, a Saturday of this week
 
 int runCli(const std::string& args, const fs::path& out, const fs::path& err)
 {
@@ -59,11 +59,11 @@ protected:
         for (int i = 0; i < 14; ++i)
             WriteIni("Odds", std::to_string(i) + "SIKI", "1", ini);
         const std::string feed = base->root() + "feed";
-        for (const std::string& args :
-             {"gen --out " + feed + " --from 2024 --days 1 --today " + kDay, cli("week RACE --yes"),
-              cli(std::string("rt 0B11 ") + kDay)})
+        for (const std::string& args : {"gen --out " + feed + " --from 2024 --days 1 --today " + kDay,
+                                        cli("week RACE --yes"), cli(std::string("rt 0B11 ") + kDay)})
             ASSERT_EQ(runCli(args, base->path() / "o.txt", base->path() / "e.txt"), 0)
-                << args << "\n" << readBytes(base->path() / "e.txt");
+                << args << "\n"
+                << readBytes(base->path() / "e.txt");
     }
     static void TearDownTestSuite()
     {
@@ -151,7 +151,7 @@ TEST_F(PatCommandTest, DefaultsAreTheLatestOddsOfEveryRaceInPAT60IntoTheDialogsF
     const fs::path folder = base->path() / "PATDIR";
     EXPECT_EQ(patFilesByKind(folder), patExpectedFiles(roots(), kDay, 3));
     for (const std::string& name : printed)
-        EXPECT_FALSE(name.starts_with("UY-")) << name;  // no meeting files unless asked
+        EXPECT_FALSE(name.starts_with("UY-")) << name; // no meeting files unless asked
     EXPECT_TRUE(patFolderProblems(folder, 3, roots(), kDay).empty());
     for (const std::string& name : printed)
         EXPECT_TRUE(fs::exists(folder / name)) << name;
@@ -165,7 +165,7 @@ TEST_F(PatCommandTest, ChosenRacesAtAMoment)
                   " --out " + out.string()),
               0)
         << complaint;
-    EXPECT_GE(printed.size(), 10u);  // 5 of each race, and the weights and results there are
+    EXPECT_GE(printed.size(), 10u); // 5 of each race, and the weights and results there are
     EXPECT_LE(printed.size(), 14u);
     vDen first;
     first.Jv_Open(roots().race() + "2024/" + kDay + "/RA" + keys[0] + ".txt");
@@ -194,7 +194,7 @@ TEST_F(PatCommandTest, RefusalsAndTheirExitCodes)
         EXPECT_NE(pat(std::string("--date ") + kDay + bad + " --out " + out.string()), 0) << bad;
         EXPECT_TRUE(printed.empty()) << bad;
     }
-    EXPECT_NE(pat("--out " + out.string()), 0);  // --date is required
+    EXPECT_NE(pat("--out " + out.string()), 0); // --date is required
     EXPECT_FALSE(fs::exists(out));
 }
 

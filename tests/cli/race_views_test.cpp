@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 
 struct Output {
     int code = -1;
-    std::vector<std::vector<std::string>> rows;  // the grid's cells, decoded
+    std::vector<std::vector<std::string>> rows; // the grid's cells, decoded
     std::vector<std::string> trailer;           // title (and heading, notes)
     std::string text;
 };
@@ -57,7 +57,8 @@ protected:
             ini << i << "SIKI=" << ((i <= 9 || i == 11 || i == 17) ? 1 : 0) << "\r\n";
         ini.close();
         ASSERT_EQ(run("gen --out " + (base / "feed").string() + " --from 2023 --days 3 --today 20230301"), 0);
-        ASSERT_EQ(run("--home " + (base / "home").string() + " --feed " + (base / "feed").string() + " setup --yes"), 0);
+        ASSERT_EQ(run("--home " + (base / "home").string() + " --feed " + (base / "feed").string() + " setup --yes"),
+                  0);
     }
     static void TearDownTestSuite()
     {
@@ -67,8 +68,8 @@ protected:
 
     static int run(const std::string& args)
     {
-        const std::string command =
-            std::string(HOOFLINE_CLI_PATH) + " " + args + " >" + (base / "out.txt").string() + " 2>" + (base / "err.txt").string();
+        const std::string command = std::string(HOOFLINE_CLI_PATH) + " " + args + " >" + (base / "out.txt").string() +
+                                    " 2>" + (base / "err.txt").string();
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -189,7 +190,7 @@ TEST_F(RaceViewsTest, ErrorExits)
     const fs::path day = raceDay();
     ASSERT_FALSE(day.empty());
     const std::string date = day.filename().string();
-    EXPECT_EQ(view("newspaper " + date + "0199").code, 1);  // no 99th race
+    EXPECT_EQ(view("newspaper " + date + "0199").code, 1); // no 99th race
     EXPECT_EQ(view("pedigree-news " + date + "0199").code, 1);
     EXPECT_EQ(view("pedigree 1999999999").code, 1);
     for (const char* bad : {"newspaper 2023013", "newspaper 20230132051", "newspaper ../../etc/p", "pedigree-news x",

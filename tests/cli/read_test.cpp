@@ -10,11 +10,11 @@
 
 #include <nlohmann/json.hpp>
 
-#include "support/run_cli.h"
-#include "support/temp_folder.h"
+#include "base/sjis.h"
 #include "jvgen/record_builder.h"
 #include "records/reader_registry.h"
-#include "base/sjis.h"
+#include "support/run_cli.h"
+#include "support/temp_folder.h"
 
 namespace hoofline {
 namespace {
@@ -33,11 +33,11 @@ std::string horseMaster()
     jvgen::RecordBuilder um("UM", 1577);
     um.put(3, 1, "1")
         .put(12, 10, "2019104321")
-        .put(47, 36, "ハヤテ　ノ　カゼ")  // full-width blanks inside the name
+        .put(47, 36, "ハヤテ　ノ　カゼ") // full-width blanks inside the name
         .put(119, 80, "Hayate No Kaze")
         .put(201, 1, "2")
-        .put(213, 36, "チチウマ")  // sire's name, KettoBamei(1)
-        .putRaw(257, "A\tB\"C\\D");  // dam's name, KettoBamei(2), with bytes a name never has
+        .put(213, 36, "チチウマ")   // sire's name, KettoBamei(1)
+        .putRaw(257, "A\tB\"C\\D"); // dam's name, KettoBamei(2), with bytes a name never has
     return um.bytes();
 }
 
@@ -57,15 +57,18 @@ TEST_F(ReadHandMadeRecords, PrintsEachMemberAsAJsonStringAfterItsText)
     const CliRun r = runCli(sandbox, {"read", umPath, "head", "Bamei", "BameiEng", "Sex", "KettoNo", "KettoBamei(1)",
                                       "KettoBamei( 2 )", "File"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out,
-              "head: \"UM\"\n"
-              "Bamei: \"ハヤテ　ノ　カゼ\"\n"
-              "BameiEng: \"Hayate No Kaze\"\n"
-              "Sex: \"牝\"\n"
-              "KettoNo: \"2019104321\"\n"
-              "KettoBamei(1): \"チチウマ" + blanks(28) + "\"\n"
-              "KettoBamei(2): \"A\\tB\\\"C\\\\D" + blanks(29) + "\"\n"
-              "File: \"True\"\n");
+    EXPECT_EQ(r.out, "head: \"UM\"\n"
+                     "Bamei: \"ハヤテ　ノ　カゼ\"\n"
+                     "BameiEng: \"Hayate No Kaze\"\n"
+                     "Sex: \"牝\"\n"
+                     "KettoNo: \"2019104321\"\n"
+                     "KettoBamei(1): \"チチウマ" +
+                         blanks(28) +
+                         "\"\n"
+                         "KettoBamei(2): \"A\\tB\\\"C\\\\D" +
+                         blanks(29) +
+                         "\"\n"
+                         "File: \"True\"\n");
     EXPECT_EQ(r.err, "");
 }
 
@@ -75,9 +78,11 @@ TEST_F(ReadHandMadeRecords, JsonPrintsOneObjectKeyedByTheMemberTexts)
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "{\n"
                      "  \"Bamei\": \"ハヤテ　ノ　カゼ\",\n"
-                     "  \"KettoBamei(1)\": \"チチウマ" + blanks(28) + "\",\n"
-                     "  \"Sex\": \"牝\"\n"
-                     "}\n");
+                     "  \"KettoBamei(1)\": \"チチウマ" +
+                         blanks(28) +
+                         "\",\n"
+                         "  \"Sex\": \"牝\"\n"
+                         "}\n");
 }
 
 TEST_F(ReadHandMadeRecords, WithoutMembersPrintsEveryMemberWithoutArgumentsInTheReadersOrder)
@@ -143,8 +148,9 @@ TEST_F(ReadHandMadeRecords, TheClassComesFromTheFirstTwoBytesOfTheFile)
 
     // a path that names no file (with the class named or not) is said to be missing
     const std::string missingPath = (sandbox / "missing.txt").string();
-    for (const std::vector<std::string>& args : {std::vector<std::string>{"read", missingPath, "Bamei"},
-                                                 std::vector<std::string>{"read", "--class", "JvUma", missingPath, "File"}}) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"read", missingPath, "Bamei"},
+          std::vector<std::string>{"read", "--class", "JvUma", missingPath, "File"}}) {
         const CliRun missing = runCli(sandbox, args);
         EXPECT_EQ(missing.status, 1);
         EXPECT_NE(missing.err.find("read: " + missingPath + ": no such file"), std::string::npos) << missing.err;
@@ -170,7 +176,9 @@ std::string winOdds(const char* hour, const char* winOddsTenths)
         .put(36, 2, "03")
         .put(38, 2, "03")
         .put(44, 8, std::string("01") + winOddsTenths + "01")
-        .put(613, 9, "12001230" "2");
+        .put(613, 9,
+             "12001230"
+             "2");
     return o1.bytes();
 }
 
@@ -194,8 +202,8 @@ TEST(ReadOdds, StemsResolveUnderTheRootsOfTheSettingsFileAndTheMomentReachesTheO
                           "Odds(1,2): \"  12.3\"\n"
                           "GetOddsDate: \"202401131500\"\n");
 
-    const CliRun atNoon = runCli(sandbox, {"read", "--open", "Jv_Open_Time", "--moment", "202401131200", stem,
-                                           "Tan(1)", "GetOddsDate"});
+    const CliRun atNoon =
+        runCli(sandbox, {"read", "--open", "Jv_Open_Time", "--moment", "202401131200", stem, "Tan(1)", "GetOddsDate"});
     ASSERT_EQ(atNoon.status, 0) << atNoon.err;
     EXPECT_EQ(atNoon.out, "Tan(1): \"  1.5\"\nGetOddsDate: \"202401131000\"\n");
 
@@ -235,7 +243,7 @@ TEST(ReadGeneratedSeason, EveryStoredRecordKindReadsBack)
 
     for (const auto& [id, path] : byId) {
         const ReaderClassInfo* cls = readerForRecordId(id);
-        if (!cls || id[0] == 'O')  // odds readers open stems, not files
+        if (!cls || id[0] == 'O') // odds readers open stems, not files
             continue;
         const CliRun r = runCli(sandbox, {"read", "--json", path.string()});
         ASSERT_EQ(r.status, 0) << id << ": " << r.err;

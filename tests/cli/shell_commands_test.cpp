@@ -7,8 +7,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -22,11 +22,11 @@ namespace hoofline {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::readBytes;
-using testing::TempFolder;
 using testing::CliOptions;
 using testing::CliRun;
+using testing::readBytes;
 using testing::runCli;
+using testing::TempFolder;
 
 std::vector<std::string> recordsOf(const fs::path& folder)
 {
@@ -49,10 +49,10 @@ protected:
     {
         sandbox = new TempFolder("cli-shell");
         fs::create_directories(*sandbox / "home");
-        ASSERT_EQ(runCli(*sandbox, {"gen", "--out", feed().string(), "--from", "2024", "--days", "1", "--today",
-                                    "20240301"})
-                      .status,
-                  0);
+        ASSERT_EQ(
+            runCli(*sandbox, {"gen", "--out", feed().string(), "--from", "2024", "--days", "1", "--today", "20240301"})
+                .status,
+            0);
     }
     static void TearDownTestSuite()
     {
@@ -65,8 +65,9 @@ protected:
         fs::remove_all(home(), ec);
         fs::create_directories(home());
         std::ofstream ini(home() / "Hoofline.ini", std::ios::binary);
-        ini << "[Dir Directory]\r\nDenDir=" << (*sandbox / "RACE/").string() << "\r\nUmaDir="
-            << (*sandbox / "MASTER/").string() << "\r\nOdzDir=" << (*sandbox / "ODDS/").string() << "\r\n[RACE]\r\n";
+        ini << "[Dir Directory]\r\nDenDir=" << (*sandbox / "RACE/").string()
+            << "\r\nUmaDir=" << (*sandbox / "MASTER/").string() << "\r\nOdzDir=" << (*sandbox / "ODDS/").string()
+            << "\r\n[RACE]\r\n";
         for (int i = 0; i < 18; ++i)
             ini << i << "SIKI=" << (i <= 7 || i == 11 || i == 17 ? 1 : 0) << "\r\n";
         ini << "[Odds]\r\n";
@@ -93,9 +94,9 @@ TEST_F(ShellCommands, WritingCommandsAreRefusedWhileAnotherProgramHoldsTheProgra
     SingleCopyLock app(SingleCopyLockPath(home()));
     ASSERT_EQ(app.tryLock(), SingleCopyLock::Result::Locked);
     const std::string file = sandbox->write("import/RA.txt", "RA1\r\n");
-    const std::vector<std::vector<std::string>> writing{
-        {"setup"}, {"setup", "SLOP"}, {"update"}, {"week", "RACE"}, {"meetings"}, {"rt", "0B12", "20240301"},
-        {"import", file}};
+    const std::vector<std::vector<std::string>> writing{{"setup"},        {"setup", "SLOP"}, {"update"},
+                                                        {"week", "RACE"}, {"meetings"},      {"rt", "0B12", "20240301"},
+                                                        {"import", file}};
     const auto before = readBytes(home() / "Hoofline.ini");
     for (const auto& args : writing) {
         const CliRun r = cli(args);
@@ -128,7 +129,7 @@ TEST_F(ShellCommands, AProgramFolderLeftLockedByAProgramThatDiedIsTakenOver)
     if (child == 0) {
         SingleCopyLock lock(SingleCopyLockPath(home()));
         lock.tryLock();
-        ::_exit(0);  // no unlock: the lock file stays behind, as after a crash
+        ::_exit(0); // no unlock: the lock file stays behind, as after a crash
     }
     int st = 0;
     ::waitpid(child, &st, 0);
@@ -201,7 +202,8 @@ TEST_F(ShellCommands, ASpecWhoseKindsAreAllOffNamesTheSettingThatTurnsThemOn)
     EXPECT_EQ(slope.status, 1);
     const std::string ini = (home() / "Hoofline.ini").string();
     EXPECT_EQ(slope.err, "SLOP: not run: its record kind is off in the settings; turn it on with [RACE] 13SIKI=1 "
-                         "(坂路調教情報) in " + ini + "\n");
+                         "(坂路調教情報) in " +
+                             ini + "\n");
     EXPECT_EQ(slope.out, "SLOP: not run (record kinds off)\n");
     // Its download log entry did not move on.
     EXPECT_EQ(readBytes(home() / "Hoofline.log").find("SLOP"), std::string::npos);

@@ -6,8 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <set>
 #include <string>
 #include <sys/wait.h>
@@ -110,10 +110,10 @@ TEST_F(WeeklyCommandsTest, TheRaceListHoldsTheWeeksRacesAndTheWeeklyRaceFetchRew
     EXPECT_EQ(std::multiset<std::string>(rewritten.begin(), rewritten.end()), expected);
     for (const std::string& ra : races) {
         if (ra[2] == '1')
-            continue;  // races of data kind 1 are not kept
+            continue; // races of data kind 1 are not kept
         const std::string date = ra.substr(11, 8);
-        const fs::path file = base / "RACE" / date.substr(0, 4) / date /
-                              ("RA" + date + ra.substr(19, 2) + ra.substr(25, 2) + ".txt");
+        const fs::path file =
+            base / "RACE" / date.substr(0, 4) / date / ("RA" + date + ra.substr(19, 2) + ra.substr(25, 2) + ".txt");
         EXPECT_TRUE(fs::exists(file)) << file;
     }
 

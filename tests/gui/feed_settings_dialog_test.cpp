@@ -40,7 +40,7 @@ private slots:
                 QCOMPARE(d->findChild<QSpinBox*>("PaceMs")->value(), 250);
                 QVERIFY(d->findChild<QCheckBox*>("SaveFlag")->isChecked());
                 d->findChild<QLineEdit*>("FeedFolder")->setText(" /other/feed ");
-                d->findChild<QLineEdit*>("SavePath")->clear();  // an emptied field keeps its folder
+                d->findChild<QLineEdit*>("SavePath")->clear(); // an emptied field keeps its folder
                 d->findChild<QCheckBox*>("SaveFlag")->setChecked(false);
                 d->findChild<QSpinBox*>("PaceMs")->setValue(1000);
             },
@@ -55,8 +55,7 @@ private slots:
     void cancelChangesNothing()
     {
         FeedSettings s{"/feed", "/save", 1, 0};
-        whenShown([](QDialog* d) { d->findChild<QLineEdit*>("FeedFolder")->setText("/x"); },
-                  QDialogButtonBox::Cancel);
+        whenShown([](QDialog* d) { d->findChild<QLineEdit*>("FeedFolder")->setText("/x"); }, QDialogButtonBox::Cancel);
         QVERIFY(!editFeedSettings(s));
         QCOMPARE(QString::fromStdString(s.feedFolder), QString("/feed"));
     }

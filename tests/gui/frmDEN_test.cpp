@@ -19,8 +19,8 @@
 #include <set>
 
 #include "base/settings_file.h"
-#include "base/twips.h"
 #include "base/text_ops.h"
+#include "base/twips.h"
 #include "jvgen/filed_store.h"
 #include "records/horse_reader.h"
 #include "support/temp_folder.h"
@@ -39,9 +39,8 @@ QTreeWidget* list(QWidget* w, const char* name) { return w->findChild<QTreeWidge
 
 QStringList sorted(QStringList texts, bool descending)
 {
-    std::stable_sort(texts.begin(), texts.end(), [descending](const QString& a, const QString& b) {
-        return descending ? b < a : a < b;
-    });
+    std::stable_sort(texts.begin(), texts.end(),
+                     [descending](const QString& a, const QString& b) { return descending ? b < a : a < b; });
     return texts;
 }
 
@@ -89,7 +88,8 @@ int sumOf(const QStringList& numbers)
 class HiddenMaster {
 public:
     HiddenMaster(const std::string& masterRoot, const std::string& ketto)
-        : path_(masterRoot + "UM/" + ketto.substr(0, 4) + "/" + ketto + "/UM" + ketto + ".txt"), aside_(path_ + ".aside")
+        : path_(masterRoot + "UM/" + ketto.substr(0, 4) + "/" + ketto + "/UM" + ketto + ".txt"),
+          aside_(path_ + ".aside")
     {
         fs::rename(path_, aside_);
     }
@@ -173,8 +173,8 @@ private slots:
         const QStringList tabs{"特別登録馬", "開催出走馬", "競走馬別", "血統表", "Canterly仔馬", "Canterly血統"};
         for (int i = 0; i < tabs.size(); ++i)
             QCOMPARE(win.tabs()->tabText(i), tabs[i]);
-        for (const char* name : {"ListViewTK1", "ListViewTK2", "ListViewRA1", "ListViewRA2", "ListViewRA3", "ListViewPED1",
-                                 "ListViewPED2", "ListView1", "ListView2", "ListView3"})
+        for (const char* name : {"ListViewTK1", "ListViewTK2", "ListViewRA1", "ListViewRA2", "ListViewRA3",
+                                 "ListViewPED1", "ListViewPED2", "ListView1", "ListView2", "ListView3"})
             QVERIFY2(list(w, name), name);
         for (const char* name : {"MSFlexGrid1", "MSFlexGrid2", "MSFlexGrid3"})
             QVERIFY2(w->findChild<GridWidget*>(name), name);
@@ -184,7 +184,8 @@ private slots:
         QTRY_VERIFY(list(w, "ListViewPED1")->topLevelItemCount() > 0);
         const QStringList years = column(list(w, "ListViewPED1"), 0);
         QCOMPARE(years, sorted(years, true));
-        QCOMPARE(w->findChild<QLabel*>("Label1")->text(), QStringLiteral("短：～１６００ｍ\n中：～２２００ｍ\n長：２２００ｍ超～"));
+        QCOMPARE(w->findChild<QLabel*>("Label1")->text(),
+                 QStringLiteral("短：～１６００ｍ\n中：～２２００ｍ\n長：２２００ｍ超～"));
 
         // The arrows: up one year less, down one more; letters give way to the current year.
         auto* year = w->findChild<QLineEdit*>("Text1");
@@ -217,7 +218,7 @@ private slots:
         QTRY_VERIFY(list(w, "ListViewRA2")->topLevelItemCount() > 0);
         QTRY_VERIFY(!w->busy());
         QTreeWidget* races = list(w, "ListViewRA2");
-        QCOMPARE(column(races, 8), sorted(column(races, 8), false));  // by "ファイル"
+        QCOMPARE(column(races, 8), sorted(column(races, 8), false)); // by "ファイル"
         QCOMPARE(list(w, "ListView2")->topLevelItemCount(), races->topLevelItemCount());
         QCOMPARE(list(w, "ListView3")->topLevelItemCount(), races->topLevelItemCount());
         QCOMPARE(list(w, "ListViewRA3")->topLevelItemCount(), 0);
@@ -300,7 +301,7 @@ private slots:
         win.chooseLatestDate();
         for (const char* name : {"ListViewRA2", "ListViewRA3"}) {
             QTreeWidget* l = list(w, name);
-            const int c = 1;  // "Ｒ"
+            const int c = 1; // "Ｒ"
             clickHeader(l, c);
             QCOMPARE(column(l, c), sorted(column(l, c), false));
             clickHeader(l, c);
@@ -336,15 +337,15 @@ private slots:
                          title->text().contains(QStringLiteral(" %1R").arg(r)),
                      qPrintable(title->text()));
         };
-        press(w, "Command2_4");  // previous before any double-click: the first row
+        press(w, "Command2_4"); // previous before any double-click: the first row
         showing(0);
-        press(w, "Command2_4");  // previous on the first stays
+        press(w, "Command2_4"); // previous on the first stays
         showing(0);
         press(w, "Command2_5");
         showing(1);
         for (int i = 0; i < n + 2; ++i)
             press(w, "Command2_5");
-        showing(n - 1);  // next on the last stays
+        showing(n - 1); // next on the last stays
         QVERIFY(clickRow(races, 1, true));
         showing(1);
         press(w, "Command2_4");
@@ -372,7 +373,7 @@ private slots:
         const std::string missing = runners->topLevelItem(1)->text(37).toStdString();
         HiddenMaster hidden(roots_.master(), missing);
 
-        press(w, "CommandRA1_1");  // every check mark on
+        press(w, "CommandRA1_1"); // every check mark on
         for (int i = 0; i < n; ++i)
             QCOMPARE(runners->topLevelItem(i)->checkState(0), Qt::Checked);
         press(w, "CommandRA1_2");
@@ -457,7 +458,8 @@ private slots:
         emit found->itemActivated(row, 0);
         QTRY_VERIFY(!w->busy());
         QCOMPARE(win.tabs()->currentIndex(), 3);
-        QVERIFY2(w->findChild<QLabel*>("Label1")->text().contains(name), qPrintable(w->findChild<QLabel*>("Label1")->text()));
+        QVERIFY2(w->findChild<QLabel*>("Label1")->text().contains(name),
+                 qPrintable(w->findChild<QLabel*>("Label1")->text()));
         QVERIFY(!w->findChild<GridWidget*>("MSFlexGrid1")->grid().cell(8, 0).text.empty());
 
         // Nothing typed: the list goes.
@@ -523,7 +525,7 @@ private slots:
         QCOMPARE(ReadIni("Printer", "PrnColor", ini), std::string("0"));
         QVERIFY(ReadIniNumber("Preview Window", "PedWidth", ini) >= 12000);
         QVERIFY(ReadIniNumber("Preview Window", "PedHeight", ini) >= 8000);
-        win->w = nullptr;  // deleted on close
+        win->w = nullptr; // deleted on close
     }
 
     // At its designed size (no size stored) every caption is whole on every tab, the window
@@ -588,7 +590,7 @@ private slots:
         QVERIFY(clickRow(list(w, "ListViewRA2"), 10, true));
         QTRY_VERIFY(list(w, "ListViewRA3")->topLevelItemCount() > 0);
         QTRY_VERIFY(!w->busy());
-        press(w, "CommandRA1_3");  // the owners' silks of the race, for its newspaper
+        press(w, "CommandRA1_3"); // the owners' silks of the race, for its newspaper
         QTRY_VERIFY(!w->busy());
         win.tabs()->setCurrentIndex(1);
         saveScreenshot(*w, "frmDEN-1-meeting");

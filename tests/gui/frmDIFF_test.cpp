@@ -14,11 +14,11 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-#include "views/download/download_flow.h"
-#include "views/download/frmDIFF.h"
 #include "app/frmHFL.h"
 #include "base/settings_file.h"
 #include "ui/message_box.h"
+#include "views/download/download_flow.h"
+#include "views/download/frmDIFF.h"
 #include "window_test_support.h"
 
 using namespace hoofline;
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(t.w->windowTitle(), QString("レースデータダウンロード　蓄積系データ　セットアップ"));
         QCOMPARE(button(t.w, "ItemButton5")->text(), QString("出走別着度数"));
         QCOMPARE(button(t.w, "UpdateButton2")->text(), QString("今週データ確定後に更新"));
-        QCOMPARE(t.w->findChild<QCheckBox*>("Check0")->isChecked(), true);   // first-run race kinds 0-7, 11, 17
+        QCOMPARE(t.w->findChild<QCheckBox*>("Check0")->isChecked(), true); // first-run race kinds 0-7, 11, 17
         QCOMPARE(t.w->findChild<QCheckBox*>("Check13")->isChecked(), false);
         QVERIFY(t.w->findChild<QRadioButton*>("OptionSetup")->isChecked());
         QVERIFY(!t.w->findChild<QCheckBox*>("CheckFromDate")->isChecked());
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(log->topLevelItem(0)->text(1), QString());
         auto* files = t.w->findChild<QProgressBar*>("ProgressBar1");
         QCOMPARE(files->value(), files->maximum());
-        QVERIFY(message_script::shown().empty());  // JvInit answered 0
+        QVERIFY(message_script::shown().empty()); // JvInit answered 0
     }
 
     void diskSpaceQuestionAnsweredNoChangesNothing()
@@ -177,20 +177,20 @@ private slots:
         button(t.w, "UpdateButton1")->click();
         QVERIFY(readsAtStop > 0);
         QCOMPARE(t.link->opens, (std::vector<std::string>{"RACE", "TOKU"}));
-        QCOMPARE(t.controls.calls, (std::vector<bool>{false, true, true}));  // stop gives the controls back at once
+        QCOMPARE(t.controls.calls, (std::vector<bool>{false, true, true})); // stop gives the controls back at once
         bool told = false;
         for (const auto& m : message_script::shown())
             told |= m.text == "データ処理を中止しました" && m.icon == MessageIcon::Information;
         QVERIFY(told);
         QVERIFY(logRow(t.w, "DIFN")->text(1).isEmpty());
-        QVERIFY(logRow(t.w, "RACE")->text(3) != "0");  // stopped inside the data spec: a record length
+        QVERIFY(logRow(t.w, "RACE")->text(3) != "0"); // stopped inside the data spec: a record length
     }
 
     void fromDateAsksEverySpecFromThatDate()
     {
         Window t;
         t.w->findChild<QCheckBox*>("CheckFromDate")->setChecked(true);
-        t.w->findChild<QLineEdit*>("TextYear")->setText("２００５");  // full-width digits read as half-width
+        t.w->findChild<QLineEdit*>("TextYear")->setText("２００５"); // full-width digits read as half-width
         t.w->findChild<QComboBox*>("ComboMonth")->setCurrentIndex(3);
         t.w->findChild<QComboBox*>("ComboDay")->setCurrentIndex(1);
         QStringList labels;
@@ -224,7 +224,7 @@ private slots:
         t.link->onRead = [&](int reads) {
             if (reads == 20 && readsAtClose < 0) {
                 readsAtClose = reads;
-                QVERIFY(!t.w->close());  // not yet: the engine is still inside its read
+                QVERIFY(!t.w->close()); // not yet: the engine is still inside its read
             }
         };
         button(t.w, "ItemButton0")->click();
@@ -262,7 +262,7 @@ private slots:
         t.w->findChild<QCheckBox*>("CheckMasterRC")->setChecked(true);
         t.w->move(150, 75);
         QVERIFY(t.w->close());
-        t.w = nullptr;  // deleted on close
+        t.w = nullptr; // deleted on close
         const fs::path ini = t.home.folder / "Hoofline.ini";
         QCOMPARE(ReadIni("RACE", "13SIKI", ini), std::string("1"));
         QCOMPARE(ReadIni("RACE", "0SIKI", ini), std::string("0"));
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(logRow(w, "RACE")->text(3), QString("0"));
         QCOMPARE(logRow(w, "DIFN")->text(3), QString("0"));
         QVERIFY(panel(w, 1).startsWith("データ更新  "));
-        QCoreApplication::processEvents();  // the last texts painted before the picture
+        QCoreApplication::processEvents(); // the last texts painted before the picture
         saveScreenshot(main, "main_with_download_window");
     }
 
@@ -332,9 +332,9 @@ private slots:
         poll.start();
         button(t.w, "UpdateButton0")->click();
         QVERIFY(readsAtStop >= 300);
-        QCOMPARE(t.link->reads, readsAtStop);  // not one read after the stop
+        QCOMPARE(t.link->reads, readsAtStop); // not one read after the stop
         QVERIFY(paintsAtFirstRead >= 0);
-        QVERIFY(paintsBeforeStop > paintsAtFirstRead);  // repainted while records were read
+        QVERIFY(paintsBeforeStop > paintsAtFirstRead); // repainted while records were read
         QCOMPARE(t.link->opens, std::vector<std::string>{"RACE"});
         QVERIFY(logRow(t.w, "RACE")->text(1).endsWith(".jvd"));
     }

@@ -2,8 +2,8 @@
 // store: kinds, folders, files, a file's text with the caret panels, sorting, deleting to a
 // trash folder of the test's own after the confirmation, opening, the year arrows and the
 // settings written on close.
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,9 +23,9 @@
 #include "base/sjis.h"
 #include "base/text_ops.h"
 #include "jvgen/record_builder.h"
+#include "season_store_support.h"
 #include "ui/message_box.h"
 #include "views/viewer/frmFILE.h"
-#include "season_store_support.h"
 #include "window_test_support.h"
 
 using namespace hoofline;
@@ -126,7 +126,8 @@ private slots:
         QVERIFY(dates > 1);
         const QString firstDate = t.folders()->topLevelItem(0)->text(0);
         QVERIFY(firstDate.startsWith("2024"));
-        QCOMPARE(t.folders()->topLevelItem(0)->text(1), QString::fromStdString(t.home.app->settings.roots().race()) + "2024/");
+        QCOMPARE(t.folders()->topLevelItem(0)->text(1),
+                 QString::fromStdString(t.home.app->settings.roots().race()) + "2024/");
         QCOMPARE(statusPanel(t.w, 1), QString("フォルダ数：%1").arg(dates));
         button(t.w, "CommandFolderZA")->click();
         QVERIFY(column(t.folders(), 0).first() > column(t.folders(), 0).last());
@@ -172,7 +173,7 @@ private slots:
         QCOMPARE(statusPanel(t.w, 3), QString("現在桁 : 3"));
         for (int i = 0; i < 5; ++i)
             QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);
-        QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier);  // a release of an arrow shows it
+        QTest::keyClick(text, Qt::Key_Right, Qt::ShiftModifier); // a release of an arrow shows it
         QCOMPARE(statusPanel(t.w, 4), QString("計 : 6"));
         // The line below the record: after the record's bytes as stored and its CR LF. The
         // race names are kanji, so bytes and characters differ.
@@ -191,7 +192,7 @@ private slots:
     void deleteMovesTheFileToTheTrashAfterTheConfirmation()
     {
         Window t(season_);
-        t.kind(6);  // jockeys: files, no folders
+        t.kind(6); // jockeys: files, no folders
         const int count = t.files()->topLevelItemCount();
         QVERIFY(count > 1);
         QCOMPARE(t.folders()->topLevelItemCount(), 0);
@@ -274,7 +275,7 @@ private slots:
     void openUsesTheAssociatedProgramOrSaysThereIsNone()
     {
         Window t(season_);
-        t.kind(9);  // owners
+        t.kind(9); // owners
         clickRow(t.files(), 0);
         button(t.w, "CommandOpen")->click();
         QCOMPARE(t.opened.size(), 1);
@@ -339,8 +340,10 @@ private slots:
             fs::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << b.bytes();
         };
-        write(race / "RA2031010506011.txt", jvgen::RecordBuilder("RA", 1272).put(33, 60, "東京優駿").put(593, 12, "日本ダービ"));
-        write(race / "SE203101050601101.txt", jvgen::RecordBuilder("SE", 555).put(41, 36, "ドウテイオー").put(77, 2, "01"));
+        write(race / "RA2031010506011.txt",
+              jvgen::RecordBuilder("RA", 1272).put(33, 60, "東京優駿").put(593, 12, "日本ダービ"));
+        write(race / "SE203101050601101.txt",
+              jvgen::RecordBuilder("SE", 555).put(41, 36, "ドウテイオー").put(77, 2, "01"));
         write(master / "UM/2029/2029100001/UM2029100001.txt",
               jvgen::RecordBuilder("UM", 1577).put(12, 10, "2029100001").put(47, 36, "イチゴウ"));
         write(master / "UM/2029/2029100002/UM2029100002.txt",
@@ -380,11 +383,12 @@ private slots:
             QCOMPARE(field->text(), QString());
             // The characters before the byte, as the text shows them (a kanji is one).
             const std::string stored = [&] {
-                std::ifstream in(t.files()->topLevelItem(file)->text(1).toStdString() + c.file.toStdString(), std::ios::binary);
+                std::ifstream in(t.files()->topLevelItem(file)->text(1).toStdString() + c.file.toStdString(),
+                                 std::ios::binary);
                 return std::string(std::istreambuf_iterator<char>(in), {});
             }();
-            const int characters =
-                static_cast<int>(QString::fromStdString(sjisToUtf8(stored.substr(0, static_cast<std::size_t>(c.byte - 1)))).size());
+            const int characters = static_cast<int>(
+                QString::fromStdString(sjisToUtf8(stored.substr(0, static_cast<std::size_t>(c.byte - 1)))).size());
             QTextCursor cursor = t.text()->textCursor();
             cursor.setPosition(characters - 1);
             t.text()->setTextCursor(cursor);

@@ -16,9 +16,9 @@
 #include <set>
 
 #include "base/settings_file.h"
+#include "season_store_support.h"
 #include "ui/message_box.h"
 #include "views/notices/frmINFO.h"
-#include "season_store_support.h"
 #include "window_test_support.h"
 
 using namespace hoofline;
@@ -56,7 +56,10 @@ class FrmInfoTest : public QObject {
                 fileWeekRaces(home, home.folder / "week-races.txt");
             }
         }
-        void open() { OpenWindow<frmINFO>::open([] { return std::string("20240113"); }); }
+        void open()
+        {
+            OpenWindow<frmINFO>::open([] { return std::string("20240113"); });
+        }
         QTreeWidget* list(const char* name) const { return w->findChild<QTreeWidget*>(name); }
         std::string flash() const { return home.app->settings.roots().flash(); }
     };
@@ -122,7 +125,7 @@ private slots:
         int rows = 0;
         for (const char* name : {"ListView3", "ListView4", "ListView5", "ListView6"})
             rows += t.list(name)->topLevelItemCount();
-        QVERIFY(rows > 0);  // the season's scratches and changes of the day
+        QVERIFY(rows > 0); // the season's scratches and changes of the day
 
         // A date without notices empties the tabs.
         clickRow(dates, 0);
@@ -188,7 +191,7 @@ private slots:
         QCOMPARE(ReadIni("Preview Window", "InfoWidth", ini), std::to_string(width * 15));
         QVERIFY(!ReadIni("Preview Window", "InfoHeight", ini).empty());
         QVERIFY(!ReadIni("Preview Window", "InfoTop", ini).empty());
-        t.w = nullptr;  // deleted on close
+        t.w = nullptr; // deleted on close
     }
 
     void screenshot()

@@ -15,11 +15,11 @@
 
 #include <fstream>
 
-#include "views/flash/frmODDS.h"
 #include "app/frmHFL.h"
 #include "base/settings_file.h"
 #include "jvgen/record_builder.h"
 #include "ui/message_box.h"
+#include "views/flash/frmODDS.h"
 #include "window_test_support.h"
 
 using namespace hoofline;
@@ -39,10 +39,17 @@ LocalTime at(int y, unsigned m, unsigned d, int hour, int minute, int second = 0
 std::string ra(std::string_view date, std::string_view race, std::string_view post, std::string_view grade = " ",
                std::string_view course = "06")
 {
-    return jvgen::RecordBuilder("RA", 1272).put(3, 1, "2").put(4, 8, "20240301").put(12, 8, date).put(20, 2, course)
-        .put(26, 2, race).put(573, 20, "スプリングＳ").put(615, 1, grade).put(874, 4, post).bytes();
+    return jvgen::RecordBuilder("RA", 1272)
+        .put(3, 1, "2")
+        .put(4, 8, "20240301")
+        .put(12, 8, date)
+        .put(20, 2, course)
+        .put(26, 2, race)
+        .put(573, 20, "スプリングＳ")
+        .put(615, 1, grade)
+        .put(874, 4, post)
+        .bytes();
 }
-
 
 QStringList ticked(QTreeWidget* list)
 {
@@ -129,7 +136,7 @@ private slots:
     {
         const std::string info = ra("20240323", "11", "1540") + ra("20240323", "01", "1000") +
                                  ra("20240324", "11", "1540", "A") + ra("20240324", "05", "1210");
-        Window t(at(2024, 3, 24, 9, 0), info);  // a Sunday, the list holds Saturday too
+        Window t(at(2024, 3, 24, 9, 0), info); // a Sunday, the list holds Saturday too
         auto* list = t.list();
         button(t.w, "ButtonOn")->click();
         QCOMPARE(ticked(list).size(), 4);
@@ -153,7 +160,7 @@ private slots:
         const std::string info = ra("20240324", "11", "1540") + ra("20240324", "12", "1620");
         Window t(at(2024, 3, 24, 16, 25, 1), info);
         QCOMPARE(ticked(t.list()).size(), 2);
-        t.w->findChild<QComboBox*>("ComboCheckOff")->setCurrentIndex(9);  // 45 minutes
+        t.w->findChild<QComboBox*>("ComboCheckOff")->setCurrentIndex(9); // 45 minutes
         button(t.w, "CheckOffButton")->click();
         QCOMPARE(ticked(t.list()), QStringList{"202403240612"});
     }
@@ -186,19 +193,18 @@ private slots:
 
     void passesAskForTheSpecsOfTheTickedKinds()
     {
-        const std::string info = ra("20240113", "11", "1540") + ra("20240113", "12", "1620") +
-                                 ra("20240114", "11", "1540", "A");
+        const std::string info =
+            ra("20240113", "11", "1540") + ra("20240113", "12", "1620") + ra("20240114", "11", "1540", "A");
         Window t(at(2024, 1, 13, 9, 0), info);
         t.onlyKinds({0, 4, 13});
         button(t.w, "ButtonSpecified")->click();
         const std::vector<std::string> expected{
-            "0B31 202401130611", "0B32 202401130611", "0B33 202401130611", "0B34 202401130611",
-            "0B12 20240113", "0B13 20240113", "0B17 20240113",
-            "0B31 202401130612", "0B32 202401130612", "0B33 202401130612", "0B34 202401130612",
-            "0B31 202401140611", "0B32 202401140611", "0B33 202401140611", "0B34 202401140611",
-            "0B12 20240114", "0B13 20240114", "0B17 20240114"};
+            "0B31 202401130611", "0B32 202401130611", "0B33 202401130611", "0B34 202401130611", "0B12 20240113",
+            "0B13 20240113",     "0B17 20240113",     "0B31 202401130612", "0B32 202401130612", "0B33 202401130612",
+            "0B34 202401130612", "0B31 202401140611", "0B32 202401140611", "0B33 202401140611", "0B34 202401140611",
+            "0B12 20240114",     "0B13 20240114",     "0B17 20240114"};
         QCOMPARE(t.link->opens, expected);
-        QCOMPARE(panel(t.w, 3), QString());  // the end texts; panel 1 keeps the last request's result
+        QCOMPARE(panel(t.w, 3), QString()); // the end texts; panel 1 keeps the last request's result
         QVERIFY(t.w->findChild<QWidget*>("FrameKinds")->isEnabled());
 
         // Time series: every ticked row unticked, its two series asked for.

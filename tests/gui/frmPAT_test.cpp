@@ -33,7 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr const char* kDay = "20240106";  // the one generated race day, a Saturday of this week
+constexpr const char* kDay = "20240106"; // the one generated race day, a Saturday of this week
 
 // Files the week's race data (race details, runners, payouts, final odds) as the download
 // does, and the day's announced weights as the flash download does.
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(d.days()->topLevelItemCount(), 0);
         d.find<QToolButton>("UpDown1Up")->click();
         QCOMPARE(d.days()->topLevelItemCount(), 2);
-        year->setText("２０２４");  // typed in full-width digits
+        year->setText("２０２４"); // typed in full-width digits
         QCOMPARE(d.days()->topLevelItemCount(), 2);
 
         d.pickDay(kDay);
@@ -168,9 +168,8 @@ private slots:
         QCOMPARE(keys, sorted);
         QVERIFY(keys.first().startsWith(kDay));
         QCOMPARE(races->topLevelItem(0)->text(7), QString(kDay));
-        QCOMPARE(races->topLevelItem(0)->text(9),
-                 QString::fromStdString(d.roots().race() + "2024/" + kDay + "/"));
-        QCOMPARE(races->topLevelItem(0)->text(5).size(), 5);  // hh:mm
+        QCOMPARE(races->topLevelItem(0)->text(9), QString::fromStdString(d.roots().race() + "2024/" + kDay + "/"));
+        QCOMPARE(races->topLevelItem(0)->text(5).size(), 5); // hh:mm
 
         saveScreenshot(*d.w, "frmPAT");
 
@@ -194,8 +193,8 @@ private slots:
             d.setFolder(folder);
             d.find<QRadioButton>(QString("Option1(%1)").arg(layout).toLatin1().constData())->setChecked(true);
             d.press("Command6(1)");
-            d.press("Command4");  // latest odds
-            QCOMPARE(checkedCount(d.races()), 0);  // every race written
+            d.press("Command4");                  // latest odds
+            QCOMPARE(checkedCount(d.races()), 0); // every race written
             QVERIFY(message_script::shown().empty());
             checkFolder(folder, layout, d.roots());
             QCOMPARE(countPrefix(folder, "DE-"), races);
@@ -227,7 +226,7 @@ private slots:
         d.press("Command6(0)");
         d.races()->topLevelItem(0)->setCheckState(0, Qt::Checked);
         const fs::path folder = d.home.folder / "new" / "pat";
-        d.setFolder(folder);  // without the separator: the folder rule adds it
+        d.setFolder(folder); // without the separator: the folder rule adds it
         QCOMPARE(d.w->folder(), folder.string() + "/");
 
         message_script::nextAnswer(MessageAnswer::No);
@@ -276,7 +275,7 @@ private slots:
         d.press("Command1");
         QCOMPARE(d.find<QLineEdit>("Text2")->text(), QString("/srv/pat/"));
         QCOMPARE(d.w->folder(), std::string("/srv/pat/"));
-        browse_script::nextResult("");  // cancelled: unchanged
+        browse_script::nextResult(""); // cancelled: unchanged
         d.press("Command1");
         QCOMPARE(d.w->folder(), std::string("/srv/pat/"));
     }

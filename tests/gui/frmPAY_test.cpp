@@ -99,7 +99,7 @@ private slots:
     {
         Window t(1, "補足その一\n補足その二");
         QCOMPARE(t.w->windowTitle(), QString("払戻シュミレーション"));
-        QCOMPARE(t.summary(), QString("補足その一\n補足その二\n"));  // each line with its line end
+        QCOMPARE(t.summary(), QString("補足その一\n補足その二\n")); // each line with its line end
         QCOMPARE(t.combo("Combo1")->currentIndex(), 1);
         QCOMPARE(t.combo("Combo1")->itemText(0), QString("式別"));
         QCOMPARE(t.combo("Combo1")->itemText(8), QString("３連単"));
@@ -115,7 +115,7 @@ private slots:
         QVERIFY(t.w->findChild<QRadioButton*>("Option1(0)")->isChecked());
         QCOMPARE(t.results()->columnCount(), 24);
         QCOMPARE(t.results()->headerItem()->text(23), QString("ＭＧ利益"));
-        QVERIFY(t.days()->topLevelItemCount() == 0);  // loaded on demand
+        QVERIFY(t.days()->topLevelItemCount() == 0); // loaded on demand
 
         // 人気数 rebuilds the ranks for the bet type.
         t.combo("Combo1")->setCurrentIndex(kTrifecta);
@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(column(t.days(), 0), (QStringList{"1", "2"}));
         QCOMPARE(t.days()->topLevelItem(0)->text(2), QString::fromStdString(t.store.roots().race() + "2024/20240526/"));
         QCOMPARE(panel(t.w, 1), QString(" 2 日"));
-        QCOMPARE(t.days()->currentItem(), t.days()->topLevelItem(1));  // the last row selected
+        QCOMPARE(t.days()->currentItem(), t.days()->topLevelItem(1)); // the last row selected
         QTreeWidgetItem* first = t.days()->topLevelItem(0);
         QCOMPARE(first->checkState(0), Qt::Checked);
         emit t.days()->itemDoubleClicked(first, 1);
@@ -157,7 +157,7 @@ private slots:
     void courseListAllAndSingleCoursesExcludeEachOther()
     {
         Window t;
-        entry(t.w, "ListBA", 5)->setCheckState(Qt::Checked);  // 東京
+        entry(t.w, "ListBA", 5)->setCheckState(Qt::Checked); // 東京
         QCOMPARE(checkedEntries(t.w, "ListBA"), QStringList{"東京"});
         entry(t.w, "ListBA", 8)->setCheckState(Qt::Checked);
         QCOMPARE(checkedEntries(t.w, "ListBA"), (QStringList{"東京", "京都"}));
@@ -200,7 +200,7 @@ private slots:
         t.combo("Combo1")->setCurrentIndex(kPlace);
         t.click("CommandODDS");
         QCOMPARE(t.combo("Combo1")->currentIndex(), int(kQuinella));
-        QCOMPARE(t.results()->topLevelItemCount(), 4);  // ranks 1 and 3: one pair a race
+        QCOMPARE(t.results()->topLevelItemCount(), 4); // ranks 1 and 3: one pair a race
         QCOMPARE(messages().size(), 7);
     }
 
@@ -213,7 +213,7 @@ private slots:
         t.w->findChild<QCheckBox*>("Check2")->setChecked(true);
         t.click("CommandHR");
         QVERIFY(!t.w->running());
-        QCOMPARE(t.days()->topLevelItemCount(), 2);  // loaded by the run
+        QCOMPARE(t.days()->topLevelItemCount(), 2); // loaded by the run
         // Four races, each: wide popularity 3 (1-3 at 2.5) against three paid entries, the
         // third a hit at 250 yen; the doubling stake runs 1, 2, 4 units and hits.
         QCOMPARE(t.results()->topLevelItemCount(), 12);
@@ -236,7 +236,7 @@ private slots:
         const auto series = chart->chart()->series();
         QCOMPARE(series.size(), 2);
         auto* profit = qobject_cast<QLineSeries*>(series[0]);
-        QCOMPARE(profit->count(), 13);  // the start and every row
+        QCOMPARE(profit->count(), 13); // the start and every row
         QCOMPARE(profit->at(12), QPointF(12, 4 * 250 - 1200));
         auto* doubling = qobject_cast<QLineSeries*>(series[1]);
         QCOMPARE(doubling->name(), QString("ＭＧ利益"));
@@ -303,7 +303,7 @@ private slots:
         t.click("CommandCSV");
         const fs::path file = t.home.folder / "CSV" / "HR2024.csv";
         const QStringList lines = QString::fromStdString(sjisToUtf8(readBytes(file))).split("\r\n");
-        QCOMPARE(lines.size(), 1 + 4 + 9 + 1);  // header, rows, summary, the last line end
+        QCOMPARE(lines.size(), 1 + 4 + 9 + 1); // header, rows, summary, the last line end
         QVERIFY(lines[1].startsWith("1       , 20240526, 東京, 芝  , 1600, "));
         QCOMPARE(lines[5], QString("３連複  １"));
         t.click("CommandPNG");
@@ -315,7 +315,7 @@ private slots:
     void closeWritesPlaceAndSize()
     {
         Window t;
-        QVERIFY(t.w->minimumWidth() >= 800);   // 12000 x 8000 twips at least
+        QVERIFY(t.w->minimumWidth() >= 800); // 12000 x 8000 twips at least
         QVERIFY(t.w->minimumHeight() >= 533);
         t.w->move(30, 45);
         t.w->resize(1300, 900);

@@ -117,13 +117,13 @@ private slots:
         const GridModel g = sampleGrid();
         for (const double dpi : {96.0, 192.0}) {
             const QImage image = gridImage(g, sampleImages(), dpi);
-            const double px = dpi / 1440;  // pixels per twip
+            const double px = dpi / 1440; // pixels per twip
             QCOMPARE(image.width(), qCeil(g.widthTwips() * px));
             QCOMPARE(image.height(), qCeil(g.heightTwips() * px));
             auto at = [&](int twipsX, int twipsY, int dx, int dy) {
                 return image.pixelColor(qRound(twipsX * px) + dx, qRound(twipsY * px) + dy);
             };
-            const int k = qRound(dpi / 96);  // picture pixels scale with the dpi
+            const int k = qRound(dpi / 96); // picture pixels scale with the dpi
 
             QCOMPARE(at(columnLeft(g, 0), rowTop(g, kRunnerRow), 3 * k, 3 * k), QColor(255, 0, 0));
             QCOMPARE(at(columnLeft(g, 0), rowTop(g, kHeaderRow), 3 * k, 3 * k), QColor(240, 240, 240));
@@ -139,8 +139,8 @@ private slots:
             QVERIFY(at(right, rowTop(g, kRunnerRow), -10 * k, 25 * k) != QColor(0, 160, 0));
             QVERIFY(at(right, rowTop(g, kRunnerRow), -25 * k, 10 * k) != QColor(0, 160, 0));
             // Text was drawn: the white name cell holds dark-red pixels of the bold red name.
-            const QRect nameCell(qRound(columnLeft(g, 1) * px), qRound(rowTop(g, kRunnerRow) * px),
-                                 qRound(3000 * px), qRound(1330 * px));
+            const QRect nameCell(qRound(columnLeft(g, 1) * px), qRound(rowTop(g, kRunnerRow) * px), qRound(3000 * px),
+                                 qRound(1330 * px));
             bool red = false;
             for (int y = nameCell.top(); y < nameCell.bottom() && !red; ++y)
                 for (int x = nameCell.left(); x < nameCell.right() && !red; ++x) {
@@ -161,8 +161,8 @@ private slots:
         p.end();
         const QColor bracket = image.pixelColor(3, qRound(rowTop(g, kRunnerRow) / 15.0) + 3);
         QCOMPARE(bracket, QColor(qGray(255, 0, 0), qGray(255, 0, 0), qGray(255, 0, 0)));
-        const QColor picture = image.pixelColor(qRound(columnLeft(g, 4) / 15.0) - 10,
-                                                qRound(rowTop(g, kRunnerRow) / 15.0) + 10);
+        const QColor picture =
+            image.pixelColor(qRound(columnLeft(g, 4) / 15.0) - 10, qRound(rowTop(g, kRunnerRow) / 15.0) + 10);
         QCOMPARE(picture.red(), picture.green());
         QCOMPARE(picture.green(), picture.blue());
         QVERIFY(picture != QColor(Qt::white));
@@ -186,7 +186,7 @@ private slots:
         QRect box = inked(image);
         QVERIFY(qAbs(box.left() - 567 * px) <= 2);
         QVERIFY(box.right() >= image.width() - 2);
-        QVERIFY(qAbs(box.top() - 1134 * px) <= 3);  // the heading's first line
+        QVERIFY(qAbs(box.top() - 1134 * px) <= 3); // the heading's first line
         const double gridHeight = wide.heightTwips() * (a4.width() - 567) / wide.widthTwips();
         QVERIFY(qAbs(box.bottom() - (1134 + 450 + gridHeight) * px) <= 2);
 
@@ -254,8 +254,9 @@ private slots:
         // One page object ("/Type /Pages" is the page tree).
         const QRegularExpression pageObject(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
         QCOMPARE(QString::fromLatin1(bytes).count(pageObject), 1);
-        const auto box = QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"))
-                             .match(QString::fromLatin1(bytes));
+        const auto box =
+            QRegularExpression(QStringLiteral("/MediaBox\\s*\\[\\s*0\\s+0\\s+([\\d.]+)\\s+([\\d.]+)\\s*\\]"))
+                .match(QString::fromLatin1(bytes));
         QVERIFY(box.hasMatch());
         const double pointsPerMm = 72 / 25.4;
         QVERIFY2(qAbs(box.captured(1).toDouble() - widthMm * pointsPerMm) < 1.5, qPrintable(box.captured(0)));

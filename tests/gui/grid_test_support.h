@@ -20,8 +20,8 @@ inline constexpr int kMissingPictureId = 7;
 inline constexpr int kHeaderRow = 0;
 inline constexpr int kRunnerRow = 1;
 inline constexpr int kSeparatorRow = 2;
-inline constexpr int kMergedRow = 3;  // one cell across all four columns
-inline constexpr int kTallRow = 4;    // column 0 spans rows 4 and 5
+inline constexpr int kMergedRow = 3; // one cell across all four columns
+inline constexpr int kTallRow = 4;   // column 0 spans rows 4 and 5
 
 inline GridModel sampleGrid()
 {

@@ -80,7 +80,7 @@ private slots:
         QCOMPARE(w.rowSpan(kTallRow, 0), 2);
         QCOMPARE(w.columnSpan(kTallRow, 0), 1);
         QCOMPARE(w.item(kMergedRow, 0)->text(), QStringLiteral("血統　サンデーサイレンス系"));
-        QVERIFY(!w.item(kMergedRow, 2));  // covered cells hold nothing
+        QVERIFY(!w.item(kMergedRow, 2)); // covered cells hold nothing
         QVERIFY(!w.item(kTallRow + 1, 0));
         QCOMPARE(w.rowSpan(kRunnerRow, 1), 1);
 
@@ -90,7 +90,7 @@ private slots:
         QCOMPARE(w.columnWidth(3), TwipsToPixels(2630, dpiX));
         QCOMPARE(w.rowHeight(kHeaderRow), TwipsToPixels(600, dpiY));
         QCOMPARE(w.rowHeight(kRunnerRow), TwipsToPixels(1330, dpiY));
-        QCOMPARE(w.rowHeight(kSeparatorRow), TwipsToPixels(40, dpiY));  // not held up by a minimum
+        QCOMPARE(w.rowHeight(kSeparatorRow), TwipsToPixels(40, dpiY)); // not held up by a minimum
         QCOMPARE(w.rowHeight(kTallRow), TwipsToPixels(sampleGrid().rowHeightTwips(kTallRow), dpiY));
 
         // A new grid replaces the old one whole, spans included.
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(pixelAt(shot, separator.center()), QColor(15, 15, 15));
         const QRect merged = w.visualRect(w.model()->index(kMergedRow, 0));
         const int allColumns = w.columnWidth(0) + w.columnWidth(1) + w.columnWidth(2) + w.columnWidth(3);
-        QVERIFY(qAbs(merged.width() - allColumns) <= 1);  // less the grid line
+        QVERIFY(qAbs(merged.width() - allColumns) <= 1); // less the grid line
         QCOMPARE(pixelAt(shot, QPoint(merged.right() - 5, merged.center().y())), QColor(255, 215, 255));
     }
 
@@ -158,7 +158,7 @@ private slots:
         QTest::mouseRelease(w.viewport(), Qt::LeftButton, {}, inRunner);
         QTRY_COMPARE(doubleClicked.size(), 1);
         QCOMPARE(doubleClicked.front().front().toInt(), kRunnerRow);
-        QVERIFY(!w.viewport()->findChild<QLineEdit*>());  // read-only: no editor opened
+        QVERIFY(!w.viewport()->findChild<QLineEdit*>()); // read-only: no editor opened
     }
 
     // Grid lines dragged with the mouse: a column's right edge widens it, a row's bottom edge

@@ -36,8 +36,7 @@ struct Loaded {
     PanelJvLink* link;
     std::unique_ptr<frmHFL> window;
 
-    explicit Loaded(std::function<void(PanelJvLink&)> setUp = {})
-        : app(StartApplication(folders.program, folders.home))
+    explicit Loaded(std::function<void(PanelJvLink&)> setUp = {}) : app(StartApplication(folders.program, folders.home))
     {
         auto l = std::make_unique<PanelJvLink>();
         link = l.get();
@@ -49,11 +48,17 @@ struct Loaded {
     QPushButton* button(int i) const { return window->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
 };
 
-QPushButton* toolbarButton(frmHFL& main, int i) { return main.findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
+QPushButton* toolbarButton(frmHFL& main, int i)
+{
+    return main.findChild<QPushButton*>(QStringLiteral("Button%1").arg(i));
+}
 
 QMdiSubWindow* frameOf(QWidget* window) { return qobject_cast<QMdiSubWindow*>(window->parentWidget()); }
 
-QString describe(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+QString describe(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
 
 } // namespace
 
@@ -72,8 +77,9 @@ private slots:
     {
         Loaded w;
         QCOMPARE(w.window->windowTitle(), QString::fromStdString("Hoofline ver " + w.app.version));
-        const QStringList captions{"レース情報", "速報オッズ", "データビュア", "馬主勝負服",
-                                   "特別登録・出馬表・新聞・血統", "払戻シュミレーション", "お知らせ", "閉じる"};
+        const QStringList captions{
+            "レース情報",           "速報オッズ", "データビュア", "馬主勝負服", "特別登録・出馬表・新聞・血統",
+            "払戻シュミレーション", "お知らせ",   "閉じる"};
         const QList<int> lefts{0, 80, 160, 240, 320, 536, 664, 736}; // twips / 15
         for (int i = 0; i < 8; ++i) {
             QPushButton* b = w.button(i);
@@ -91,7 +97,7 @@ private slots:
         QCOMPARE(menus.size(), 8);
         QCOMPARE(menus[7]->text(), QString("ウィンドウ(&W)"));
         const QStringList menuCaptions{"JRA-VAN(&V)", "PATデータ出力(&P)", "TFJVファイル(&T)", "エクセルファイル(&E)",
-                                       "設定(&S)", "ヘルプ(&H)", "閉じる(&X)"};
+                                       "設定(&S)",    "ヘルプ(&H)",        "閉じる(&X)"};
         for (int i = 0; i < 7; ++i) {
             QCOMPARE(menus[i]->text(), menuCaptions[i]);
             QCOMPARE(menus[i]->isVisible(), i != 2 && i != 3);
@@ -222,10 +228,15 @@ private slots:
             QStringList mustShow;
         };
         const Expected windows[] = {
-            {"frmDIFF", 0, QSize(708, 450), {"ListViewLog", "ProgressBar1", "ProgressBar2", "StatusBar1", "UpdateButton0"}},
+            {"frmDIFF",
+             0,
+             QSize(708, 450),
+             {"ListViewLog", "ProgressBar1", "ProgressBar2", "StatusBar1", "UpdateButton0"}},
             {"frmODDS", 1, QSize(751, 466), {"ListViewRA", "ProgressBar1", "ProgressBar2", "StatusBar1", "ButtonAuto"}},
-            {"frmFILE", 2, QSize(641, 481), {"ListViewFolder", "ListViewFile", "TextFile", "CommandClose", "ListCourse",
-                                             "OptionKind15", "Panel5"}},
+            {"frmFILE",
+             2,
+             QSize(641, 481),
+             {"ListViewFolder", "ListViewFile", "TextFile", "CommandClose", "ListCourse", "OptionKind15", "Panel5"}},
         };
         for (const Expected& e : windows) {
             toolbarButton(main, e.button)->click();
@@ -234,7 +245,9 @@ private slots:
             QCOMPARE(w->size(), e.size);
             QVERIFY2(w->layout()->minimumSize().width() <= e.size.width() &&
                          w->layout()->minimumSize().height() <= e.size.height(),
-                     qPrintable(QStringLiteral("%1 needs %2x%3").arg(e.name).arg(w->layout()->minimumSize().width())
+                     qPrintable(QStringLiteral("%1 needs %2x%3")
+                                    .arg(e.name)
+                                    .arg(w->layout()->minimumSize().width())
                                     .arg(w->layout()->minimumSize().height())));
             for (QWidget* child : w->findChildren<QWidget*>()) {
                 if (child->isWindow() || !child->isVisibleTo(w))
@@ -250,7 +263,8 @@ private slots:
                 QVERIFY2(c && c->isVisible() && c->height() >= 10, qPrintable(name));
             }
             QMdiSubWindow* sub = frameOf(w);
-            QVERIFY2(main.mdiArea()->viewport()->rect().contains(sub->geometry()), qPrintable(describe(sub->geometry())));
+            QVERIFY2(main.mdiArea()->viewport()->rect().contains(sub->geometry()),
+                     qPrintable(describe(sub->geometry())));
             saveScreenshot(main, QStringLiteral("main-first-size-%1").arg(e.name));
             sub->close();
             QTRY_COMPARE(main.mdiArea()->subWindowList().size(), 0);
@@ -348,7 +362,7 @@ private slots:
             if (closed || observed->opens.empty() || observed->opens.back().rfind("0B", 0) != 0)
                 return;
             closed = true;
-            sub->close();  // the user closes the window while the interval pass runs
+            sub->close(); // the user closes the window while the interval pass runs
             said = main.statusBar()->currentMessage();
             lockedMeanwhile = !toolbarButton(main, 0)->isEnabled();
         };
@@ -389,7 +403,8 @@ private slots:
                         text.contains("\n") ? MessageButtons::YesNo : MessageButtons::Ok);
             QVERIFY2(labelWidth >= longest, qPrintable(QStringLiteral("%1 < %2").arg(labelWidth).arg(longest)));
             // The title, and beside it a title bar's icon and three buttons.
-            QVERIFY2(boxWidth >= titleWidth + 4 * 24, qPrintable(QStringLiteral("%1 < %2").arg(boxWidth).arg(titleWidth)));
+            QVERIFY2(boxWidth >= titleWidth + 4 * 24,
+                     qPrintable(QStringLiteral("%1 < %2").arg(boxWidth).arg(titleWidth)));
         }
         message_script::enable();
     }
@@ -400,7 +415,8 @@ private slots:
         w.window->showVersionBox();
         QCOMPARE(message_script::shown().size(), size_t(1));
         QCOMPARE(message_script::shown()[0].icon, MessageIcon::Information);
-        QVERIFY(QString::fromStdString(message_script::shown()[0].text).contains("\r\nver " + QString::fromStdString(w.app.version)));
+        QVERIFY(QString::fromStdString(message_script::shown()[0].text)
+                    .contains("\r\nver " + QString::fromStdString(w.app.version)));
 
         const int before = desktop_script::requests().size();
         w.window->setDocumentFolders({w.folders.program});

@@ -41,7 +41,8 @@ GridModel sampleNewspaper()
         g.cell(r, 0).text = std::to_string(r);
         g.cell(r, 0).backColour = r == 1 ? Rgb{255, 255, 255} : Rgb{64, 64, 64};
         g.cell(r, 1).text = std::to_string(r);
-        g.cell(r, 2).text = "ｻﾝﾃﾞｰ            4.9 (３)\n    サイアー\nテストホース\n    ダム\n    ダムシアー 先行\n    馬主 1- 2- 3- 4";
+        g.cell(r, 2).text =
+            "ｻﾝﾃﾞｰ            4.9 (３)\n    サイアー\nテストホース\n    ダム\n    ダムシアー 先行\n    馬主 1- 2- 3- 4";
         g.cell(r, 2).pictureId = sexPicture(r);
         g.cell(r, 2).pictureAlignment = {HAlign::Right, VAlign::Centre};
         g.cell(r, 6).pictureId = coursePicture(3);
@@ -71,7 +72,9 @@ private slots:
             int (*id)(int);
             int count;
             int pixels;
-        } lists[] = {{sexPicture, kSexPictures, 16}, {coursePicture, kCoursePictures, 40}, {positionPicture, kPositionPictures, 14}};
+        } lists[] = {{sexPicture, kSexPictures, 16},
+                     {coursePicture, kCoursePictures, 40},
+                     {positionPicture, kPositionPictures, 14}};
         for (const auto& list : lists)
             for (int i = 1; i <= list.count; ++i) {
                 const QPixmap p = images.value(list.id(i));
@@ -88,10 +91,10 @@ private slots:
         silks.fill(Qt::red);
         const QString file = dir.filePath("BN000777.bmp");
         QVERIFY(silks.save(file, "BMP"));
-        const GridImages images =
-            raceImages({{silksPicture(3), file.toStdString()}, {silksPicture(4), dir.filePath("none.bmp").toStdString()}});
+        const GridImages images = raceImages(
+            {{silksPicture(3), file.toStdString()}, {silksPicture(4), dir.filePath("none.bmp").toStdString()}});
         QVERIFY(images.contains(silksPicture(3)));
-        QVERIFY(!images.contains(silksPicture(4)));  // a bitmap that cannot be read is left out
+        QVERIFY(!images.contains(silksPicture(4))); // a bitmap that cannot be read is left out
         QCOMPARE(images.value(silksPicture(3)).deviceIndependentSize().height(), 36.0);
     }
 
@@ -115,7 +118,7 @@ private slots:
         ScriptedHost host;
         PrinterOptions options;
         options.set(PrinterOption::Orientation, 1);
-        options.set(PrinterOption::CurrentY, 5);  // a newspaper starts at the top whatever this says
+        options.set(PrinterOption::CurrentY, 5); // a newspaper starts at the top whatever this says
         QVERIFY(PrintGridPictureToPdf(pdf, sampleNewspaper(), raceImages(), options, PrintoutKind::Newspaper, host));
         QVERIFY(host.messages.empty());
         QFile f(pdf);

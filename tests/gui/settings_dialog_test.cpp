@@ -62,8 +62,8 @@ private slots:
         dialog.reject();
         QVERIFY(dialog.isVisible());
 
-        const std::string typed = f.home.string() + "/data";        // missing, no separator
-        const std::string refused = f.home.string() + "/refused";   // missing, answered No
+        const std::string typed = f.home.string() + "/data";      // missing, no separator
+        const std::string refused = f.home.string() + "/refused"; // missing, answered No
         child<QLineEdit>(&dialog, "RootText0")->setText(QString::fromStdString(typed));
         child<QLineEdit>(&dialog, "RootText1")->setText(QString::fromStdString(refused));
         child<QLineEdit>(&dialog, "RootText2")->setText(QString::fromStdString(f.home.string()));
@@ -107,7 +107,7 @@ private slots:
         auto* text = child<QLineEdit>(&dialog, "RootText1");
         const QString before = text->text();
 
-        browse_script::nextResult("");  // cancelled
+        browse_script::nextResult(""); // cancelled
         child<QPushButton>(&dialog, "Browse1")->click();
         QCOMPARE(text->text(), before);
         QCOMPARE(browse_script::calls().back().first, std::string("マスタデータ保存先を選択してください。"));

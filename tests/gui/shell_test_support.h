@@ -18,8 +18,8 @@
 #include <string>
 #include <vector>
 
-#include "base/settings_file.h"
 #include "base/app_start.h"
+#include "base/settings_file.h"
 #include "support/scripted_jv_link.h"
 #include "ui/child_windows.h"
 
@@ -114,13 +114,14 @@ inline void whenModal(std::function<void(QWidget*)> act)
 inline QString useDesktopSizedOffscreenScreen()
 {
     if (qgetenv("QT_QPA_PLATFORM") != "offscreen")
-        return {};  // a real display (Xvfb for screenshots) keeps its own screen
+        return {}; // a real display (Xvfb for screenshots) keeps its own screen
     const QString path =
         QDir::tempPath() + QStringLiteral("/hoofline-screen-%1.json").arg(QCoreApplication::applicationPid());
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         return {};
-    file.write(R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
+    file.write(
+        R"({"screens": [{"name": "Desktop", "x": 0, "y": 0, "width": 1600, "height": 1000, "logicalDpi": 96}]})");
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + path.toLocal8Bit());
     return path;
@@ -129,15 +130,15 @@ inline QString useDesktopSizedOffscreenScreen()
 } // namespace hoofline::testing
 
 // QTEST_MAIN on a desktop-sized offscreen screen.
-#define HOOFLINE_DESKTOP_TEST_MAIN(TestObject)                                                          \
-    int main(int argc, char** argv)                                                                     \
-    {                                                                                                   \
-        const QString screenFile = hoofline::testing::useDesktopSizedOffscreenScreen();                 \
-        QApplication app(argc, argv);                                                                   \
-        if (!screenFile.isEmpty())                                                                      \
-            QFile::remove(screenFile);                                                                  \
-        app.setAttribute(Qt::AA_Use96Dpi, true);                                                        \
-        TestObject tc;                                                                                  \
-        QTEST_SET_MAIN_SOURCE_PATH                                                                      \
-        return QTest::qExec(&tc, argc, argv);                                                           \
+#define HOOFLINE_DESKTOP_TEST_MAIN(TestObject)                                                                         \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        const QString screenFile = hoofline::testing::useDesktopSizedOffscreenScreen();                                \
+        QApplication app(argc, argv);                                                                                  \
+        if (!screenFile.isEmpty())                                                                                     \
+            QFile::remove(screenFile);                                                                                 \
+        app.setAttribute(Qt::AA_Use96Dpi, true);                                                                       \
+        TestObject tc;                                                                                                 \
+        QTEST_SET_MAIN_SOURCE_PATH                                                                                     \
+        return QTest::qExec(&tc, argc, argv);                                                                          \
     }

@@ -10,8 +10,8 @@
 #include <map>
 
 #include "app/frmHFL.h"
-#include "base/settings.h"
 #include "app/startup_qt.h"
+#include "base/settings.h"
 #include "gui/shell_test_support.h"
 #include "ui/message_box.h"
 
@@ -22,7 +22,8 @@ namespace {
 
 DesktopOptions optionsFor(const ShellFolders& f)
 {
-    return {f.program, f.home, [](const AppStart&) -> std::unique_ptr<JvLink> {
+    return {f.program, f.home,
+            [](const AppStart&) -> std::unique_ptr<JvLink> {
                 auto link = std::make_unique<PanelJvLink>();
                 link->folder = "/"; // an existing save folder: no component dialog
                 return link;
@@ -228,14 +229,18 @@ private slots:
         frmHFL* main = start.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         const QRect screen = main->screen()->availableGeometry();
-        QVERIFY2(screen.contains(main->frameGeometry()),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(main->x()).arg(main->y()).arg(main->width()).arg(main->height())));
+        QVERIFY2(
+            screen.contains(main->frameGeometry()),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(main->x()).arg(main->y()).arg(main->width()).arg(main->height())));
         QVERIFY(main->width() >= 821 && main->height() >= 593);
         // Closing stores the place it has now, on the screen.
         QVERIFY(main->close());
-        QVERIFY(ReadIniNumber("Preview Window", "MainTop", f.ini()) + ReadIniNumber("Preview Window", "MainHeight", f.ini()) <=
+        QVERIFY(ReadIniNumber("Preview Window", "MainTop", f.ini()) +
+                    ReadIniNumber("Preview Window", "MainHeight", f.ini()) <=
                 screen.height() * 15);
-        QVERIFY(ReadIniNumber("Preview Window", "MainLeft", f.ini()) + ReadIniNumber("Preview Window", "MainWidth", f.ini()) <=
+        QVERIFY(ReadIniNumber("Preview Window", "MainLeft", f.ini()) +
+                    ReadIniNumber("Preview Window", "MainWidth", f.ini()) <=
                 screen.width() * 15);
     }
 

@@ -20,9 +20,9 @@
 #include "acquire/jv_link.h"
 #include "app/child_window_table_qt.h"
 #include "app/frmHFL.h"
+#include "base/app_start.h"
 #include "base/main_controls.h"
 #include "base/settings_file.h"
-#include "base/app_start.h"
 #include "jvgen/season_feed.h"
 #include "ui/child_windows.h"
 #include "ui/fonts.h"
@@ -40,8 +40,8 @@ class ObservedJvLink : public JvLink {
 public:
     explicit ObservedJvLink(std::unique_ptr<JvLink> inner) : inner_(std::move(inner)) {}
 
-    std::vector<std::string> opens;  // "spec" of JVOpen, "spec key" of JVRTOpen
-    int reads = 0;                   // JvRead and readBytes calls
+    std::vector<std::string> opens; // "spec" of JVOpen, "spec key" of JVRTOpen
+    int reads = 0;                  // JvRead and readBytes calls
     std::function<void(int reads)> onRead;
 
     int JvInit(const std::string& id) override { return inner_->JvInit(id); }
@@ -111,8 +111,8 @@ struct TestHome {
 
     std::unique_ptr<ObservedJvLink> link() const
     {
-        return std::make_unique<ObservedJvLink>(std::make_unique<FeedJvLink>(
-            FeedSettings{feed.string(), (folder / "JVData").string(), 1, 0}, folder));
+        return std::make_unique<ObservedJvLink>(
+            std::make_unique<FeedJvLink>(FeedSettings{feed.string(), (folder / "JVData").string(), 1, 0}, folder));
     }
     // A synthetic feed of `days` race days from 6 January 2024, this week around `today`.
     jvgen::FeedSummary makeFeed(int days, const std::string& today = "20240113")

@@ -44,7 +44,8 @@ protected:
 
     static bool mentions(const CheckReport& r, const std::string& text)
     {
-        return std::any_of(r.errors.begin(), r.errors.end(), [&](const std::string& e) { return e.find(text) != std::string::npos; });
+        return std::any_of(r.errors.begin(), r.errors.end(),
+                           [&](const std::string& e) { return e.find(text) != std::string::npos; });
     }
 
     static testing::TempFolder* feed_;
@@ -63,20 +64,26 @@ TEST_F(FeedCheck, AGeneratedFeedPassesEveryRule)
 
 struct Damage {
     const char* name;
-    const char* file;                                   // prefix of the damaged file (6 January: central races)
-    std::function<void(std::string&)> damage;           // applied to the file's bytes
-    const char* expected;                               // part of the error it must cause
+    const char* file;                         // prefix of the damaged file (6 January: central races)
+    std::function<void(std::string&)> damage; // applied to the file's bytes
+    const char* expected;                     // part of the error it must cause
 };
 
 TEST_F(FeedCheck, CatchesDamagedRecords)
 {
     // Positions: SE bracket at 28, horse number at 29; HR first win payout at 105; SE odds at 360.
     const Damage cases[] = {
-        {"a record cut short", "SEVM", [](std::string& b) { b.erase(100, 10); }, "SE record of 545 bytes, expected 555"},
+        {"a record cut short", "SEVM", [](std::string& b) { b.erase(100, 10); },
+         "SE record of 545 bytes, expected 555"},
         {"a file cut in a record", "RAVM", [](std::string& b) { b.resize(b.size() - 30); }, "does not end with CR LF"},
         {"a wrong id", "SEVM", [](std::string& b) { b.replace(0, 2, "RA"); }, "record id RA in a file of SE"},
         {"an unknown id", "HRVM", [](std::string& b) { b.replace(0, 2, "ZZ"); }, "unknown record id 'ZZ'"},
-        {"broken Shift-JIS", "SEVM", [](std::string& b) { b[45] = '\x81'; b[46] = '\x0A'; }, "not valid Shift-JIS"},
+        {"broken Shift-JIS", "SEVM",
+         [](std::string& b) {
+             b[45] = '\x81';
+             b[46] = '\x0A';
+         },
+         "not valid Shift-JIS"},
         {"a broken bracket", "SEVM20240106",
          [](std::string& b) {
              // move the runner of the first record to another bracket

@@ -31,9 +31,12 @@ TEST(FeedWriter, RefusesNamePartsOfTheWrongWidth)
 {
     testing::TempFolder feed("writer_bad");
     FeedWriter w(feed.str());
-    EXPECT_THROW(w.add(FeedTarget::accumulated("RACE"), "RAV", "20240106", "20240108093000", "x\r\n"), std::invalid_argument);
-    EXPECT_THROW(w.add(FeedTarget::accumulated("RACE"), "RAVM", "2024016", "20240108093000", "x\r\n"), std::invalid_argument);
-    EXPECT_THROW(w.add(FeedTarget::accumulated("RACE"), "RAVM", "20240106", "2024010809300", "x\r\n"), std::invalid_argument);
+    EXPECT_THROW(w.add(FeedTarget::accumulated("RACE"), "RAV", "20240106", "20240108093000", "x\r\n"),
+                 std::invalid_argument);
+    EXPECT_THROW(w.add(FeedTarget::accumulated("RACE"), "RAVM", "2024016", "20240108093000", "x\r\n"),
+                 std::invalid_argument);
+    EXPECT_THROW(w.add(FeedTarget::accumulated("RACE"), "RAVM", "20240106", "2024010809300", "x\r\n"),
+                 std::invalid_argument);
     EXPECT_EQ(FeedWriter::fileName("YSSC", "20249999", "20231215100000"), "YSSC2024999920231215100000.jvd");
 }
 

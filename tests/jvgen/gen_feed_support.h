@@ -27,12 +27,15 @@ inline void writeFile(const std::filesystem::path& p, const std::string& bytes)
 }
 
 struct FeedRecord {
-    std::string file;   // path relative to the feed
-    std::string bytes;  // the record with its CR LF
+    std::string file;  // path relative to the feed
+    std::string bytes; // the record with its CR LF
     std::string id() const { return bytes.substr(0, 2); }
     char kind() const { return bytes[2]; }
     // b(pos, len) of the record, 1-based
-    std::string at(int pos, int len) const { return bytes.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)); }
+    std::string at(int pos, int len) const
+    {
+        return bytes.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len));
+    }
     int num(int pos, int len) const
     {
         int v = 0;

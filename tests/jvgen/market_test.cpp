@@ -82,7 +82,8 @@ TEST(Market, OddsFallWithTheShareAndCancelScratchedRunners)
     EXPECT_EQ(m.win[8].popularity, 0);
     EXPECT_EQ(m.win[9].odds, kNoOdds);
     EXPECT_EQ(m.quinella[static_cast<size_t>(pairIndex(1, 9))].odds, kCancelled);
-    EXPECT_LT(m.quinella[static_cast<size_t>(pairIndex(1, 2))].odds, m.quinella[static_cast<size_t>(pairIndex(4, 5))].odds);
+    EXPECT_LT(m.quinella[static_cast<size_t>(pairIndex(1, 2))].odds,
+              m.quinella[static_cast<size_t>(pairIndex(4, 5))].odds);
     EXPECT_LT(m.exacta[static_cast<size_t>(orderedPairIndex(1, 2))].odds,
               m.exacta[static_cast<size_t>(orderedPairIndex(2, 1))].odds);
     EXPECT_TRUE(m.bracketSold);
@@ -94,8 +95,8 @@ TEST(Market, OddsFallWithTheShareAndCancelScratchedRunners)
 
 TEST(Market, OddsStayInsideTheirFields)
 {
-    EXPECT_EQ(oddsFor(0.9, kReturnWin, 9999), 10);       // never below 1.0
-    EXPECT_EQ(oddsFor(1e-9, kReturnWin, 9999), 9999);    // capped at 999.9
+    EXPECT_EQ(oddsFor(0.9, kReturnWin, 9999), 10);    // never below 1.0
+    EXPECT_EQ(oddsFor(1e-9, kReturnWin, 9999), 9999); // capped at 999.9
     EXPECT_EQ(oddsFor(0.0, kReturnTrifecta, 9999999), 9999999);
 }
 

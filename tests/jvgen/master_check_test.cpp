@@ -27,7 +27,8 @@ std::string slurp(const fs::path& p)
 
 // Applies `edit` to every record of the files of `folder` whose names start with `prefix`;
 // an empty result drops the record. Returns the number of records changed.
-int editRecords(const fs::path& folder, const std::string& prefix, const std::function<std::string(const std::string&)>& edit)
+int editRecords(const fs::path& folder, const std::string& prefix,
+                const std::function<std::string(const std::string&)>& edit)
 {
     int changed = 0;
     for (const auto& e : fs::directory_iterator(folder)) {
@@ -113,15 +114,17 @@ TEST(MasterCheck, FindsTheFaultsPutIntoAFeed)
     };
     const Fault faults[] = {
         {"race count", "DIFN", "UM",
-         [&](const std::string& r) { return r.substr(11, 10) == ketto ? r.substr(0, 1572) + "099" + r.substr(1575) : r; },
+         [&](const std::string& r) {
+             return r.substr(11, 10) == ketto ? r.substr(0, 1572) + "099" + r.substr(1575) : r;
+         },
          "UM " + ketto},
-        {"missing sire", "BLDN", "HN", [&](const std::string& r) { return r.substr(11, 8) == sireNo ? std::string() : r; },
-         "has no HN record"},
+        {"missing sire", "BLDN", "HN",
+         [&](const std::string& r) { return r.substr(11, 8) == sireNo ? std::string() : r; }, "has no HN record"},
         {"statistics of a race", "SNPN", "CK",
          [](const std::string& r) { return r.substr(0, 127) + "9" + r.substr(128); }, "CK "},
         {"short record", "HOYU", "HY", [](const std::string& r) { return r.substr(0, 100) + "\r\n"; }, "length 102"},
-        {"letters in a key", "DIFN", "KS", [](const std::string& r) { return r.substr(0, 11) + "ABCDE" + r.substr(16); },
-         "not digits"},
+        {"letters in a key", "DIFN", "KS",
+         [](const std::string& r) { return r.substr(0, 11) + "ABCDE" + r.substr(16); }, "not digits"},
     };
     for (const Fault& f : faults) {
         SCOPED_TRACE(f.name);

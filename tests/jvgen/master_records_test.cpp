@@ -14,10 +14,10 @@
 
 #include <unistd.h>
 
+#include "base/sjis.h"
 #include "jvgen/master_context.h"
 #include "jvgen/master_records.h"
 #include "jvgen/season_model.h"
-#include "base/sjis.h"
 
 namespace fs = std::filesystem;
 using namespace hoofline;
@@ -26,19 +26,18 @@ using namespace hoofline::jvgen;
 namespace {
 
 struct FeedRecord {
-    std::string folder;  // "DIFN", "week/RCVN", ...
+    std::string folder; // "DIFN", "week/RCVN", ...
     std::string file;
-    std::string bytes;   // the whole record, CR LF included
+    std::string bytes; // the whole record, CR LF included
 };
 
 std::string b(const std::string& rec, int pos, int len)
 {
-    return pos - 1 + len <= static_cast<int>(rec.size()) ? rec.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len)) : "";
+    return pos - 1 + len <= static_cast<int>(rec.size())
+               ? rec.substr(static_cast<size_t>(pos - 1), static_cast<size_t>(len))
+               : "";
 }
-int num(const std::string& rec, int pos, int len)
-{
-    return std::stoi(b(rec, pos, len));
-}
+int num(const std::string& rec, int pos, int len) { return std::stoi(b(rec, pos, len)); }
 bool allDigits(const std::string& s)
 {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -172,7 +171,7 @@ const Generated& generated(int edition)
 // A start as the master records count it, decided here from the runner alone.
 bool ranToResult(const SeasonModel& m, const Race& race, const Runner& r)
 {
-    if (race.date >= m.weekStart)  // this week's races are not in the accumulated data
+    if (race.date >= m.weekStart) // this week's races are not in the accumulated data
         return false;
     if (r.ijo >= 1 && r.ijo <= 3)
         return false;
@@ -186,7 +185,7 @@ struct Expected {
     int styles[4] = {};
     int races = 0;
     long long flatPrize = 0;
-    std::map<int, std::array<int, 6>> turfCourse;  // course 1..10
+    std::map<int, std::array<int, 6>> turfCourse; // course 1..10
 };
 
 // The history of a horse in races before `before` (all races when empty), counted directly
@@ -209,13 +208,20 @@ Expected history(const SeasonModel& m, const std::string& kettoNo, const std::st
                 ++e.styles[r.runningStyle - 1];
             int t = std::stoi(race.track);
             int kind = -1;
-            if (t == 10) kind = 0;
-            else if (t >= 17 && t <= 22) kind = 1;
-            else if (t >= 11 && t <= 16) kind = 2;
-            else if (t == 29) kind = 3;
-            else if (t == 24 || t == 26 || t == 28) kind = 4;
-            else if (t == 23 || t == 25 || t == 27) kind = 5;
-            else if (t >= 51 && t <= 59) kind = 6;
+            if (t == 10)
+                kind = 0;
+            else if (t >= 17 && t <= 22)
+                kind = 1;
+            else if (t >= 11 && t <= 16)
+                kind = 2;
+            else if (t == 29)
+                kind = 3;
+            else if (t == 24 || t == 26 || t == 28)
+                kind = 4;
+            else if (t == 23 || t == 25 || t == 27)
+                kind = 5;
+            else if (t >= 51 && t <= 59)
+                kind = 6;
             if (kind >= 0)
                 ++e.byTrack[kind][place - 1];
             if (kind != 6)
@@ -327,7 +333,7 @@ TEST_P(MasterRecords, RaceDayStatisticsAreAsOfTheirRace)
     for (const FeedRecord& f : g.records)
         if (f.folder == "week/RCVN" && f.bytes.rfind("CK", 0) == 0)
             cks.push_back(f.bytes);
-    for (size_t i = 0; i < cks.size(); i += 7) {  // every seventh keeps the test quick
+    for (size_t i = 0; i < cks.size(); i += 7) { // every seventh keeps the test quick
         const std::string& ck = cks[i];
         Expected e = history(g.model, b(ck, 28, 10), b(ck, 12, 8));
         SCOPED_TRACE(b(ck, 28, 10) + " " + b(ck, 12, 8) + b(ck, 20, 2) + b(ck, 26, 2));
@@ -380,7 +386,8 @@ TEST_P(MasterRecords, SalesAndNameOriginsFollowTheHorse)
         if (hs != g.store.end()) {
             ++sales;
             EXPECT_EQ(std::stoll(b(hs->second, priceAt, 10)), h.salePrice);
-            EXPECT_EQ(b(hs->second, 22, width), (ed == 1 ? "" : "00") + g.model.breedingHorses[static_cast<size_t>(h.sire)].hansyokuNo);
+            EXPECT_EQ(b(hs->second, 22, width),
+                      (ed == 1 ? "" : "00") + g.model.breedingHorses[static_cast<size_t>(h.sire)].hansyokuNo);
         }
         auto hy = g.store.find("HY" + h.kettoNo);
         if (withdrawnOrigins.count(h.kettoNo)) {
@@ -422,12 +429,13 @@ TEST_P(MasterRecords, PedigreesReachFiveGenerationsThroughBreedingRecords)
     int metWithheld = 0, inbred = 0, sixth = 0;
     for (const Horse& h : g.model.horses) {
         if (!g.store.count("UM" + h.kettoNo))
-            continue;  // not registered yet
+            continue; // not registered yet
         const std::string& um = g.store.at("UM" + h.kettoNo);
         std::array<std::string, 63> entry;
         for (int k = 1; k <= 14; ++k) {
             entry[static_cast<size_t>(k)] = ancestorNo(um, k);
-            EXPECT_TRUE(allDigits(entry[static_cast<size_t>(k)]) && entry[static_cast<size_t>(k)].size() == static_cast<size_t>(width));
+            EXPECT_TRUE(allDigits(entry[static_cast<size_t>(k)]) &&
+                        entry[static_cast<size_t>(k)].size() == static_cast<size_t>(width));
         }
         for (int k = 1; k <= 62; ++k) {
             const std::string& no = entry[static_cast<size_t>(k)];
@@ -435,7 +443,8 @@ TEST_P(MasterRecords, PedigreesReachFiveGenerationsThroughBreedingRecords)
                 continue;
             const std::string* rec = hn(no);
             if (!rec) {
-                EXPECT_TRUE(withheld.count(no)) << "ancestor " << no << " of " << h.kettoNo << " has no breeding record";
+                EXPECT_TRUE(withheld.count(no))
+                    << "ancestor " << no << " of " << h.kettoNo << " has no breeding record";
                 metWithheld += withheld.count(no) > 0;
                 continue;
             }
@@ -542,7 +551,7 @@ TEST(MasterRecordFeed, PeopleCarryTheirSeasonResults)
 {
     const Generated& g = generated(1);
     const SeasonModel& m = g.model;
-    std::map<std::string, int> wins;  // record id + person index
+    std::map<std::string, int> wins; // record id + person index
     std::map<int, long long> ownerPrize;
     for (const Race& race : m.races)
         for (const Runner& r : race.runners)
@@ -569,9 +578,11 @@ TEST(MasterRecordFeed, PeopleCarryTheirSeasonResults)
     // Jockeys and trainers: the third results block (the career) starts at 3120 and 2809; its
     // flat first places sit 44 bytes in.
     for (size_t j = 0; j < m.jockeys.size(); ++j)
-        EXPECT_EQ(num(g.store.at("KS" + m.jockeys[j].code), 3120 + 44, 6), wins["KS" + std::to_string(j)]) << m.jockeys[j].code;
+        EXPECT_EQ(num(g.store.at("KS" + m.jockeys[j].code), 3120 + 44, 6), wins["KS" + std::to_string(j)])
+            << m.jockeys[j].code;
     for (size_t t = 0; t < m.trainers.size(); ++t)
-        EXPECT_EQ(num(g.store.at("CH" + m.trainers[t].code), 2809 + 44, 6), wins["CH" + std::to_string(t)]) << m.trainers[t].code;
+        EXPECT_EQ(num(g.store.at("CH" + m.trainers[t].code), 2809 + 44, 6), wins["CH" + std::to_string(t)])
+            << m.trainers[t].code;
 }
 
 TEST(MasterRecordFeed, SameSeedSameBytesOtherSeedOtherBytes)

@@ -20,7 +20,7 @@ TEST(RecordBuilder, RejectsFieldsThatDoNotFit)
 {
     RecordBuilder b("SE", 10);
     EXPECT_THROW(b.put(7, 2, "東京"), std::length_error);
-    EXPECT_THROW(b.put(8, 2, "ab"), std::out_of_range);   // would overwrite CR LF
+    EXPECT_THROW(b.put(8, 2, "ab"), std::out_of_range); // would overwrite CR LF
     EXPECT_THROW(b.put(0, 1, "a"), std::out_of_range);
     EXPECT_THROW(b.putNumber(3, 2, 123), std::length_error);
     b.putRaw(3, "\x93");

@@ -4,9 +4,9 @@
 
 #include <set>
 
+#include "base/sjis.h"
 #include "gen_feed_support.h"
 #include "jvgen/season_feed.h"
-#include "base/sjis.h"
 
 namespace hoofline::jvgen {
 namespace {
@@ -69,9 +69,9 @@ std::vector<FeedRecord>* GeneratedSeason::accumulated_ = nullptr;
 TEST_F(GeneratedSeason, EveryRecordHasItsLengthItsFilesIdAndValidShiftJis)
 {
     const std::map<std::string, size_t> lengths{
-        {"RA", 1272}, {"SE", 555},   {"HR", 719},     {"O1", 962},    {"O2", 2042}, {"O3", 2654},  {"O4", 4031},
-        {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"WH", 847},    {"WE", 42},   {"CC", 50},    {"JC", 161},
-        {"AV", 78},   {"TC", 45},    {"H1", 28955},   {"H6", 102890}, {"YS", 382},  {"DM", 303},   {"TM", 141}};
+        {"RA", 1272},  {"SE", 555},   {"HR", 719},   {"O1", 962},    {"O2", 2042}, {"O3", 2654}, {"O4", 4031},
+        {"O5", 12293}, {"O6", 83285}, {"TK", 21657}, {"WH", 847},    {"WE", 42},   {"CC", 50},   {"JC", 161},
+        {"AV", 78},    {"TC", 45},    {"H1", 28955}, {"H6", 102890}, {"YS", 382},  {"DM", 303},  {"TM", 141}};
     std::set<std::string> seen;
     for (const std::string sub : {"RACE", "YSCH", "week/RACE", "week/TOKU", "rt"}) {
         for (const FeedRecord& r : feedRecords(folder_->path(), sub)) {
@@ -81,7 +81,8 @@ TEST_F(GeneratedSeason, EveryRecordHasItsLengthItsFilesIdAndValidShiftJis)
             ASSERT_EQ(r.bytes.substr(r.bytes.size() - 2), "\r\n");
             std::string name = r.file.substr(r.file.rfind('/') + 1);
             ASSERT_EQ(name.substr(0, 2), r.id()) << r.file;
-            ASSERT_EQ(sjisToUtf8(r.bytes).find("\xEF\xBF\xBD"), std::string::npos) << r.file << " is not clean Shift-JIS";
+            ASSERT_EQ(sjisToUtf8(r.bytes).find("\xEF\xBF\xBD"), std::string::npos)
+                << r.file << " is not clean Shift-JIS";
             seen.insert(r.id());
         }
     }
@@ -178,7 +179,8 @@ TEST_F(GeneratedSeason, RunnersOddsAndPopularityAreThoseOfO1)
         }
         std::sort(popularityAndOdds.begin(), popularityAndOdds.end());
         for (size_t i = 1; i < popularityAndOdds.size(); ++i)
-            EXPECT_LE(popularityAndOdds[i - 1].second, popularityAndOdds[i].second) << key << " popularity against odds";
+            EXPECT_LE(popularityAndOdds[i - 1].second, popularityAndOdds[i].second)
+                << key << " popularity against odds";
     }
     EXPECT_GE(scratched, 1) << "the season has a scratched runner";
 }

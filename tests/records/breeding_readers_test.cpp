@@ -6,11 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include "acquire/store_naming.h"
 #include "jvgen/record_builder.h"
 #include "reader_test_support.h"
 #include "records/breeder_reader.h"
 #include "records/breeding_reader.h"
-#include "acquire/store_naming.h"
 #include "records/market_reader.h"
 #include "records/master_paths.h"
 #include "records/name_origin_reader.h"
@@ -20,8 +20,8 @@ namespace hoofline {
 namespace {
 
 using jvgen::RecordBuilder;
-using testing::TempFolder;
 using testing::expectFields;
+using testing::TempFolder;
 
 // --- breeding horse --------------------------------------------------------------------------
 
@@ -49,23 +49,23 @@ TEST(BreedingHorse, FieldsOfBothEditions)
         ASSERT_TRUE(han.File());
         EXPECT_EQ(han.edition(), p.edition);
         expectFields({{[&] { return han.head(); }, "HN"},
-                   {[&] { return han.DataKubun(); }, "更新"},
-                   {[&] { return han.MakeYear() + han.MakeMonth() + han.MakeDay(); }, "20240110"},
-                   {[&] { return han.HansyokuNo(); }, no},
-                   {[&] { return han.KettoNo(); }, "2012104511"},
-                   {[&] { return han.Bamei(); }, "キタサンブラック"},
-                   {[&] { return han.BameiKana(); }, "キタサンブラックキタサンブラックキタサン"},
-                   {[&] { return han.BameiEng(); }, "Kitasan Black"},
-                   {[&] { return han.BirthYear(); }, "2012"},
-                   {[&] { return han.Sex(); }, "牡"},
-                   {[&] { return han.Hinsyu(); }, "サラブレッド"},
-                   {[&] { return han.Keiro(); }, "鹿毛"},
-                   {[&] { return han.HansyokuMochiKomi(); }, "輸入"},
-                   {[&] { return han.ImportYear(); }, "2013"},
-                   {[&] { return han.Sanchi(); }, "日高町"},
-                   {[&] { return han.HansyokuNumF(); }, sire},
-                   {[&] { return han.HansyokuNumM(); }, zeros}},
-                  "edition " + std::to_string(p.edition));
+                      {[&] { return han.DataKubun(); }, "更新"},
+                      {[&] { return han.MakeYear() + han.MakeMonth() + han.MakeDay(); }, "20240110"},
+                      {[&] { return han.HansyokuNo(); }, no},
+                      {[&] { return han.KettoNo(); }, "2012104511"},
+                      {[&] { return han.Bamei(); }, "キタサンブラック"},
+                      {[&] { return han.BameiKana(); }, "キタサンブラックキタサンブラックキタサン"},
+                      {[&] { return han.BameiEng(); }, "Kitasan Black"},
+                      {[&] { return han.BirthYear(); }, "2012"},
+                      {[&] { return han.Sex(); }, "牡"},
+                      {[&] { return han.Hinsyu(); }, "サラブレッド"},
+                      {[&] { return han.Keiro(); }, "鹿毛"},
+                      {[&] { return han.HansyokuMochiKomi(); }, "輸入"},
+                      {[&] { return han.ImportYear(); }, "2013"},
+                      {[&] { return han.Sanchi(); }, "日高町"},
+                      {[&] { return han.HansyokuNumF(); }, sire},
+                      {[&] { return han.HansyokuNumM(); }, zeros}},
+                     "edition " + std::to_string(p.edition));
         EXPECT_TRUE(isEmptyBreedingNo(han.HansyokuNumM()));
         EXPECT_FALSE(isEmptyBreedingNo(han.HansyokuNumF()));
     }
@@ -125,39 +125,31 @@ TEST(MarketSale, FieldsOfBothEditions)
         auto market = testing::openFile<vMarket>(folder, "HS.txt", b.bytes());
         ASSERT_TRUE(market.File());
         expectFields({{[&] { return market.head(); }, "HS"},
-                   {[&] { return market.DataKubun(); }, "1"},
-                   {[&] { return market.MakeYear() + market.MakeMonth() + market.MakeDay(); }, "20230712"},
-                   {[&] { return market.KettoNo(); }, "2022106789"},
-                   {[&] { return market.HansyokuFNum(); }, sire},
-                   {[&] { return market.HansyokuMNum(); }, dam},
-                   {[&] { return market.BirthYear(); }, "2022"},
-                   {[&] { return market.Code(); }, "000123"},
-                   {[&] { return market.Syusai(); }, "日本競走馬協会" + std::string(26, ' ')},
-                   {[&] { return market.Sijyo(); }, "セレクトセール" + std::string(66, ' ')},
-                   {[&] { return market.SijyoKaisi(); }, "20230710"},
-                   {[&] { return market.SijyoSyuryo(); }, "20230711"},
-                   {[&] { return market.GetUmaAge(); }, "0"},
-                   {[&] { return market.GetMoney(); }, "1,500万"}},
-                  "length " + std::to_string(p.length));
+                      {[&] { return market.DataKubun(); }, "1"},
+                      {[&] { return market.MakeYear() + market.MakeMonth() + market.MakeDay(); }, "20230712"},
+                      {[&] { return market.KettoNo(); }, "2022106789"},
+                      {[&] { return market.HansyokuFNum(); }, sire},
+                      {[&] { return market.HansyokuMNum(); }, dam},
+                      {[&] { return market.BirthYear(); }, "2022"},
+                      {[&] { return market.Code(); }, "000123"},
+                      {[&] { return market.Syusai(); }, "日本競走馬協会" + std::string(26, ' ')},
+                      {[&] { return market.Sijyo(); }, "セレクトセール" + std::string(66, ' ')},
+                      {[&] { return market.SijyoKaisi(); }, "20230710"},
+                      {[&] { return market.SijyoSyuryo(); }, "20230711"},
+                      {[&] { return market.GetUmaAge(); }, "0"},
+                      {[&] { return market.GetMoney(); }, "1,500万"}},
+                     "length " + std::to_string(p.length));
     }
 }
 
 TEST(MarketSale, PriceTexts)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"0000000000", "0"},
-        {"0015000000", "1,500万"},
-        {"0008000000", "800万"},
-        {"1234560000", "123,456万"},
-        {"0000010000", "1万"},
-        {"0012345000", "1,234.5万"},
-        {"0000005000", ".5万"},
-        {"0012345500", "1,234.6万"},  // a half rounds up
-        {"0012345499", "1,234.5万"},
-        {"0012349990", "1,235万"},    // rounds to a whole number: no decimal
-        {"0000000400", "0万"},
-        {"          ", ""},
-        {"00000A0000", ""},
+        {"0000000000", "0"},         {"0015000000", "1,500万"},   {"0008000000", "800万"},
+        {"1234560000", "123,456万"}, {"0000010000", "1万"},       {"0012345000", "1,234.5万"},
+        {"0000005000", ".5万"},      {"0012345500", "1,234.6万"}, // a half rounds up
+        {"0012345499", "1,234.5万"}, {"0012349990", "1,235万"},   // rounds to a whole number: no decimal
+        {"0000000400", "0万"},       {"          ", ""},          {"00000A0000", ""},
         {"001500000", ""},
     };
     for (const auto& [price, text] : cases)
@@ -180,7 +172,8 @@ TEST(Breeder, FieldsAndResultPeriodsOfBothEditions)
         b.put(p.kana, p.nameLen, "ﾉｰｻﾞﾝﾌｧｰﾑ").put(p.eng, 168, "Northern Farm").put(p.address, 20, "北海道");
         for (int period = 1; period <= 2; ++period) {
             const int start = p.periods + 60 * (period - 1);
-            b.put(start, 4, period == 1 ? "2023" : "2024").put(start + 4, 10, period == 1 ? "0123456789" : "0000000100");
+            b.put(start, 4, period == 1 ? "2023" : "2024")
+                .put(start + 4, 10, period == 1 ? "0123456789" : "0000000100");
             b.put(start + 14, 10, period == 1 ? "0000012300" : "9999999999");
             for (int k = 1; k <= 6; ++k)
                 b.putNumber(start + 24 + 6 * (k - 1), 6, period * 100 + k);
@@ -192,30 +185,30 @@ TEST(Breeder, FieldsAndResultPeriodsOfBothEditions)
             return text + std::string(static_cast<size_t>(p.nameLen - bytes), ' ');
         };
         expectFields({{[&] { return breeder.id(); }, "BR"},
-                   {[&] { return breeder.DataKubun(); }, "1"},
-                   {[&] { return breeder.Year() + breeder.Month() + breeder.Day(); }, "20040530"},
-                   {[&] { return breeder.MakeDate(); }, "2004/05/30"},
-                   {[&] { return breeder.JvDate(); }, "2004/05/30"},
-                   {[&] { return breeder.xDate(); }, "20040530"},
-                   {[&] { return breeder.Week(); }, "(日)"},
-                   {[&] { return breeder.BreederCode(); }, p.code},
-                   {[&] { return breeder.BreederName_Company(); }, padded("(有)ノーザンファーム", 20)},
-                   {[&] { return breeder.BreederName(); }, padded("ノーザンファーム", 16)},
-                   {[&] { return breeder.BreederNameKana(); }, padded("ﾉｰｻﾞﾝﾌｧｰﾑ", 9)},
-                   {[&] { return breeder.BreederNameEng(); }, "Northern Farm" + std::string(155, ' ')},
-                   {[&] { return breeder.Address(); }, "北海道" + std::string(14, ' ')},
-                   {[&] { return breeder.SetYear(1); }, "2023"},
-                   {[&] { return breeder.SetYear(2); }, "2024"},
-                   {[&] { return breeder.HonSyokinTotal(1); }, "01234567"},
-                   {[&] { return breeder.Fukasyokin(1); }, "00000123"},
-                   {[&] { return breeder.HonSyokinTotal(2); }, "00000001"},
-                   {[&] { return breeder.Fukasyokin(2); }, "99999999"},
-                   {[&] { return breeder.Chakukaisu(1, 1); }, "000101"},
-                   {[&] { return breeder.Chakukaisu(2, 6); }, "000206"},
-                   {[&] { return breeder.Chakukaisu(3, 1); }, ""},
-                   {[&] { return breeder.Chakukaisu(1, 7); }, ""},
-                   {[&] { return breeder.SetYear(0); }, ""}},
-                  "length " + std::to_string(p.length));
+                      {[&] { return breeder.DataKubun(); }, "1"},
+                      {[&] { return breeder.Year() + breeder.Month() + breeder.Day(); }, "20040530"},
+                      {[&] { return breeder.MakeDate(); }, "2004/05/30"},
+                      {[&] { return breeder.JvDate(); }, "2004/05/30"},
+                      {[&] { return breeder.xDate(); }, "20040530"},
+                      {[&] { return breeder.Week(); }, "(日)"},
+                      {[&] { return breeder.BreederCode(); }, p.code},
+                      {[&] { return breeder.BreederName_Company(); }, padded("(有)ノーザンファーム", 20)},
+                      {[&] { return breeder.BreederName(); }, padded("ノーザンファーム", 16)},
+                      {[&] { return breeder.BreederNameKana(); }, padded("ﾉｰｻﾞﾝﾌｧｰﾑ", 9)},
+                      {[&] { return breeder.BreederNameEng(); }, "Northern Farm" + std::string(155, ' ')},
+                      {[&] { return breeder.Address(); }, "北海道" + std::string(14, ' ')},
+                      {[&] { return breeder.SetYear(1); }, "2023"},
+                      {[&] { return breeder.SetYear(2); }, "2024"},
+                      {[&] { return breeder.HonSyokinTotal(1); }, "01234567"},
+                      {[&] { return breeder.Fukasyokin(1); }, "00000123"},
+                      {[&] { return breeder.HonSyokinTotal(2); }, "00000001"},
+                      {[&] { return breeder.Fukasyokin(2); }, "99999999"},
+                      {[&] { return breeder.Chakukaisu(1, 1); }, "000101"},
+                      {[&] { return breeder.Chakukaisu(2, 6); }, "000206"},
+                      {[&] { return breeder.Chakukaisu(3, 1); }, ""},
+                      {[&] { return breeder.Chakukaisu(1, 7); }, ""},
+                      {[&] { return breeder.SetYear(0); }, ""}},
+                     "length " + std::to_string(p.length));
     }
 }
 
@@ -234,10 +227,10 @@ TEST(Breeder, WeekOfTheCreationDateAndTheLoopOpen)
     breeder.Jv_Open(path);
     breeder.Jv_Open(folder / "gone.txt");
     EXPECT_FALSE(breeder.File());
-    EXPECT_EQ(breeder.BreederCode(), "12345678");  // Jv_Open keeps the earlier record
+    EXPECT_EQ(breeder.BreederCode(), "12345678"); // Jv_Open keeps the earlier record
     breeder.Jv_Open_Loop(folder / "gone.txt");
     EXPECT_FALSE(breeder.File());
-    EXPECT_EQ(breeder.BreederCode(), "");  // a listed file gone meanwhile loads nothing
+    EXPECT_EQ(breeder.BreederCode(), ""); // a listed file gone meanwhile loads nothing
     breeder.Jv_Open_Loop(path);
     EXPECT_TRUE(breeder.File());
     EXPECT_EQ(breeder.BreederCode(), "12345678");
@@ -260,12 +253,12 @@ TEST(NameOrigin, FieldsAndTheLastRecord)
     auto origin = testing::openFile<vOrigin>(folder, "HY.txt", record("ダミー") + record("イクイノックス"));
     ASSERT_TRUE(origin.File());
     expectFields({{[&] { return origin.head(); }, "HY"},
-               {[&] { return origin.DataKubun(); }, "1"},
-               {[&] { return origin.MakeYear() + origin.MakeMonth() + origin.MakeDay(); }, "20220301"},
-               {[&] { return origin.KettoNo(); }, "2019105219"},
-               {[&] { return origin.Bamei(); }, "イクイノックス" + std::string(22, ' ')},
-               {[&] { return origin.Yurai(); }, "昼夜平分時。秋分" + std::string(48, ' ')}},
-              "HY");
+                  {[&] { return origin.DataKubun(); }, "1"},
+                  {[&] { return origin.MakeYear() + origin.MakeMonth() + origin.MakeDay(); }, "20220301"},
+                  {[&] { return origin.KettoNo(); }, "2019105219"},
+                  {[&] { return origin.Bamei(); }, "イクイノックス" + std::string(22, ' ')},
+                  {[&] { return origin.Yurai(); }, "昼夜平分時。秋分" + std::string(48, ' ')}},
+                 "HY");
 }
 
 // --- every reader of this family and the horse readers, by name ------------------------------
@@ -275,16 +268,21 @@ TEST(MasterReaders, NoFileContentBreaksAnyMember)
     std::string noise(800, '\0');
     for (size_t i = 0; i < noise.size(); ++i)
         noise[i] = static_cast<char>((i * 151 + 3) % 256);
-    const std::vector<std::pair<const char*, std::string>> files = {
-        {"empty", ""}, {"line ends", "\r\n\r\n"}, {"a few bytes", "HN1"}, {"noise", noise}, {"broken lead byte", "UM\x81"}};
+    const std::vector<std::pair<const char*, std::string>> files = {{"empty", ""},
+                                                                    {"line ends", "\r\n\r\n"},
+                                                                    {"a few bytes", "HN1"},
+                                                                    {"noise", noise},
+                                                                    {"broken lead byte", "UM\x81"}};
     for (const char* name : {"JvUma", "JvSYU", "JvHan", "vMarket", "JvBreeder", "vOrigin"}) {
         for (const auto& [what, content] : files) {
             TempFolder folder;
             auto reader = readerRegistry().at(name).make();
             ASSERT_TRUE(reader->open("Jv_Open", {folder.write("file.txt", content), ""}));
             for (const auto& member : reader->members()) {
-                const std::vector<std::vector<std::string>> argumentSets = {
-                    {"1", "芝", "05", "1600"}, {"ダ", "07", "右", "2400"}, {"障", "99", "直", ""}, {"0", "-1", "7", "x"}};
+                const std::vector<std::vector<std::string>> argumentSets = {{"1", "芝", "05", "1600"},
+                                                                            {"ダ", "07", "右", "2400"},
+                                                                            {"障", "99", "直", ""},
+                                                                            {"0", "-1", "7", "x"}};
                 for (const auto& arguments : argumentSets) {
                     const Args args(arguments.begin(), arguments.begin() + member.arity);
                     const auto result = reader->call(member.name, args);
@@ -298,9 +296,12 @@ TEST(MasterReaders, NoFileContentBreaksAnyMember)
 
 TEST(MasterReaders, OpenMembersAndRecordIdsForTheReadCommand)
 {
-    const std::pair<const char*, std::vector<std::string>> classes[] = {
-        {"JvUma", {"Jv_Open"}},   {"JvSYU", {"Jv_Open"}},     {"JvHan", {"Jv_Open"}},
-        {"vMarket", {"Jv_Open"}}, {"JvBreeder", {"Jv_Open", "Jv_Open_Loop"}}, {"vOrigin", {"Jv_Open"}}};
+    const std::pair<const char*, std::vector<std::string>> classes[] = {{"JvUma", {"Jv_Open"}},
+                                                                        {"JvSYU", {"Jv_Open"}},
+                                                                        {"JvHan", {"Jv_Open"}},
+                                                                        {"vMarket", {"Jv_Open"}},
+                                                                        {"JvBreeder", {"Jv_Open", "Jv_Open_Loop"}},
+                                                                        {"vOrigin", {"Jv_Open"}}};
     for (const auto& [name, opens] : classes)
         EXPECT_EQ(readerRegistry().at(name).make()->openMethods(), opens) << name;
     const std::pair<const char*, const char*> ids[] = {{"JvUma", "UM"},   {"JvSYU", "CK"},     {"JvHan", "HN"},
@@ -319,7 +320,8 @@ TEST(MasterPaths, FilesOfAHorseABreedingHorseAndABreeder)
         {marketSalePath(root, "2019105219"), "/store/MASTER/UM/2019/2019105219/HS2019105219.txt"},
         {nameOriginPath(root, "2019105219"), "/store/MASTER/UM/2019/2019105219/HY2019105219.txt"},
         {raceDayStatsPath(root, "2019105219", "20231126", "05", "12"),
-         "/store/MASTER/UM/2019/2019105219/CK20191052192023112605" "12.txt"},
+         "/store/MASTER/UM/2019/2019105219/CK20191052192023112605"
+         "12.txt"},
         {breedingHorsePath(root, "00012345"), "/store/MASTER/HN/0001/HN00012345.txt"},
         {breedingHorsePath(root, "1100012345"), "/store/MASTER/HN/1100/HN1100012345.txt"},
         {breederPath(root, "123456"), "/store/MASTER/BR/BR123456.txt"},
@@ -345,7 +347,8 @@ TEST(MasterPaths, AgreeWithWhereTheStoreFilesTheRecords)
     const auto stored = [](const RecordBuilder& b) {
         StorePath out;
         const std::string record = b.bytes().substr(0, b.bytes().size() - 2);
-        EXPECT_EQ(nameStoreFile(StoreFileKind::Single, record, FilingProfile::Accumulated, out).status, NamingStatus::Ok);
+        EXPECT_EQ(nameStoreFile(StoreFileKind::Single, record, FilingProfile::Accumulated, out).status,
+                  NamingStatus::Ok);
         EXPECT_EQ(out.root, StoreRoot::Master);
         return out.folder + out.name;
     };

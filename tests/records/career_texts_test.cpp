@@ -75,7 +75,8 @@ const std::string kBlanks12(12, ' ');
 TEST(CareerTexts, RecordTextOfOneBlockAndTheCapOfTopThreePlaces)
 {
     TempFolder folder;
-    JvSYU syu = open(folder, CkRecord().counts(kAll, {3, 1, 0, 2, 1, 2}).counts(kCentral, {123, 100, 99, 123, 0, 1}).bytes());
+    JvSYU syu =
+        open(folder, CkRecord().counts(kAll, {3, 1, 0, 2, 1, 2}).counts(kCentral, {123, 100, 99, 123, 0, 1}).bytes());
     ASSERT_TRUE(syu.File());
     EXPECT_EQ(syu.Sei_Total(), " 3- 1- 0-  5");
     EXPECT_EQ(syu.ChakuSogo(1), "003");
@@ -164,13 +165,13 @@ TEST(CareerTexts, FlagFormOfAFlagCapableMember)
         const char* flag;
     };
     const Case cases[] = {
-        {{3, 0, 0, 1, 0, 0}, "1"},      // T 3, O 1: few runs, mostly placed
-        {{1, 1, 1, 0, 0, 1}, "1"},      // T 3 spread over three places
-        {{3, 0, 0, 0, 0, 3}, "0"},      // T 3, O 3
-        {{4, 0, 0, 0, 0, 3}, "1"},      // T 4, O 3: T - 1 >= O
-        {{2, 0, 0, 0, 0, 0}, "0"},      // T 2, O 0
-        {{0, 0, 0, 0, 0, 0}, "0"},      // no runs
-        {{123, 0, 0, 0, 0, 120}, "0"},  // T counts 99, not 123
+        {{3, 0, 0, 1, 0, 0}, "1"},     // T 3, O 1: few runs, mostly placed
+        {{1, 1, 1, 0, 0, 1}, "1"},     // T 3 spread over three places
+        {{3, 0, 0, 0, 0, 3}, "0"},     // T 3, O 3
+        {{4, 0, 0, 0, 0, 3}, "1"},     // T 4, O 3: T - 1 >= O
+        {{2, 0, 0, 0, 0, 0}, "0"},     // T 2, O 0
+        {{0, 0, 0, 0, 0, 0}, "0"},     // no runs
+        {{123, 0, 0, 0, 0, 120}, "0"}, // T counts 99, not 123
         {{0, 0, 0, 120, 0, 0}, "0"},
     };
     for (const Case& c : cases) {
@@ -197,8 +198,8 @@ TEST(CareerTexts, EachCourseMemberReadsItsOwnCourseBlock)
     const std::string path = folder.write("CK.txt", ck.bytes());
     auto bound = readerRegistry().at("JvSYU").make();
     ASSERT_TRUE(bound->open("Jv_Open", {path, ""}));
-    const std::array<const char*, 10> suffixes{"SAPPORO", "HAKODATE", "FUKUSHIMA", "NIIGATA", "TOKYO",
-                                               "NAKAYAMA", "CHUKYO",  "KYOTO",     "HANSHIN", "KOKURA"};
+    const std::array<const char*, 10> suffixes{"SAPPORO",  "HAKODATE", "FUKUSHIMA", "NIIGATA", "TOKYO",
+                                               "NAKAYAMA", "CHUKYO",   "KYOTO",     "HANSHIN", "KOKURA"};
     JvSYU syu;
     syu.Jv_Open(path);
     for (int c = 1; c <= 10; ++c) {
@@ -208,7 +209,7 @@ TEST(CareerTexts, EachCourseMemberReadsItsOwnCourseBlock)
         EXPECT_EQ(bound->call("Sei_Siba_" + suffix, {"0"}), rec(c, 0, 0, 0)) << suffix;
         EXPECT_EQ(bound->call("Sei_Dirt_" + suffix, {"0"}), rec(0, c, 0, 0)) << suffix;
         EXPECT_EQ(bound->call("Sei_Jump_" + suffix, {"0"}), rec(0, 0, c, 0)) << suffix;
-        EXPECT_EQ(bound->call("Sei_Turf_" + suffix, {"1"}), rec(c, c, 0, 0)) << suffix;  // Index not used
+        EXPECT_EQ(bound->call("Sei_Turf_" + suffix, {"1"}), rec(c, c, 0, 0)) << suffix; // Index not used
         EXPECT_EQ(syu.Sei_Jyo("芝", code, 0), rec(c, 0, 0, 0)) << code;
         EXPECT_EQ(syu.Sei_Jyo("ダ", code, 0), rec(0, c, 0, 0)) << code;
         EXPECT_EQ(syu.Sei_Jyo("障", code, 0), rec(0, 0, c, 0)) << code;
@@ -216,7 +217,7 @@ TEST(CareerTexts, EachCourseMemberReadsItsOwnCourseBlock)
         EXPECT_EQ(syu.ChakuJyoSiba(c, 1), std::string(code).insert(0, "0")) << code;
     }
     EXPECT_EQ(syu.Sei_Jyo("芝", "44", 0), kBlanks12);
-    EXPECT_EQ(syu.Sei_Jyo("芝", "44", 1), kBlanks12);  // a local course has no flag: reads 0
+    EXPECT_EQ(syu.Sei_Jyo("芝", "44", 1), kBlanks12); // a local course has no flag: reads 0
     EXPECT_EQ(syu.Sei_Jyo("芝", "5", 0), kBlanks12);
 }
 
@@ -303,8 +304,8 @@ TEST(CareerTexts, SummaryBlockOfAJumpRaceListsTheOtherJumpCourses)
 
 TEST(CareerTexts, AptitudeCodeOfSurfaceCourseAndDistance)
 {
-    const std::array<int, 6> good{3, 0, 0, 1, 0, 0};  // flag 1
-    const std::array<int, 6> poor{0, 0, 0, 0, 0, 5};  // flag 0
+    const std::array<int, 6> good{3, 0, 0, 1, 0, 0}; // flag 1
+    const std::array<int, 6> poor{0, 0, 0, 0, 0, 5}; // flag 0
     struct Case {
         const char* what;
         const char* surface;
@@ -313,10 +314,10 @@ TEST(CareerTexts, AptitudeCodeOfSurfaceCourseAndDistance)
         const char* code;
     };
     const Case cases[] = {
-        {"turf both", "芝", good, good, "3"},       {"turf distance", "芝", poor, good, "2"},
-        {"turf course", "芝", good, poor, "1"},     {"turf neither", "芝", poor, poor, "0"},
-        {"dirt both", "ダ", good, good, "6"},       {"dirt distance", "ダ", poor, good, "5"},
-        {"dirt course", "ダ", good, poor, "4"},     {"sand", "サ", good, good, "0"},
+        {"turf both", "芝", good, good, "3"},   {"turf distance", "芝", poor, good, "2"},
+        {"turf course", "芝", good, poor, "1"}, {"turf neither", "芝", poor, poor, "0"},
+        {"dirt both", "ダ", good, good, "6"},   {"dirt distance", "ダ", poor, good, "5"},
+        {"dirt course", "ダ", good, poor, "4"}, {"sand", "サ", good, good, "0"},
     };
     for (const Case& c : cases) {
         CkRecord ck;
@@ -336,9 +337,9 @@ TEST(CareerTexts, AptitudeCodeOfAJumpRaceWeighsFlatWins)
     struct Case {
         const char* what;
         std::array<int, 6> jumpCourse;
-        int flatWins;   // turf straight wins
-        int allWins;    // wins in all races
-        int jumpWins;   // jump track-kind wins
+        int flatWins; // turf straight wins
+        int allWins;  // wins in all races
+        int jumpWins; // jump track-kind wins
         const char* code;
     };
     const Case cases[] = {
@@ -366,15 +367,15 @@ TEST(CareerTexts, RunningStyleWordAndCounts)
         const char* word;
     };
     const Case cases[] = {
-        {{5, 5, 0, 0}, "先行"},   {{3, 3, 3, 3}, "差し"},  {{2, 2, 0, 0}, "逃げ"},  {{0, 0, 0, 0}, "    "},
-        {{0, 4, 1, 0}, "先行"},   {{5, 0, 5, 0}, "好位"},  {{0, 6, 0, 6}, "自在"},  {{1, 1, 9, 9}, "差し"},
-        {{0, 0, 0, 2}, "追込"},   {{120, 100, 0, 0}, "逃げ"},  // counts as stored: 120 beats 100
+        {{5, 5, 0, 0}, "先行"}, {{3, 3, 3, 3}, "差し"},     {{2, 2, 0, 0}, "逃げ"}, {{0, 0, 0, 0}, "    "},
+        {{0, 4, 1, 0}, "先行"}, {{5, 0, 5, 0}, "好位"},     {{0, 6, 0, 6}, "自在"}, {{1, 1, 9, 9}, "差し"},
+        {{0, 0, 0, 2}, "追込"}, {{120, 100, 0, 0}, "逃げ"}, // counts as stored: 120 beats 100
     };
     for (const Case& c : cases) {
         TempFolder folder;
         JvSYU syu = open(folder, CkRecord().styles(c.counts).bytes());
-        EXPECT_EQ(syu.KyakusituText(), c.word) << c.counts[0] << "," << c.counts[1] << "," << c.counts[2] << ","
-                                               << c.counts[3];
+        EXPECT_EQ(syu.KyakusituText(), c.word)
+            << c.counts[0] << "," << c.counts[1] << "," << c.counts[2] << "," << c.counts[3];
     }
     TempFolder folder;
     JvSYU syu = open(folder, CkRecord().styles({123, 45, 0, 100}).bytes());
@@ -405,7 +406,8 @@ TEST(RaceDayStatsFile, FieldsAndTheLastRecordFoundByLineEnds)
         {"two records of different lengths", first.bytes() + second.bytes(), "ドウデュース", rec(2, 0, 0, 0)},
         {"empty lines after the last", second.bytes() + first.bytes() + "\r\n\r\n", "イクイノックス", rec(1, 0, 0, 0)},
         {"no line end", second.bytes().substr(0, 1384), "ドウデュース", rec(2, 0, 0, 0)},
-        {"many records", [&] {
+        {"many records",
+         [&] {
              std::string many;
              for (int i = 0; i < 12; ++i)
                  many += first.bytes();
@@ -430,7 +432,7 @@ TEST(RaceDayStatsFile, FieldsAndTheLastRecordFoundByLineEnds)
     EXPECT_EQ(syu.RaceCount(), "016");
     syu = open(folder, first.bytes());
     EXPECT_EQ(syu.RuikeiHonsyoHeiti(), "0012345");
-    EXPECT_EQ(syu.RuikeiSyutokuHeichi(), "0000001");  // the fifth money field, 74 + 4 * 9
+    EXPECT_EQ(syu.RuikeiSyutokuHeichi(), "0000001"); // the fifth money field, 74 + 4 * 9
     EXPECT_EQ(syu.DataKubun(), "新規馬名登録");
 }
 
@@ -446,7 +448,7 @@ TEST(RaceDayStatsFile, MissingEmptyAndDamagedFiles)
     syu.Jv_Open(folder.write("CK.txt", CkRecord().counts(kAll, {4, 0, 0, 0, 0, 0}).bytes()));
     syu.Jv_Open(folder / "none.txt");
     EXPECT_FALSE(syu.File());
-    EXPECT_EQ(syu.ChakuSogo(1), "004");  // the earlier record stays
+    EXPECT_EQ(syu.ChakuSogo(1), "004"); // the earlier record stays
 
     for (const std::string& content : {std::string(), std::string("\r\n\r\n")}) {
         syu.Jv_Open(folder.write("empty.txt", content));

@@ -41,7 +41,11 @@ const ReaderCase kReaders[] = {
     {"vIjo", "AV", 78, {"BabaNo", {}, 20, "06", "06"}, {"JiyuKubun", {}, 74, "001", "疾病"}},
     {"vHasso", "TC", 45, {"BabaNo", {}, 20, "06", "06"}, {"HassoTimeBefore", {}, 40, "1610", "16:10"}},
     {"vTkg", "WH", 847, {"BabaNo", {}, 20, "06", "06"}, {"Uma", {"18"}, 801, "18", "18"}},
-    {"vBanusi", "BN", 477, {"BanusiCode", {}, 12, "226800", "226800"}, {"Chakukaisu", {"2", "6"}, 470, "005500", "005500"}},
+    {"vBanusi",
+     "BN",
+     477,
+     {"BanusiCode", {}, 12, "226800", "226800"},
+     {"Chakukaisu", {"2", "6"}, 470, "005500", "005500"}},
 };
 
 std::string record(const ReaderCase& r)
@@ -58,11 +62,11 @@ TEST(DamagedRecordFiles, ShortEmptyPartialAndTrailingFragments)
     for (const ReaderCase& r : kReaders) {
         const std::string whole = record(r);
         const size_t underHalf = static_cast<size_t>(r.length / 2 - 1);
-        const size_t beforeLate = static_cast<size_t>(r.late.pos - 1);  // at least half a record
+        const size_t beforeLate = static_cast<size_t>(r.late.pos - 1); // at least half a record
         struct Case {
             std::string bytes;
             const char *file, *count;
-            bool early, late;  // which probe reads its value
+            bool early, late; // which probe reads its value
         };
         const char* noRecord = r.fileMeansOpen ? "True" : "False";
         const Case cases[] = {
@@ -99,7 +103,7 @@ TEST(DamagedRecordFiles, EveryMemberAnswersValidTextOnGarbage)
         unsigned state = 12345;
         for (char& c : bytes) {
             state = state * 1103515245u + 12345u;
-            c = static_cast<char>(0x80 | (state >> 16));  // lead and trail bytes, broken pairs
+            c = static_cast<char>(0x80 | (state >> 16)); // lead and trail bytes, broken pairs
         }
         bytes += "\r\n";
         const std::string path = folder.write(std::string(r.id) + ".txt", bytes + bytes);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "jvgen/record_builder.h"
 #include "base/sjis.h"
+#include "jvgen/record_builder.h"
 #include "records/field.h"
 
 namespace hoofline {
@@ -14,12 +14,12 @@ std::string sampleRecord()
 {
     jvgen::RecordBuilder b("RA", 40);
     b.put(3, 1, "7");
-    b.put(5, 10, "東京優駿");       // 8 bytes and two blanks
+    b.put(5, 10, "東京優駿"); // 8 bytes and two blanks
     b.put(15, 4, "0012");
-    b.put(19, 6, "  東 ");          // leading blanks, a double-byte character, trailing blanks
-    b.put(25, 4, "　東");           // full-width blank first
-    b.putRaw(29, "\x93 ");          // a lead byte with no second byte
-    b.putRaw(31, "\x83\x41\x83");   // "ア" then a lead byte cut by the field's end at 33
+    b.put(19, 6, "  東 ");        // leading blanks, a double-byte character, trailing blanks
+    b.put(25, 4, "　東");         // full-width blank first
+    b.putRaw(29, "\x93 ");        // a lead byte with no second byte
+    b.putRaw(31, "\x83\x41\x83"); // "ア" then a lead byte cut by the field's end at 33
     return b.bytes();
 }
 
@@ -69,12 +69,8 @@ TEST(Field, ShortAndOutOfRangeReadsYieldWhatIsThere)
         int len;
         std::string expected;
     } cases[] = {
-        {"runs past the end", 2, 5, "A7"},
-        {"starts at the end", 4, 2, ""},
-        {"far past the end", 1000, 4, ""},
-        {"position zero", 0, 2, ""},
-        {"negative position", -3, 2, ""},
-        {"zero length", 1, 0, ""},
+        {"runs past the end", 2, 5, "A7"}, {"starts at the end", 4, 2, ""},  {"far past the end", 1000, 4, ""},
+        {"position zero", 0, 2, ""},       {"negative position", -3, 2, ""}, {"zero length", 1, 0, ""},
         {"negative length", 1, -1, ""},
     };
     for (const auto& c : cases) {
@@ -94,7 +90,7 @@ TEST(Field, BytesAreAViewOfTheRecordAndNumbersAreNumberText)
     EXPECT_EQ(bytes, utf8ToSjis("東京優駿") + "  ");
     EXPECT_EQ(fieldNumber(record, 15, 4), "12");
     EXPECT_EQ(fieldNumber(record, 34, 3), "0");
-    EXPECT_EQ(fieldNumber(record, 5, 10), "0");  // a name is not a number
+    EXPECT_EQ(fieldNumber(record, 5, 10), "0"); // a name is not a number
 }
 
 } // namespace

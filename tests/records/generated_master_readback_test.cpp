@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "base/text_ops.h"
 #include "generated_season.h"
 #include "jvgen/master_builders.h"
 #include "jvgen/master_ledger.h"
@@ -17,7 +18,6 @@
 #include "records/market_reader.h"
 #include "records/name_origin_reader.h"
 #include "records/race_day_stats_reader.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {
@@ -62,7 +62,8 @@ TEST_P(GeneratedMasterReadBack, HorseMasterRecords)
         EXPECT_EQ(uma.edition(), edition);
         EXPECT_EQ(uma.KettoNo(), h.kettoNo);
         EXPECT_EQ(uma.Bamei(), h.name);
-        EXPECT_EQ(uma.BirthDay(), h.birthDate.substr(0, 4) + "/" + h.birthDate.substr(4, 2) + "/" + h.birthDate.substr(6, 2));
+        EXPECT_EQ(uma.BirthDay(),
+                  h.birthDate.substr(0, 4) + "/" + h.birthDate.substr(4, 2) + "/" + h.birthDate.substr(6, 2));
         if (h.sire >= 0) {
             const jvgen::BreedingHorse& sire = s.breedingHorses[static_cast<size_t>(h.sire)];
             EXPECT_EQ(trimmed(uma.KettoBamei(1)), sire.name);

@@ -2,6 +2,7 @@
 // generator writes: two independent statements of the same layouts must agree on a season.
 #include <gtest/gtest.h>
 
+#include "base/text_ops.h"
 #include "generated_season.h"
 #include "jvgen/race_records.h"
 #include "jvgen/season_model.h"
@@ -9,7 +10,6 @@
 #include "records/horse_weight_reader.h"
 #include "records/notice_readers.h"
 #include "records/special_registration_reader.h"
-#include "base/text_ops.h"
 
 namespace hoofline {
 namespace {
@@ -18,10 +18,7 @@ using testing::TempFolder;
 
 const jvgen::SeasonModel& season() { return testing::sixteenDaySeason(11); }
 
-std::string weightText(int tenths)
-{
-    return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
-}
+std::string weightText(int tenths) { return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10); }
 
 TEST(GeneratedRecordsReadBack, SpecialRegistrations)
 {
@@ -75,8 +72,8 @@ TEST(GeneratedRecordsReadBack, HorseWeightsOfEveryRaceRun)
                 ++weighed;
                 EXPECT_EQ(integerValue(wh.Batai(ru.umaban)), ru.weight);
                 if (!ru.debut) {
-                    const int signedChange = integerValue(wh.ZogenSa(ru.umaban)) *
-                                             (wh.ZogenFugo(ru.umaban) == "-" ? -1 : 1);
+                    const int signedChange =
+                        integerValue(wh.ZogenSa(ru.umaban)) * (wh.ZogenFugo(ru.umaban) == "-" ? -1 : 1);
                     EXPECT_EQ(signedChange, ru.weightDiff);
                 }
             }
@@ -116,9 +113,9 @@ TEST(GeneratedRecordsReadBack, ChangeNotices)
     EXPECT_EQ(cc.HappyoTime(), announce);
 
     vTenko we;
-    we.Jv_Open(folder.write("WE.txt", jvgen::weRecord(r, '1', r.date, announce, 1, {1, 1, 2}, {2, 2, 3}) +
-                                          jvgen::weRecord(r, '1', r.date, jvgen::announceOf(r, "1100"), 3,
-                                                          {0, 3, 0}, {1, 1, 2})));
+    we.Jv_Open(folder.write(
+        "WE.txt", jvgen::weRecord(r, '1', r.date, announce, 1, {1, 1, 2}, {2, 2, 3}) +
+                      jvgen::weRecord(r, '1', r.date, jvgen::announceOf(r, "1100"), 3, {0, 3, 0}, {1, 1, 2})));
     EXPECT_EQ(we.Label(), "晴 芝：重 ダ：稍");
     EXPECT_EQ(we.KEY(), r.course + jvgen::announceOf(r, "1100"));
 }

@@ -24,17 +24,17 @@ struct UmPositions {
     int edition;
     int length;
     int engLen;
-    int ancestorNo, ancestorStep, ancestorNoLen, ancestorName;  // slot i: base + step * i
+    int ancestorNo, ancestorStep, ancestorNoLen, ancestorName; // slot i: base + step * i
     int tozai, chokCode, chok, syotai, breederCode, breederCodeLen, breeder, breederLen, sanchi, banusiCode, banusi;
     int money, all, central, trackKinds, goings, distances, styles, raceCount;
     std::string sireNo, lastNo, breederCodeValue;
 };
-const UmPositions kEdition1{1,   1577, 80,  161, 44,   8,    169,  821,  822,  827,  835,  855,  6,
-                            861, 70,   931, 951, 957, 1021, 1075, 1093, 1111, 1237, 1453, 1561, 1573,
-                            "00012345", "00099999", "123456"};
-const UmPositions kEdition2{2,   1609, 60,  159, 46,   10,   169,  849,  850,  855,  863,  883,  8,
-                            891, 72,   963, 983, 989, 1053, 1107, 1125, 1143, 1269, 1485, 1593, 1605,
-                            "0000012345", "0000099999", "12345678"};
+const UmPositions kEdition1{1,    1577, 80,   161,  44,   8,    169,        821,        822,     827,
+                            835,  855,  6,    861,  70,   931,  951,        957,        1021,    1075,
+                            1093, 1111, 1237, 1453, 1561, 1573, "00012345", "00099999", "123456"};
+const UmPositions kEdition2{2,    1609, 60,   159,  46,   10,   169,          849,          850,       855,
+                            863,  883,  8,    891,  72,   963,  983,          989,          1053,      1107,
+                            1125, 1143, 1269, 1485, 1593, 1605, "0000012345", "0000099999", "12345678"};
 
 void putCounts(RecordBuilder& b, int pos, std::array<int, 6> c)
 {
@@ -49,9 +49,10 @@ RecordBuilder umRecord(const UmPositions& p, const std::string& name = "イク�
     b.put(23, 8, "20210701").put(31, 8, "20231231").put(39, 8, "20190323");
     b.put(47, 36, name).put(83, 36, "イクイノックス").put(119, p.engLen, "Equinox");
     if (p.edition == 2)
-        b.put(179, 1, "1");  // in-stable flag after the shorter English name
+        b.put(179, 1, "1"); // in-stable flag after the shorter English name
     b.put(199, 2, "03").put(201, 1, "1").put(202, 1, "1").put(203, 2, "05");
-    b.put(p.ancestorNo + p.ancestorStep, p.ancestorNoLen, p.sireNo).put(p.ancestorName + p.ancestorStep, 36, "キタサンブラック");
+    b.put(p.ancestorNo + p.ancestorStep, p.ancestorNoLen, p.sireNo)
+        .put(p.ancestorName + p.ancestorStep, 36, "キタサンブラック");
     b.put(p.ancestorNo + 14 * p.ancestorStep, p.ancestorNoLen, p.lastNo)
         .put(p.ancestorName + 14 * p.ancestorStep, 36, "ソースネーム");
     b.put(p.tozai, 1, "1").put(p.chokCode, 5, "01160").put(p.chok, 8, "木村").put(p.syotai, 20, "");
@@ -68,7 +69,10 @@ RecordBuilder umRecord(const UmPositions& p, const std::string& name = "イク�
         putCounts(b, p.goings + 18 * (g - 1), {0, 0, g, 0, 0, 0});
     for (int d = 1; d <= 6; ++d)
         putCounts(b, p.distances + 18 * (d - 1), {0, d, 0, 0, 0, 0});
-    b.putNumber(p.styles, 3, 2).putNumber(p.styles + 3, 3, 5).putNumber(p.styles + 6, 3, 1).putNumber(p.styles + 9, 3, 0);
+    b.putNumber(p.styles, 3, 2)
+        .putNumber(p.styles + 3, 3, 5)
+        .putNumber(p.styles + 6, 3, 1)
+        .putNumber(p.styles + 9, 3, 0);
     b.put(p.raceCount, 3, "010");
     return b;
 }
@@ -99,7 +103,7 @@ TEST_P(HorseMasterEditions, FieldsOfTheEditionDecode)
         {[&] { return uma.RegDateYear() + "/" + uma.RegDateMonth() + "/" + uma.RegDateDay(); }, "2021/07/01"},
         {[&] { return uma.DelDateYear() + uma.DelDateMonth() + uma.DelDateDay(); }, "20231231"},
         {[&] { return uma.BirthDay(); }, "2019/03/23"},
-        {[&] { return uma.LuckeyNumber(); }, "2"},  // 2+0+1+9+0+3+2+3 = 20 -> 2
+        {[&] { return uma.LuckeyNumber(); }, "2"}, // 2+0+1+9+0+3+2+3 = 20 -> 2
         {[&] { return uma.Bamei(); }, "イクイノックス"},
         {[&] { return uma.BameiKana(); }, "イクイノックス"},
         {[&] { return uma.BameiEng(); }, "Equinox"},
@@ -161,12 +165,12 @@ TEST_P(HorseMasterEditions, SummaryBlockOfTheMasterRecord)
     const UmPositions& p = GetParam();
     TempFolder folder;
     auto uma = testing::openFile<JvUma>(folder, "UM.txt", umRecord(p).bytes());
-    EXPECT_EQ(uma.Seiseki_Chaku("芝", "右", "中"), "芝 " + kBlanks12 + "\r\nダ " + kBlanks12 + "\r\n芝 " + rec(0, 2, 0, 0) +
-                                                       "\r\nダ " + rec(0, 5, 0, 0) + "\r\n右 " + rec(2, 0, 0, 0) +
-                                                       "\r\n回 " + rec(5, 0, 0, 0));
-    EXPECT_EQ(uma.Seiseki_Chaku("ダ", "直", "短"), "芝 " + kBlanks12 + "\r\nダ " + kBlanks12 + "\r\n芝 " + rec(0, 1, 0, 0) +
-                                                       "\r\nダ " + rec(0, 4, 0, 0) + "\r\n直 " + rec(1, 0, 0, 0) +
-                                                       "\r\n線 " + rec(4, 0, 0, 0));
+    EXPECT_EQ(uma.Seiseki_Chaku("芝", "右", "中"), "芝 " + kBlanks12 + "\r\nダ " + kBlanks12 + "\r\n芝 " +
+                                                       rec(0, 2, 0, 0) + "\r\nダ " + rec(0, 5, 0, 0) + "\r\n右 " +
+                                                       rec(2, 0, 0, 0) + "\r\n回 " + rec(5, 0, 0, 0));
+    EXPECT_EQ(uma.Seiseki_Chaku("ダ", "直", "短"), "芝 " + kBlanks12 + "\r\nダ " + kBlanks12 + "\r\n芝 " +
+                                                       rec(0, 1, 0, 0) + "\r\nダ " + rec(0, 4, 0, 0) + "\r\n直 " +
+                                                       rec(1, 0, 0, 0) + "\r\n線 " + rec(4, 0, 0, 0));
     EXPECT_EQ(uma.Seiseki_Chaku("障", "　", "長"), "平 " + kBlanks12 + "\r\n障 " + kBlanks12 + "\r\n　 " + kBlanks12 +
                                                        "\r\n　 " + kBlanks12 + "\r\n　 " + kBlanks12 + "\r\n　 " +
                                                        kBlanks12);

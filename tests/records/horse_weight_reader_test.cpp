@@ -23,7 +23,7 @@ RecordBuilder weights(const char* announcedAt = "1435")
     b.put(126, 2, "03").put(164, 3, "999").put(167, 1, " ").put(168, 3, "999");
     b.put(171, 2, "04").put(209, 3, "452").put(212, 1, "-").put(213, 3, "012");
     b.put(216, 2, "05").put(254, 3, "470").put(257, 1, " ").put(258, 3, "000");
-    b.put(801, 2, "18").put(839, 3, "500").put(842, 1, "+").put(843, 3, "999");  // the 18th, last entry
+    b.put(801, 2, "18").put(839, 3, "500").put(842, 1, "+").put(843, 3, "999"); // the 18th, last entry
     return b;
 }
 
@@ -44,7 +44,7 @@ TEST(HorseWeight, HeaderAndAnnouncement)
     EXPECT_EQ(wh.HappyoDate(), "01/14");
     EXPECT_EQ(wh.HappyoTime(), "14:35");
     EXPECT_EQ(wh.HappyoPAT(), "1435");
-    EXPECT_EQ(wh.PatFile(), "UT-ACB.JRA");  // 10, 12, 11 in hexadecimal
+    EXPECT_EQ(wh.PatFile(), "UT-ACB.JRA"); // 10, 12, 11 in hexadecimal
     EXPECT_EQ(wh.Bamei(1), "イクイノックス");
 }
 
@@ -52,20 +52,22 @@ TEST(HorseWeight, EntriesInDisplayAndPatForms)
 {
     TempFolder folder;
     auto wh = testing::openFile<vTkg>(folder, "WH.txt", weights().bytes());
-    const std::vector<testing::EntryMember<vTkg>> columns = {
-        &vTkg::Uma,     &vTkg::Batai, &vTkg::BaTaiPAT, &vTkg::ZogenFugo,
-        &vTkg::ZogenSa, &vTkg::Zogen, &vTkg::ZogenPAT, &vTkg::PlsMns};
-    testing::expectEntries(wh, columns, {
-        {1, {" 1", "486", "486", "+", "4", "+4", "4", "1"}},
-        {2, {" 2", "ﾄﾘｹｼ", "   ", " ", "0", " 0", "0", "3"}},                    // cancelled
-        {3, {" 3", "計量不能", "   ", " ", "計量不能", " 計量不能", " ", "3"}},  // not measured
-        {4, {" 4", "452", "452", "-", "12", "-12", "12", "2"}},
-        {5, {" 5", "470", "470", " ", "0", " 0", "0", "7"}},                      // unchanged
-        {18, {"18", "500", "500", "+", "計量不能", "+計量不能", " ", "1"}},       // change not measured
-        {6, {"  ", "   ", "   ", " ", "0", " 0", "0", "7"}},                      // no runner
-        {0, {"", "", "", "", "", "", "", ""}},
-        {19, {"", "", "", "", "", "", "", ""}},
-    });
+    const std::vector<testing::EntryMember<vTkg>> columns = {&vTkg::Uma,       &vTkg::Batai,   &vTkg::BaTaiPAT,
+                                                             &vTkg::ZogenFugo, &vTkg::ZogenSa, &vTkg::Zogen,
+                                                             &vTkg::ZogenPAT,  &vTkg::PlsMns};
+    testing::expectEntries(
+        wh, columns,
+        {
+            {1, {" 1", "486", "486", "+", "4", "+4", "4", "1"}},
+            {2, {" 2", "ﾄﾘｹｼ", "   ", " ", "0", " 0", "0", "3"}},                   // cancelled
+            {3, {" 3", "計量不能", "   ", " ", "計量不能", " 計量不能", " ", "3"}}, // not measured
+            {4, {" 4", "452", "452", "-", "12", "-12", "12", "2"}},
+            {5, {" 5", "470", "470", " ", "0", " 0", "0", "7"}},                // unchanged
+            {18, {"18", "500", "500", "+", "計量不能", "+計量不能", " ", "1"}}, // change not measured
+            {6, {"  ", "   ", "   ", " ", "0", " 0", "0", "7"}},                // no runner
+            {0, {"", "", "", "", "", "", "", ""}},
+            {19, {"", "", "", "", "", "", "", ""}},
+        });
 }
 
 TEST(HorseWeight, OpenReadsTheLastRecordAndIgnoresAMissingFile)
@@ -81,7 +83,7 @@ TEST(HorseWeight, OpenReadsTheLastRecordAndIgnoresAMissingFile)
 
     wh.Jv_Open(folder / "missing.txt");
     EXPECT_FALSE(wh.File());
-    EXPECT_EQ(wh.HappyoPAT(), "1435");  // nothing else changes
+    EXPECT_EQ(wh.HappyoPAT(), "1435"); // nothing else changes
     EXPECT_EQ(wh.Count(), 3);
 }
 

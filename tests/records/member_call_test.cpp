@@ -56,7 +56,7 @@ TEST(JsonQuoted, EscapesWhatJsonNeedsAndKeepsJapaneseReadable)
         {"\r\n\t\b\f", "\"\\r\\n\\t\\b\\f\""},
         {std::string("\x00\x01\x1f", 3), "\"\\u0000\\u0001\\u001f\""},
         {"\x7f", "\"\x7f\""},
-        {"\xF0\x9F\x90\x8E", "\"\xF0\x9F\x90\x8E\""},  // four-byte character
+        {"\xF0\x9F\x90\x8E", "\"\xF0\x9F\x90\x8E\""}, // four-byte character
     };
     for (const auto& c : cases)
         EXPECT_EQ(jsonQuoted(c.text), c.quoted) << c.text;
@@ -70,12 +70,14 @@ TEST(JsonQuoted, BytesThatAreNotUtf8BecomeReplacementCharacters)
         std::string quoted;
     };
     const Case cases[] = {
-        {"\x82\xa0", "\"" + fffd + fffd + "\""},           // Shift-JIS, not decoded
-        {"a\xE3\x81", "\"a" + fffd + fffd + "\""},           // cut three-byte character
-        {"\xC0\xAF", "\"" + fffd + fffd + "\""},             // over-long form of "/"
-        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},  // surrogate
-        {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""},  // above U+10FFFF
-        {"\xFF" "b", "\"" + fffd + "b\""},
+        {"\x82\xa0", "\"" + fffd + fffd + "\""},                       // Shift-JIS, not decoded
+        {"a\xE3\x81", "\"a" + fffd + fffd + "\""},                     // cut three-byte character
+        {"\xC0\xAF", "\"" + fffd + fffd + "\""},                       // over-long form of "/"
+        {"\xED\xA0\x80", "\"" + fffd + fffd + fffd + "\""},            // surrogate
+        {"\xF4\x90\x80\x80", "\"" + fffd + fffd + fffd + fffd + "\""}, // above U+10FFFF
+        {"\xFF"
+         "b",
+         "\"" + fffd + "b\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(jsonQuoted(c.text), c.quoted);

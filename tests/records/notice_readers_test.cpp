@@ -11,9 +11,9 @@ namespace hoofline {
 namespace {
 
 using jvgen::RecordBuilder;
-using testing::TempFolder;
 using testing::expectFields;
 using testing::FieldCases;
+using testing::TempFolder;
 
 // Bytes 1-25 of every notice: Nakayama, 1st meeting, 1st day, Saturday 13 January 2024.
 RecordBuilder notice(const char* id, int length, const char* dataKind = "1")
@@ -36,9 +36,9 @@ TEST(WeatherNotice, OpenReadsEveryAnnouncementAndSumsUpTheLatestValues)
 {
     TempFolder folder;
     // Later announcements leave unchanged values at "0": the label keeps the latest real one.
-    const std::string path = folder.write(
-        "WE2024011306.txt", weather("01130830", "1", "112", "000") + weather("01131030", "1", "320", "112") +
-                                weather("01131200", "3", "003", "000"));
+    const std::string path = folder.write("WE2024011306.txt", weather("01130830", "1", "112", "000") +
+                                                                  weather("01131030", "1", "320", "112") +
+                                                                  weather("01131200", "3", "003", "000"));
     vTenko we;
     we.Jv_Open(path);
     ASSERT_TRUE(we.File());
@@ -79,13 +79,13 @@ TEST(WeatherNotice, OpenReadsEveryAnnouncementAndSumsUpTheLatestValues)
 TEST(WeatherNotice, LoopOpenReadsRecordsOneByOne)
 {
     TempFolder folder;
-    const std::string path = folder.write(
-        "WE.txt", weather("01130830", "1", "112", "000") + weather("01131030", "2", "212", "112"));
+    const std::string path =
+        folder.write("WE.txt", weather("01130830", "1", "112", "000") + weather("01131030", "2", "212", "112"));
     vTenko we;
     we.Jv_Open_Loop(path);
     ASSERT_TRUE(we.File());
     EXPECT_EQ(we.Count(), 2);
-    EXPECT_EQ(we.KEY(), "");  // no record yet
+    EXPECT_EQ(we.KEY(), ""); // no record yet
     struct Row {
         int index;
         const char *time, *henko, *tenko, *siba, *dirt, *tenkoBefore, *sibaBefore, *dirtBefore;
@@ -93,7 +93,7 @@ TEST(WeatherNotice, LoopOpenReadsRecordsOneByOne)
     const Row rows[] = {
         {1, "08:30", "天候馬場変更", "晴", "良", "稍", "", "", ""},
         {2, "10:30", "天候状態変更", "曇", "良", "稍", "晴", "良", "稍"},
-        {3, "", "", "", "", "", "", "", ""},  // past the last record: a blank one
+        {3, "", "", "", "", "", "", "", ""}, // past the last record: a blank one
     };
     for (const Row& r : rows) {
         we.Jv_Read(r.index);
@@ -168,7 +168,7 @@ TEST(JockeyChangeNotice, RiderWeightAndApprenticeMarks)
     jc.Jv_Open(folder.write("JC.txt", b.bytes()));
     EXPECT_EQ(jc.Minarai(), "☆");
     EXPECT_EQ(jc.MinaraiBefore(), "△");
-    EXPECT_EQ(jc.FutanBefore(), "");  // no weight announced: no lone decimal point
+    EXPECT_EQ(jc.FutanBefore(), ""); // no weight announced: no lone decimal point
 }
 
 TEST(ScratchNotice, KindReasonAndKey)
@@ -195,7 +195,7 @@ TEST(ScratchNotice, KindReasonAndKey)
         EXPECT_EQ(av.UmaNo(), "12");
         EXPECT_EQ(av.Bamei(), "タスティエーラ");
         EXPECT_EQ(av.HappyoTime(), "01/13 09:00");
-        EXPECT_EQ(av.KEY(), "06051201130900");  // course, race, horse, announcement
+        EXPECT_EQ(av.KEY(), "06051201130900"); // course, race, horse, announcement
     }
 }
 

@@ -103,7 +103,7 @@ TEST_F(ComboFiles, EveryEntryOfAFullRecord)
     checkEveryEntry<vTan3>(testing::kO6, ">", false);
 
     const auto wide = open<vWide>(testing::fullComboRecord(testing::kO3).bytes());
-    EXPECT_EQ(wide.WideL(2, 1), oddsOf(11, 5));  // entry 1 (1-2): lowest k + 10, highest k + 11
+    EXPECT_EQ(wide.WideL(2, 1), oddsOf(11, 5)); // entry 1 (1-2): lowest k + 10, highest k + 11
     EXPECT_EQ(wide.WideH(2, 1), oddsOf(12, 5));
     EXPECT_EQ(wide.zWideH(153), oddsOf(164, 5));
     EXPECT_EQ(wide.zWideL(153), oddsOf(163, 5));
@@ -265,12 +265,12 @@ TEST_F(ComboFiles, CombinationsSortedByOdds)
     EXPECT_EQ(fuk.SrtUma1(1), 16);
     EXPECT_EQ(fuk.SrtUma2(1), 17);
     EXPECT_EQ(fuk.SrtUma3(1), 18);
-    EXPECT_FLOAT_EQ(fuk.SrtOdds(2), 1.1f);  // entry 1: 1-2-3
+    EXPECT_FLOAT_EQ(fuk.SrtOdds(2), 1.1f); // entry 1: 1-2-3
     EXPECT_EQ(fuk.SrtUma3(2), 3);
-    EXPECT_FLOAT_EQ(fuk.SrtOdds(3), 1.3f);  // entry 3: 1-2-5
-    EXPECT_FLOAT_EQ(fuk.SrtOdds(814), 82.5f);  // entry 815
+    EXPECT_FLOAT_EQ(fuk.SrtOdds(3), 1.3f);    // entry 3: 1-2-5
+    EXPECT_FLOAT_EQ(fuk.SrtOdds(814), 82.5f); // entry 815
     EXPECT_FLOAT_EQ(fuk.SrtOdds(815), 9999.9f);
-    EXPECT_EQ(fuk.SrtUma3(815), 4);  // entry 2: 1-2-4
+    EXPECT_EQ(fuk.SrtUma3(815), 4); // entry 2: 1-2-4
     EXPECT_EQ(fuk.SrtOdds(816), 0.0f);
 }
 

@@ -17,7 +17,7 @@ TEST(OddsIndex, EveryCombinationFindsItsStoredPosition)
         const char* name;
         std::vector<Combo> order;
         int (*index)(const Combo&);
-        bool unordered;  // any permutation of the numbers names the same entry
+        bool unordered; // any permutation of the numbers names the same entry
     };
     const Case cases[] = {
         {"bracket pairs", testing::bracketPairs(), [](const Combo& c) { return bracketPairIndex(c[0], c[1]); }, true},
@@ -53,11 +53,11 @@ TEST(OddsIndex, NumbersThatNameNoEntry)
     EXPECT_EQ(quinellaIndex(3, 1), quinellaIndex(1, 3));
     EXPECT_EQ(trioIndex(7, 3, 12), trioIndex(3, 7, 12));
     const int none[] = {
-        bracketPairIndex(9, 1), bracketPairIndex(1, 9), bracketPairIndex(0, 3),
-        quinellaIndex(4, 4), quinellaIndex(0, 2), quinellaIndex(1, 19),
-        exactaIndex(5, 5), exactaIndex(19, 1), exactaIndex(-1, 2),
-        trioIndex(1, 1, 2), trioIndex(1, 2, 2), trioIndex(3, 2, 3), trioIndex(1, 2, 19),
-        trifectaIndex(1, 2, 2), trifectaIndex(2, 2, 1), trifectaIndex(3, 1, 3), trifectaIndex(0, 1, 2),
+        bracketPairIndex(9, 1), bracketPairIndex(1, 9), bracketPairIndex(0, 3), quinellaIndex(4, 4),
+        quinellaIndex(0, 2),    quinellaIndex(1, 19),   exactaIndex(5, 5),      exactaIndex(19, 1),
+        exactaIndex(-1, 2),     trioIndex(1, 1, 2),     trioIndex(1, 2, 2),     trioIndex(3, 2, 3),
+        trioIndex(1, 2, 19),    trifectaIndex(1, 2, 2), trifectaIndex(2, 2, 1), trifectaIndex(3, 1, 3),
+        trifectaIndex(0, 1, 2),
     };
     for (size_t i = 0; i < std::size(none); ++i)
         EXPECT_EQ(none[i], 0) << "case " << i;

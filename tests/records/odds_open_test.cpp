@@ -38,7 +38,8 @@ protected:
 
     TempFolder folder;
     StoreRoots roots = testing::oddsStoreRoots(folder);
-    const std::string stem = "2024/20240526/SO2024052605" "11";
+    const std::string stem = "2024/20240526/SO2024052605"
+                             "11";
 };
 
 TEST_F(OddsFiles, JvOpenLoadsTheLatestRecordOfTheRaceStoreFirst)
@@ -75,7 +76,10 @@ TEST_F(OddsFiles, JvOpenTimeTakesTheRecordInForceAtTheMoment)
     };
     // Out of order (10:00, 11:00, 10:30): the scan stops at the first later record.
     const Case outOfOrder[] = {
-        {"202405261045", "10:00"}, {"202405261130", "10:30"}, {"202405261100", "10:30"}, {"202405260930", "10:00"},
+        {"202405261045", "10:00"},
+        {"202405261130", "10:30"},
+        {"202405261100", "10:30"},
+        {"202405260930", "10:00"},
     };
     write("ODDS", ".odz", series("O4", 4031, {"1000", "1030", "1100"}));
     vTan tan(roots);
@@ -187,7 +191,7 @@ TEST_F(OddsFiles, ShortEmptyAndBrokenFilesNeverCrash)
         const char* name;
         std::string bytes;
         bool file;
-        const char* time;  // OddsTime after Jv_Open
+        const char* time; // OddsTime after Jv_Open
         const char* tosu;
     };
     const Case cases[] = {

@@ -14,10 +14,10 @@
 
 namespace hoofline::testing {
 
-using Combo = std::array<int, 3>;  // horse (or bracket) numbers; unused places 0
+using Combo = std::array<int, 3>; // horse (or bracket) numbers; unused places 0
 
 // Stored order of the combinations of each record.
-inline std::vector<Combo> bracketPairs()  // O1: 1-1, 1-2 ... 1-8, 2-2 ... 8-8
+inline std::vector<Combo> bracketPairs() // O1: 1-1, 1-2 ... 1-8, 2-2 ... 8-8
 {
     std::vector<Combo> out;
     for (int a = 1; a <= 8; ++a)
@@ -25,7 +25,7 @@ inline std::vector<Combo> bracketPairs()  // O1: 1-1, 1-2 ... 1-8, 2-2 ... 8-8
             out.push_back({a, b, 0});
     return out;
 }
-inline std::vector<Combo> unorderedPairs()  // O2, O3: 1-2 ... 17-18
+inline std::vector<Combo> unorderedPairs() // O2, O3: 1-2 ... 17-18
 {
     std::vector<Combo> out;
     for (int i = 1; i <= 18; ++i)
@@ -33,7 +33,7 @@ inline std::vector<Combo> unorderedPairs()  // O2, O3: 1-2 ... 17-18
             out.push_back({i, j, 0});
     return out;
 }
-inline std::vector<Combo> orderedPairs()  // O4: 1-2 ... 1-18, 2-1, 2-3 ...
+inline std::vector<Combo> orderedPairs() // O4: 1-2 ... 1-18, 2-1, 2-3 ...
 {
     std::vector<Combo> out;
     for (int i = 1; i <= 18; ++i)
@@ -42,7 +42,7 @@ inline std::vector<Combo> orderedPairs()  // O4: 1-2 ... 1-18, 2-1, 2-3 ...
                 out.push_back({i, j, 0});
     return out;
 }
-inline std::vector<Combo> unorderedTriples()  // O5: 1-2-3 ... 16-17-18
+inline std::vector<Combo> unorderedTriples() // O5: 1-2-3 ... 16-17-18
 {
     std::vector<Combo> out;
     for (int i = 1; i <= 18; ++i)
@@ -51,7 +51,7 @@ inline std::vector<Combo> unorderedTriples()  // O5: 1-2-3 ... 16-17-18
                 out.push_back({i, j, l});
     return out;
 }
-inline std::vector<Combo> orderedTriples()  // O6: 1-2-3, 1-2-4 ... 18-17-16
+inline std::vector<Combo> orderedTriples() // O6: 1-2-3, 1-2-4 ... 18-17-16
 {
     std::vector<Combo> out;
     for (int i = 1; i <= 18; ++i)
@@ -65,12 +65,12 @@ inline std::vector<Combo> orderedTriples()  // O6: 1-2-3, 1-2-4 ... 18-17-16
 // Layout of the combination records O2 ... O6.
 struct ComboRecordSpec {
     const char* id;
-    int length;      // incl. CR LF
-    int horses;      // numbers per entry
+    int length; // incl. CR LF
+    int horses; // numbers per entry
     int oddsWidth;
-    int oddsFields;  // 2 for the lowest and highest odds of O3
+    int oddsFields; // 2 for the lowest and highest odds of O3
     int ninkiWidth;
-    int voteAt;      // vote total, 11 bytes
+    int voteAt; // vote total, 11 bytes
     std::vector<Combo> (*order)();
     int entryLength() const { return horses * 2 + oddsFields * oddsWidth + ninkiWidth; }
     int entryAt(int k) const { return 41 + (k - 1) * entryLength(); }

@@ -55,18 +55,45 @@ TEST_F(WinPlace, FieldsOfWinPlaceAndBracketEntries)
     const vWak w = open(r.b);
 
     const std::pair<std::string, std::string> cases[] = {
-        {w.Uma(3), " 3"}, {w.Tan(3), " 12.3"}, {w.TanNinki(3), "5"}, {w.TanNinki(4), ""}, {w.TanNinki(5), "0"},
-        {w.Fuk(3), "03"}, {w.FukL(3), "  1.2"}, {w.FukH(3), "  3.4"}, {w.FukNinki(3), "2"},
-        {w.Odds(5, 2), "  15.3"}, {w.Odds(2, 5), "  15.3"}, {w.Ninki(2, 5), "04"},
-        {w.Wak1(5, 2), "2"}, {w.Wak2(5, 2), "5"}, {w.Wak(2, 5), "2-5"},
-        {w.zOdds(12), "  15.3"}, {w.zNinki(12), "4"}, {w.zWak1(12), "2"}, {w.zWak2(12), "5"}, {w.zWak(12), "2-5"},
+        {w.Uma(3), " 3"},
+        {w.Tan(3), " 12.3"},
+        {w.TanNinki(3), "5"},
+        {w.TanNinki(4), ""},
+        {w.TanNinki(5), "0"},
+        {w.Fuk(3), "03"},
+        {w.FukL(3), "  1.2"},
+        {w.FukH(3), "  3.4"},
+        {w.FukNinki(3), "2"},
+        {w.Odds(5, 2), "  15.3"},
+        {w.Odds(2, 5), "  15.3"},
+        {w.Ninki(2, 5), "04"},
+        {w.Wak1(5, 2), "2"},
+        {w.Wak2(5, 2), "5"},
+        {w.Wak(2, 5), "2-5"},
+        {w.zOdds(12), "  15.3"},
+        {w.zNinki(12), "4"},
+        {w.zWak1(12), "2"},
+        {w.zWak2(12), "5"},
+        {w.zWak(12), "2-5"},
         // Brackets of 9 and above name no pair; blank bracket numbers read empty.
-        {w.Odds(9, 1), ""}, {w.Ninki(1, 9), ""}, {w.Wak1(9, 9), ""}, {w.Wak(2, 9), "-"},
-        {w.zWak1(13), ""}, {w.zWak(13), " - "}, {w.zNinki(13), "0"},
+        {w.Odds(9, 1), ""},
+        {w.Ninki(1, 9), ""},
+        {w.Wak1(9, 9), ""},
+        {w.Wak(2, 9), "-"},
+        {w.zWak1(13), ""},
+        {w.zWak(13), " - "},
+        {w.zNinki(13), "0"},
         // Entries outside the record's tables read empty.
-        {w.Tan(0), ""}, {w.Tan(29), ""}, {w.zOdds(37), ""},
-        {w.TanFlag(), "発売あり"}, {w.FukFlag(), "発売前取消"}, {w.WakFlag(), "発売後取消"}, {w.FukFlagKey(), "3"},
-        {w.HyoTan(), "00000012345"}, {w.HyoFuk(), "00000067890"}, {w.HyoWak(), "00000000001"},
+        {w.Tan(0), ""},
+        {w.Tan(29), ""},
+        {w.zOdds(37), ""},
+        {w.TanFlag(), "発売あり"},
+        {w.FukFlag(), "発売前取消"},
+        {w.WakFlag(), "発売後取消"},
+        {w.FukFlagKey(), "3"},
+        {w.HyoTan(), "00000012345"},
+        {w.HyoFuk(), "00000067890"},
+        {w.HyoWak(), "00000000001"},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
@@ -108,11 +135,11 @@ TEST_F(WinPlace, BracketsOfHorsesAndTheirColours)
         const char* bracket;
     };
     const Case cases[] = {
-        {"08", 5, "5"}, {"09", 7, "7"}, {"09", 8, "8"}, {"09", 9, "8"}, {"10", 6, "6"}, {"10", 7, "7"}, {"10", 8, "7"},
-        {"10", 9, "8"}, {"10", 10, "8"},
+        {"08", 5, "5"}, {"09", 7, "7"}, {"09", 8, "8"}, {"09", 9, "8"},  {"10", 6, "6"},
+        {"10", 7, "7"}, {"10", 8, "7"}, {"10", 9, "8"}, {"10", 10, "8"},
     };
     std::vector<std::string> sixteen, eighteen;
-    for (int n = 1; n <= 16; ++n)  // 16 runners: two to every bracket
+    for (int n = 1; n <= 16; ++n) // 16 runners: two to every bracket
         sixteen.push_back(std::to_string((n + 1) / 2));
     // 18 runners: 1-12 two to a bracket (1-6), 13-18 three to a bracket (7, 8).
     for (int n = 1; n <= 18; ++n)
@@ -134,9 +161,9 @@ TEST_F(WinPlace, BracketsOfHorsesAndTheirColours)
     OddsHeader h;
     h.tosu = "18";
     const vWak w = open(O1(h).b);
-    EXPECT_EQ(w.WakColor(18), (RgbColor{255, 192, 192}));  // bracket 8
+    EXPECT_EQ(w.WakColor(18), (RgbColor{255, 192, 192})); // bracket 8
     EXPECT_EQ(w.WkRenColor(8), (RgbColor{255, 128, 255}));
-    EXPECT_EQ(w.WakColor(3), (RgbColor{64, 64, 64}));       // bracket 2
+    EXPECT_EQ(w.WakColor(3), (RgbColor{64, 64, 64})); // bracket 2
     EXPECT_EQ(w.Wkcfont(3), (RgbColor{255, 255, 255}));
     EXPECT_EQ(w.Wkcfont(1), (RgbColor{0, 0, 0}));
     EXPECT_EQ(w.WkRenfont(4), (RgbColor{255, 255, 255}));
@@ -154,18 +181,18 @@ TEST_F(WinPlace, SaleTests)
         bool umaOdds, umaTan, sanFuk;
     };
     const Case cases[] = {
-        {"2005", "05", "00", "0010", "0010", true, true, true},    // from 2005 quinella always sold
-        {"2004", "08", "00", "0010", "0010", false, true, true},   // fewer than 9 runners
-        {"2004", "09", "00", "----", "0010", false, true, true},   // 9 runners, horse 8 cancelled
-        {"2004", "09", "00", "0010", "****", false, true, true},   // 9 runners, horse 9 cancelled
+        {"2005", "05", "00", "0010", "0010", true, true, true},  // from 2005 quinella always sold
+        {"2004", "08", "00", "0010", "0010", false, true, true}, // fewer than 9 runners
+        {"2004", "09", "00", "----", "0010", false, true, true}, // 9 runners, horse 8 cancelled
+        {"2004", "09", "00", "0010", "****", false, true, true}, // 9 runners, horse 9 cancelled
         {"2004", "09", "00", "0010", "0010", true, true, true},
-        {"2004", "10", "00", "----", "----", true, true, true},    // cancellations count only at 9
-        {"2010", "02", "00", "0010", "0010", true, false, false},  // fewer than 3 (4) runners
-        {"2010", "03", "02", "0010", "0010", true, false, false},  // only 2 starters
+        {"2004", "10", "00", "----", "----", true, true, true},   // cancellations count only at 9
+        {"2010", "02", "00", "0010", "0010", true, false, false}, // fewer than 3 (4) runners
+        {"2010", "03", "02", "0010", "0010", true, false, false}, // only 2 starters
         {"2010", "03", "03", "0010", "0010", true, true, false},
-        {"2010", "04", "00", "0010", "0010", true, true, true},    // starters not yet known
+        {"2010", "04", "00", "0010", "0010", true, true, true}, // starters not yet known
         {"2010", "04", "04", "0010", "0010", true, true, true},
-        {"2010", "05", "  ", "0010", "0010", true, false, false},  // blank starters read as 0
+        {"2010", "05", "  ", "0010", "0010", true, false, false}, // blank starters read as 0
     };
     for (const auto& c : cases) {
         OddsHeader h;
@@ -224,7 +251,7 @@ TEST_F(WinPlace, HorsesSortedByWinAndPlaceOdds)
     for (int rk = 1; rk <= 4; ++rk) {
         EXPECT_EQ(w.SrtTanUma(rk), win[rk - 1]) << rk;
         EXPECT_FLOAT_EQ(w.SrtTan(rk), winOdds[rk - 1]) << rk;
-        EXPECT_EQ(w.SrtTanWak(rk), win[rk - 1]) << rk;  // 4 runners: bracket = horse
+        EXPECT_EQ(w.SrtTanWak(rk), win[rk - 1]) << rk; // 4 runners: bracket = horse
         EXPECT_EQ(w.SrtFukLUma(rk), low[rk - 1]) << rk;
         EXPECT_FLOAT_EQ(w.SrtFukL(rk), lowOdds[rk - 1]) << rk;
         EXPECT_EQ(w.SrtFukHUma(rk), low[rk - 1]) << rk;

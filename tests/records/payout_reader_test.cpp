@@ -32,7 +32,7 @@ RecordBuilder payoutRecord()
     // Quinella, wide, exacta, trio, trifecta.
     b.put(246, 16, "0511000002340003");
     b.put(294, 16, "0511000000560004").put(310, 16, "0305000001200012").put(326, 16, "0311000001500015");
-    b.put(406, 16, "0102000009990001");  // reserved block: read by no getter
+    b.put(406, 16, "0102000009990001"); // reserved block: read by no getter
     b.put(454, 16, "0311000004560010");
     b.put(550, 18, "010509000012340020");
     b.put(604, 19, "0511030012345600123").put(699, 19, "1817161234567899999");
@@ -105,37 +105,79 @@ TEST_F(PayoutFile, EntriesOfEveryBetType)
     const auto bind = [&](std::string (vPay::*fn)(int) const) { return [this, fn](int i) { return (pay.*fn)(i); }; };
     const Case cases[] = {
         // win: dead heat, then an unused entry
-        {bind(&vPay::Tan), 1, " 5"}, {bind(&vPay::TanPay), 1, "      350"}, {bind(&vPay::TanNinki), 1, "1"},
-        {bind(&vPay::Tan), 2, "11"}, {bind(&vPay::TanPay), 2, "      420"}, {bind(&vPay::TanNinki), 2, "2"},
-        {bind(&vPay::Tan), 3, ""},   {bind(&vPay::TanPay), 3, "        0"}, {bind(&vPay::TanNinki), 3, ""},
+        {bind(&vPay::Tan), 1, " 5"},
+        {bind(&vPay::TanPay), 1, "      350"},
+        {bind(&vPay::TanNinki), 1, "1"},
+        {bind(&vPay::Tan), 2, "11"},
+        {bind(&vPay::TanPay), 2, "      420"},
+        {bind(&vPay::TanNinki), 2, "2"},
+        {bind(&vPay::Tan), 3, ""},
+        {bind(&vPay::TanPay), 3, "        0"},
+        {bind(&vPay::TanNinki), 3, ""},
         // place: a blank entry and one of zeros read alike
-        {bind(&vPay::Fuk), 3, " 3"}, {bind(&vPay::FukPay), 3, "      990"}, {bind(&vPay::FukNinki), 3, "9"},
-        {bind(&vPay::Fuk), 4, ""},   {bind(&vPay::FukPay), 4, "        0"}, {bind(&vPay::FukNinki), 4, ""},
-        {bind(&vPay::Fuk), 5, ""},   {bind(&vPay::FukPay), 5, "        0"}, {bind(&vPay::FukNinki), 5, ""},
+        {bind(&vPay::Fuk), 3, " 3"},
+        {bind(&vPay::FukPay), 3, "      990"},
+        {bind(&vPay::FukNinki), 3, "9"},
+        {bind(&vPay::Fuk), 4, ""},
+        {bind(&vPay::FukPay), 4, "        0"},
+        {bind(&vPay::FukNinki), 4, ""},
+        {bind(&vPay::Fuk), 5, ""},
+        {bind(&vPay::FukPay), 5, "        0"},
+        {bind(&vPay::FukNinki), 5, ""},
         // bracket quinella
-        {bind(&vPay::Wak1), 1, "3"}, {bind(&vPay::Wak2), 1, "6"}, {bind(&vPay::Wak), 1, "3-6"},
-        {bind(&vPay::WakPay), 1, "     1230"}, {bind(&vPay::WakNinki), 1, "5"},
-        {bind(&vPay::Wak1), 2, ""},  {bind(&vPay::Wak), 2, ""},   {bind(&vPay::WakNinki), 2, ""},
+        {bind(&vPay::Wak1), 1, "3"},
+        {bind(&vPay::Wak2), 1, "6"},
+        {bind(&vPay::Wak), 1, "3-6"},
+        {bind(&vPay::WakPay), 1, "     1230"},
+        {bind(&vPay::WakNinki), 1, "5"},
+        {bind(&vPay::Wak1), 2, ""},
+        {bind(&vPay::Wak), 2, ""},
+        {bind(&vPay::WakNinki), 2, ""},
         // quinella
-        {bind(&vPay::Uma1), 1, " 5"}, {bind(&vPay::Uma2), 1, "11"}, {bind(&vPay::Uma), 1, " 5-11"},
-        {bind(&vPay::UmaPay), 1, "     2340"}, {bind(&vPay::UmaNinki), 1, "3"}, {bind(&vPay::Uma), 2, ""},
+        {bind(&vPay::Uma1), 1, " 5"},
+        {bind(&vPay::Uma2), 1, "11"},
+        {bind(&vPay::Uma), 1, " 5-11"},
+        {bind(&vPay::UmaPay), 1, "     2340"},
+        {bind(&vPay::UmaNinki), 1, "3"},
+        {bind(&vPay::Uma), 2, ""},
         // wide
-        {bind(&vPay::Wide), 1, " 5-11"}, {bind(&vPay::Wide1), 2, " 3"}, {bind(&vPay::Wide2), 2, " 5"},
-        {bind(&vPay::Wide), 3, " 3-11"}, {bind(&vPay::WidePay), 3, "     1500"}, {bind(&vPay::WideNinki), 3, "15"},
-        {bind(&vPay::Wide), 4, ""},      {bind(&vPay::Wide), 7, ""},
+        {bind(&vPay::Wide), 1, " 5-11"},
+        {bind(&vPay::Wide1), 2, " 3"},
+        {bind(&vPay::Wide2), 2, " 5"},
+        {bind(&vPay::Wide), 3, " 3-11"},
+        {bind(&vPay::WidePay), 3, "     1500"},
+        {bind(&vPay::WideNinki), 3, "15"},
+        {bind(&vPay::Wide), 4, ""},
+        {bind(&vPay::Wide), 7, ""},
         // exacta
-        {bind(&vPay::Tan2_Uma1), 1, " 3"}, {bind(&vPay::Tan2_Uma2), 1, "11"}, {bind(&vPay::Tan2), 1, " 3>11"},
-        {bind(&vPay::Tan2Pay), 1, "     4560"}, {bind(&vPay::Tan2Ninki), 1, "10"},
+        {bind(&vPay::Tan2_Uma1), 1, " 3"},
+        {bind(&vPay::Tan2_Uma2), 1, "11"},
+        {bind(&vPay::Tan2), 1, " 3>11"},
+        {bind(&vPay::Tan2Pay), 1, "     4560"},
+        {bind(&vPay::Tan2Ninki), 1, "10"},
         // trio
-        {bind(&vPay::Fuk3_Uma1), 1, " 1"}, {bind(&vPay::Fuk3_Uma2), 1, " 5"}, {bind(&vPay::Fuk3_Uma3), 1, " 9"},
-        {bind(&vPay::Fuk3), 1, " 1- 5- 9"}, {bind(&vPay::Fuk3Pay), 1, "    12340"}, {bind(&vPay::Fuk3Ninki), 1, "20"},
+        {bind(&vPay::Fuk3_Uma1), 1, " 1"},
+        {bind(&vPay::Fuk3_Uma2), 1, " 5"},
+        {bind(&vPay::Fuk3_Uma3), 1, " 9"},
+        {bind(&vPay::Fuk3), 1, " 1- 5- 9"},
+        {bind(&vPay::Fuk3Pay), 1, "    12340"},
+        {bind(&vPay::Fuk3Ninki), 1, "20"},
         // trifecta, first and last entry
-        {bind(&vPay::Tan3_Uma1), 1, " 5"}, {bind(&vPay::Tan3_Uma2), 1, "11"}, {bind(&vPay::Tan3_Uma3), 1, " 3"},
-        {bind(&vPay::Tan3), 1, " 5>11> 3"}, {bind(&vPay::Tan3Pay), 1, "  1234560"}, {bind(&vPay::Tan3Ninki), 1, "123"},
-        {bind(&vPay::Tan3), 6, "18>17>16"}, {bind(&vPay::Tan3Pay), 6, "123456789"}, {bind(&vPay::Tan3Ninki), 6, "9999"},
+        {bind(&vPay::Tan3_Uma1), 1, " 5"},
+        {bind(&vPay::Tan3_Uma2), 1, "11"},
+        {bind(&vPay::Tan3_Uma3), 1, " 3"},
+        {bind(&vPay::Tan3), 1, " 5>11> 3"},
+        {bind(&vPay::Tan3Pay), 1, "  1234560"},
+        {bind(&vPay::Tan3Ninki), 1, "123"},
+        {bind(&vPay::Tan3), 6, "18>17>16"},
+        {bind(&vPay::Tan3Pay), 6, "123456789"},
+        {bind(&vPay::Tan3Ninki), 6, "9999"},
         {bind(&vPay::Tan3), 2, ""},
         // indexes outside the bet type's entries read as unused
-        {bind(&vPay::Tan), 0, ""}, {bind(&vPay::Tan), 4, ""}, {bind(&vPay::Wide), 8, ""}, {bind(&vPay::Tan3), 7, ""},
+        {bind(&vPay::Tan), 0, ""},
+        {bind(&vPay::Tan), 4, ""},
+        {bind(&vPay::Wide), 8, ""},
+        {bind(&vPay::Tan3), 7, ""},
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(cases[i].getter(cases[i].index), cases[i].expected) << "case " << i;
@@ -155,7 +197,7 @@ TEST(PayoutOpen, FirstRecordMissingAndEmptyFiles)
 
     pay.Jv_Open(folder / "missing.txt");
     EXPECT_FALSE(pay.File());
-    EXPECT_EQ(pay.Race(), "11");  // nothing else changes
+    EXPECT_EQ(pay.Race(), "11"); // nothing else changes
 
     pay.Jv_Open(folder.write("empty.txt", ""));
     EXPECT_FALSE(pay.File());
@@ -165,8 +207,8 @@ TEST(PayoutOpen, FirstRecordMissingAndEmptyFiles)
 
     pay.Jv_Open(folder.write("partial.txt", payoutRecord().bytes().substr(0, 400)));
     EXPECT_TRUE(pay.File());
-    EXPECT_EQ(pay.Uma(1), " 5-11");   // inside the bytes that are there
-    EXPECT_EQ(pay.Tan3(1), "");       // beyond them
+    EXPECT_EQ(pay.Uma(1), " 5-11"); // inside the bytes that are there
+    EXPECT_EQ(pay.Tan3(1), "");     // beyond them
 }
 
 TEST(PayoutDamagedFiles, EveryMemberAnswersValidTextOnGarbage)

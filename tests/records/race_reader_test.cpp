@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "base/sjis.h"
 #include "jvgen/record_builder.h"
 #include "reader_test_support.h"
 #include "records/brackets.h"
 #include "records/race_reader.h"
 #include "records/reader_registry.h"
-#include "base/sjis.h"
 
 namespace hoofline {
 namespace {
@@ -46,10 +46,7 @@ RecordBuilder arimaRecord()
 
 class RaceFile : public ::testing::Test {
 protected:
-    JvDen openRecord(const std::string& bytes)
-    {
-        return testing::openFile<JvDen>(folder, "RA.txt", bytes);
-    }
+    JvDen openRecord(const std::string& bytes) { return testing::openFile<JvDen>(folder, "RA.txt", bytes); }
     TempFolder folder;
 };
 
@@ -156,7 +153,7 @@ TEST(RaceWeekday, DatesGiveTheirWeekdayAndPatDayNumber)
     struct Case {
         const char* date;
         const char* week;
-        const char* patDay;  // 1 = Sunday ... 7 = Saturday
+        const char* patDay; // 1 = Sunday ... 7 = Saturday
     };
     for (const Case& c : {Case{"20240113", "土", "7"}, Case{"20240114", "日", "1"}, Case{"20240219", "月", "2"},
                           Case{"20240229", "木", "5"}, Case{"20230229", "", ""}, Case{"        ", "", ""}}) {
@@ -174,11 +171,11 @@ TEST(RaceBrackets, BracketOfHorseFollowsTheFieldSize)
     struct Case {
         int runners, horse, bracket;
     };
-    for (const Case& c : {Case{8, 8, 8}, Case{5, 3, 3}, Case{9, 7, 7}, Case{9, 8, 8}, Case{9, 9, 8}, Case{10, 6, 6},
-                          Case{10, 7, 7}, Case{10, 8, 7}, Case{10, 9, 8}, Case{10, 10, 8}, Case{12, 4, 4},
-                          Case{12, 5, 5}, Case{12, 6, 5}, Case{12, 8, 6}, Case{12, 10, 7}, Case{12, 11, 8},
-                          Case{16, 1, 1}, Case{16, 2, 1}, Case{16, 15, 8}, Case{16, 16, 8}, Case{18, 12, 6},
-                          Case{18, 13, 7}, Case{18, 15, 7}, Case{18, 16, 8}, Case{18, 18, 8}})
+    for (const Case& c : {Case{8, 8, 8},   Case{5, 3, 3},   Case{9, 7, 7},   Case{9, 8, 8},   Case{9, 9, 8},
+                          Case{10, 6, 6},  Case{10, 7, 7},  Case{10, 8, 7},  Case{10, 9, 8},  Case{10, 10, 8},
+                          Case{12, 4, 4},  Case{12, 5, 5},  Case{12, 6, 5},  Case{12, 8, 6},  Case{12, 10, 7},
+                          Case{12, 11, 8}, Case{16, 1, 1},  Case{16, 2, 1},  Case{16, 15, 8}, Case{16, 16, 8},
+                          Case{18, 12, 6}, Case{18, 13, 7}, Case{18, 15, 7}, Case{18, 16, 8}, Case{18, 18, 8}})
         EXPECT_EQ(bracketOfHorse(c.runners, c.horse), c.bracket) << c.runners << " runners, horse " << c.horse;
 }
 
@@ -222,13 +219,13 @@ TEST(RaceBrackets, ColoursByBracket)
 TEST(RaceClass, ClassTextsFromGradeAndYoungestAgeCondition)
 {
     struct Case {
-        const char* grade;      // byte 615
-        const char* condition;  // bytes 635-637
-        const char* symbol;     // bytes 619-621
+        const char* grade;     // byte 615
+        const char* condition; // bytes 635-637
+        const char* symbol;    // bytes 619-621
         const char* cls;
         const char* wide;
         const char* shortForm;
-        const char* kigo;       // JokenKigo
+        const char* kigo; // JokenKigo
         const char* kigo2;
         const char* reiwa;
     };
@@ -290,12 +287,12 @@ TEST(RaceDate, LuckyNumberIsTheDigitRootOfTheDate)
 // --- pace ----------------------------------------------------------------------------------
 
 struct PaceCase {
-    const char* track;   // bytes 706-707
-    const char* turf;    // byte 889
-    const char* dirt;    // byte 890
-    int distance;        // bytes 698-701
-    std::vector<int> laps;  // from byte 891, three bytes each
-    int mile;            // bytes 966-969
+    const char* track;     // bytes 706-707
+    const char* turf;      // byte 889
+    const char* dirt;      // byte 890
+    int distance;          // bytes 698-701
+    std::vector<int> laps; // from byte 891, three bytes each
+    int mile;              // bytes 966-969
     const char* pace;
     const char* lapTime;
 };
@@ -312,17 +309,17 @@ RecordBuilder paceRecord(const PaceCase& c)
 
 TEST(RacePace, MarkFromTheFirstLapsByGoingAndDistance)
 {
-    const std::vector<int> laps3{120, 110, 115};  // 34.5 s
+    const std::vector<int> laps3{120, 110, 115}; // 34.5 s
     const PaceCase cases[] = {
-        {"17", "1", "0", 1200, laps3, 0, "M", "345"},   // turf, good: good-going set
-        {"24", "0", "1", 1200, laps3, 0, "H", "345"},   // dirt, good: heavy-going set
+        {"17", "1", "0", 1200, laps3, 0, "M", "345"}, // turf, good: good-going set
+        {"24", "0", "1", 1200, laps3, 0, "H", "345"}, // dirt, good: heavy-going set
         {"17", "2", "0", 1200, laps3, 0, "M", "345"},
-        {"17", "3", "0", 1200, laps3, 0, "H", "345"},   // turf, yielding: heavy set
-        {"24", "0", "3", 1200, laps3, 0, "M", "345"},   // dirt, yielding: good set
+        {"17", "3", "0", 1200, laps3, 0, "H", "345"}, // turf, yielding: heavy set
+        {"24", "0", "3", 1200, laps3, 0, "M", "345"}, // dirt, yielding: good set
         {"17", "4", "0", 1200, laps3, 0, "H", "345"},
         {"24", "0", "4", 1200, {120, 120, 126}, 0, "S", "366"},
-        {"17", "0", "1", 1200, laps3, 0, " ", "345"},   // the turf going decides on turf
-        {"17", "1", "0", 1200, {120, 120, 120, 999}, 0, "S", "360"},  // three laps only
+        {"17", "0", "1", 1200, laps3, 0, " ", "345"},                // the turf going decides on turf
+        {"17", "1", "0", 1200, {120, 120, 120, 999}, 0, "S", "360"}, // three laps only
         {"17", "1", "0", 1600, {115, 115, 115, 115, 999}, 0, "H", "460"},
         {"17", "1", "0", 1600, {115, 115, 115, 116}, 0, "M", "461"},
         {"17", "1", "0", 1600, {120, 120, 120, 121}, 0, "S", "481"},
@@ -330,9 +327,9 @@ TEST(RacePace, MarkFromTheFirstLapsByGoingAndDistance)
         {"17", "1", "0", 2000, {120, 120, 120, 120, 121}, 0, "S", "601"},
         {"17", "4", "0", 2400, {123, 123, 123, 123, 123}, 0, "M", "615"},
         {"17", "4", "0", 2400, {123, 123, 123, 123, 124}, 0, "S", "616"},
-        {"17", "1", "0", 500, laps3, 0, " ", ""},       // no laps counted below 600 m
+        {"17", "1", "0", 500, laps3, 0, " ", ""}, // no laps counted below 600 m
         {"17", "1", "0", 1200, {}, 0, " ", ""},
-        {"54", "1", "0", 3000, laps3, 1469, "H", "345"},  // jump races go by the mile time
+        {"54", "1", "0", 3000, laps3, 1469, "H", "345"}, // jump races go by the mile time
         {"54", "1", "0", 3000, laps3, 1470, "M", "345"},
         {"54", "1", "0", 3000, laps3, 1500, "M", "345"},
         {"54", "1", "0", 3000, laps3, 1501, "S", "345"},
@@ -343,8 +340,8 @@ TEST(RacePace, MarkFromTheFirstLapsByGoingAndDistance)
     TempFolder folder;
     for (const PaceCase& c : cases) {
         auto den = testing::openFile<vDen>(folder, "RA.txt", paceRecord(c).bytes());
-        const std::string label = std::string(c.track) + " going " + c.turf + c.dirt + " " + std::to_string(c.distance) +
-                                  " m, mile " + std::to_string(c.mile);
+        const std::string label = std::string(c.track) + " going " + c.turf + c.dirt + " " +
+                                  std::to_string(c.distance) + " m, mile " + std::to_string(c.mile);
         EXPECT_EQ(den.Pace(), c.pace) << label;
         EXPECT_EQ(den.Pace_LapTime(), c.lapTime) << label;
     }
@@ -386,15 +383,15 @@ TEST(RaceNewspaper, FourCharacterShortName)
         const char* expected;
     };
     const Case cases[] = {
-        {"天皇賞（秋）", "天皇賞", "05", "天皇賞秋"},      // brackets dropped
-        {"中山金杯", "中金杯", "06", "中山金杯"},          // the course is in the name
-        {"スポニチ金杯", "京金杯", "08", "京都金杯"},      // the course put in front
+        {"天皇賞（秋）", "天皇賞", "05", "天皇賞秋"}, // brackets dropped
+        {"中山金杯", "中金杯", "06", "中山金杯"},     // the course is in the name
+        {"スポニチ金杯", "京金杯", "08", "京都金杯"}, // the course put in front
         {"エルムカップ", "エルム", "01", "エルムＣ"},
-        {"カップ記念", "カップ", "05", "カップ記"},        // "カップ" first: no shortening
+        {"カップ記念", "カップ", "05", "カップ記"}, // "カップ" first: no shortening
         {"葵ステークス", "葵Ｓ", "08", "葵Ｓ"},
-        {"日本ダービー", "ダービ", "05", "ダービー"},      // from the three-character name on
+        {"日本ダービー", "ダービ", "05", "ダービー"}, // from the three-character name on
         {"有馬記念", "有馬記", "06", "有馬記念"},
-        {"チャンピオン", "チャン", "07", "チャンピ"},      // cut at eight bytes
+        {"チャンピオン", "チャン", "07", "チャンピ"}, // cut at eight bytes
     };
     TempFolder folder;
     for (const Case& c : cases) {
@@ -413,10 +410,11 @@ TEST(RaceNewspaper, DistanceAndCourseLabels)
         const char* first;
         const char* second;
     };
-    for (const Case& c : {Case{1000, "千", "二"}, Case{1200, "千", "二"}, Case{1201, "千", "四"}, Case{1400, "千", "四"},
-                          Case{1600, "千", "六"}, Case{1800, "千", "八"}, Case{2000, "二", "千"}, Case{2200, "二", "二"},
-                          Case{2400, "二", "四"}, Case{2500, "二", "八"}, Case{2800, "二", "八"}, Case{2801, "長", "ダ"},
-                          Case{3600, "長", "ダ"}}) {
+    for (const Case& c :
+         {Case{1000, "千", "二"}, Case{1200, "千", "二"}, Case{1201, "千", "四"}, Case{1400, "千", "四"},
+          Case{1600, "千", "六"}, Case{1800, "千", "八"}, Case{2000, "二", "千"}, Case{2200, "二", "二"},
+          Case{2400, "二", "四"}, Case{2500, "二", "八"}, Case{2800, "二", "八"}, Case{2801, "長", "ダ"},
+          Case{3600, "長", "ダ"}}) {
         RecordBuilder b("RA", 1272);
         b.putNumber(698, 4, c.distance);
         auto den = testing::openFile<JvDen>(folder, "RA.txt", b.bytes());
@@ -424,8 +422,13 @@ TEST(RaceNewspaper, DistanceAndCourseLabels)
         EXPECT_EQ(den.Lbl_Kyori(1), c.second) << c.distance;
         EXPECT_EQ(den.Lbl_Kyori(2), "") << c.distance;
     }
-    for (const auto& [code, first, second] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"05", "東", "京"}, {"10", "小", "倉"}, {"01", "札", "幌"}, {"30", "", ""}, {"  ", "", ""}, {"5 ", "", ""}}) {
+    for (const auto& [code, first, second] :
+         std::vector<std::tuple<std::string, std::string, std::string>>{{"05", "東", "京"},
+                                                                        {"10", "小", "倉"},
+                                                                        {"01", "札", "幌"},
+                                                                        {"30", "", ""},
+                                                                        {"  ", "", ""},
+                                                                        {"5 ", "", ""}}) {
         RecordBuilder b("RA", 1272);
         b.put(20, 2, code);
         auto den = testing::openFile<JvDen>(folder, "RA.txt", b.bytes());
@@ -457,23 +460,29 @@ TEST(RaceOpen, JvOpenLoadsTheLastRecordAndKeepsAnEarlierOneWhenTheFileIsMissing)
 
     den.Jv_Open(folder / "missing.txt");
     EXPECT_FALSE(den.File());
-    EXPECT_EQ(den.Hondai(), "最後");  // callers test File first
+    EXPECT_EQ(den.Hondai(), "最後"); // callers test File first
 
     den.Jv_Open_Loop(folder / "missing.txt");
     EXPECT_FALSE(den.File());
     EXPECT_EQ(den.Hondai(), "");
-    EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt"));  // reading never creates a file
+    EXPECT_FALSE(std::filesystem::exists(folder / "missing.txt")); // reading never creates a file
 }
 
 TEST(RaceOpen, OldOpenAcceptsOnlyFinalResults)
 {
     TempFolder folder;
-    for (const auto& [kind, accepted] : std::vector<std::pair<std::string, bool>>{
-             {"7", true}, {"8", true}, {"9", true}, {"A", true}, {"B", true}, {"5", false}, {"2", false}, {"0", false}}) {
+    for (const auto& [kind, accepted] : std::vector<std::pair<std::string, bool>>{{"7", true},
+                                                                                  {"8", true},
+                                                                                  {"9", true},
+                                                                                  {"A", true},
+                                                                                  {"B", true},
+                                                                                  {"5", false},
+                                                                                  {"2", false},
+                                                                                  {"0", false}}) {
         vDen den;
         den.Jv_OLD(folder.write("RA.txt", raceOfKind(kind.c_str(), "レース").bytes()));
         EXPECT_EQ(den.File(), accepted) << kind;
-        EXPECT_EQ(den.Hondai(), "レース") << kind;  // the record is loaded either way
+        EXPECT_EQ(den.Hondai(), "レース") << kind; // the record is loaded either way
     }
     auto den = testing::openFile<vDen>(folder, "RA.txt", raceOfKind("7", "前のレース").bytes());
     den.Jv_OLD(folder / "missing.txt");
@@ -553,20 +562,20 @@ TEST_F(RaceAutoOpen, BoundOpenTakesTheCallersRoots)
 TEST(RaceOpen, InfoOpenReadsRecordsByNumberUntilClosed)
 {
     TempFolder folder;
-    const std::string path = folder.write(
-        "Jvinfo.txt", raceOfKind("2", "一").bytes() + raceOfKind("2", "二").bytes() + raceOfKind("2", "三").bytes());
+    const std::string path = folder.write("Jvinfo.txt", raceOfKind("2", "一").bytes() + raceOfKind("2", "二").bytes() +
+                                                            raceOfKind("2", "三").bytes());
     vDen den;
     den.Jv_Open_INFO(path);
     ASSERT_TRUE(den.File());
     EXPECT_EQ(den.Count(), 3);
-    EXPECT_EQ(den.Hondai(), "");  // opening loads no record
+    EXPECT_EQ(den.Hondai(), ""); // opening loads no record
     den.Jv_Read(2);
     EXPECT_EQ(den.Hondai(), "二");
     den.Jv_Read(3);
     EXPECT_EQ(den.Hondai(), "三");
     den.Jv_Read(1);
     EXPECT_EQ(den.Hondai(), "一");
-    vDen copy = den;  // a copy reads the same file on its own
+    vDen copy = den; // a copy reads the same file on its own
     copy.Jv_Read(3);
     EXPECT_EQ(copy.Hondai(), "三");
     EXPECT_EQ(den.Hondai(), "一");
@@ -591,12 +600,12 @@ TEST(RaceDamagedFiles, ShortEmptyAndPartialFiles)
         bool file;
         int count;
         const char* hondai;
-        const char* hassoTime;  // beyond the first 700 bytes
+        const char* hassoTime; // beyond the first 700 bytes
     };
     const Case cases[] = {
         {"", false, 0, "", ""},
-        {whole.substr(0, 500), false, 0, "", ""},            // under half a record: no record
-        {whole.substr(0, 700), true, 1, "有馬記念", ""},     // a partial record: what is there
+        {whole.substr(0, 500), false, 0, "", ""},        // under half a record: no record
+        {whole.substr(0, 700), true, 1, "有馬記念", ""}, // a partial record: what is there
         {whole + whole.substr(0, 500), true, 1, "有馬記念", "1525"},
         {raceOfKind("2", "前").bytes() + whole.substr(0, 700), true, 2, "有馬記念", ""},
     };
@@ -616,8 +625,8 @@ TEST(RaceDamagedFiles, EveryMemberAnswersValidTextOnGarbage)
 {
     TempFolder folder;
     RecordBuilder b = arimaRecord();
-    b.putRaw(33, "\x81\xff\x82\xa0\xa0\x81");   // broken double-byte pairs in the race name
-    b.putRaw(593, "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82");  // six-character name cut in half
+    b.putRaw(33, "\x81\xff\x82\xa0\xa0\x81");                      // broken double-byte pairs in the race name
+    b.putRaw(593, "\x82\xa0\x82\xa2\x82\xa4\x82\xa6\x82\xa8\x82"); // six-character name cut in half
     b.putRaw(615, "Z\xff");
     b.putRaw(698, "12\xfe\x01");
     b.putRaw(891, "\x80\x80\x80");
@@ -627,7 +636,7 @@ TEST(RaceDamagedFiles, EveryMemberAnswersValidTextOnGarbage)
         ASSERT_TRUE(reader->open("Jv_Open", {path, ""}));
         ASSERT_NO_FATAL_FAILURE(testing::expectEveryMemberAnswersUtf8(*reader, name));
         EXPECT_EQ(*reader->call("File", {}), "True");
-        EXPECT_NE(reader->call("Hondai", {})->find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
+        EXPECT_NE(reader->call("Hondai", {})->find("\xEF\xBF\xBD"), std::string::npos); // U+FFFD
     }
 }
 

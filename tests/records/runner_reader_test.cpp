@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include "base/sjis.h"
 #include "jvgen/record_builder.h"
 #include "reader_test_support.h"
 #include "records/reader_registry.h"
 #include "records/runner_reader.h"
-#include "base/sjis.h"
 
 namespace hoofline {
 namespace {
@@ -138,11 +138,15 @@ protected:
 
 TEST_F(RunnerFields, OddsAndPopularity)
 {
-    for (const auto& [odds, text] : std::vector<std::pair<std::string, std::string>>{
-             {"0123", " 12.3"}, {"0012", "  1.2"}, {"9999", "999.9"}, {"1234", "123.4"}, {"0000", "     "}, {"    ", "     "}})
+    for (const auto& [odds, text] : std::vector<std::pair<std::string, std::string>>{{"0123", " 12.3"},
+                                                                                     {"0012", "  1.2"},
+                                                                                     {"9999", "999.9"},
+                                                                                     {"1234", "123.4"},
+                                                                                     {"0000", "     "},
+                                                                                     {"    ", "     "}})
         EXPECT_EQ(open({{360, 4, odds}}).Odds(), text) << odds;
-    for (const auto& [rank, text] : std::vector<std::pair<std::string, std::string>>{
-             {"00", ""}, {"05", "5"}, {"12", "12"}, {"  ", ""}})
+    for (const auto& [rank, text] :
+         std::vector<std::pair<std::string, std::string>>{{"00", ""}, {"05", "5"}, {"12", "12"}, {"  ", ""}})
         EXPECT_EQ(open({{364, 2, rank}}).Ninki(), text) << rank;
 }
 
@@ -158,14 +162,10 @@ TEST_F(RunnerFields, HorseWeightAndItsChange)
         const char* bataiZogen;
     };
     const Case cases[] = {
-        {"480", "-", "012", "480", "12", "-12", "480㌔-12"},
-        {"480", "+", "004", "480", "4", " +4", "480㌔ +4"},
-        {"480", " ", "000", "480", "0", " +0", "480㌔ +0"},
-        {"480", "+", "999", "480", "", "", "480㌔"},
-        {"480", " ", "   ", "480", "", "", "480㌔"},
-        {"000", " ", "000", "   ", "0", " +0", ""},
-        {"999", " ", "999", "不 ", "", "", "計量不能"},
-        {"   ", " ", "   ", "", "", "", ""},
+        {"480", "-", "012", "480", "12", "-12", "480㌔-12"}, {"480", "+", "004", "480", "4", " +4", "480㌔ +4"},
+        {"480", " ", "000", "480", "0", " +0", "480㌔ +0"},  {"480", "+", "999", "480", "", "", "480㌔"},
+        {"480", " ", "   ", "480", "", "", "480㌔"},         {"000", " ", "000", "   ", "0", " +0", ""},
+        {"999", " ", "999", "不 ", "", "", "計量不能"},      {"   ", " ", "   ", "", "", "", ""},
     };
     for (const Case& c : cases) {
         const vSei sei = open({{325, 3, c.weight}, {328, 1, c.sign}, {329, 3, c.change}});
@@ -183,7 +183,7 @@ TEST_F(RunnerFields, PlacesAndAbnormalResults)
     struct Case {
         const char* code;
         const char* place;
-        const char* shown;  // ChakuKakutei and ChakuNyusen
+        const char* shown; // ChakuKakutei and ChakuNyusen
         const char* ijo;
         const char* ijo4;
         const char* pat;
@@ -221,8 +221,8 @@ TEST_F(RunnerFields, TimesAndTimeDifferences)
         const char* time4;
         const char* patTime;
     };
-    for (const TimeCase& c : {TimeCase{"1345", "1:34.5", "１３４５", "1:34.5"}, TimeCase{"0000", "      ", "        ", ""},
-                              TimeCase{"    ", "      ", "        ", ""}}) {
+    for (const TimeCase& c : {TimeCase{"1345", "1:34.5", "１３４５", "1:34.5"},
+                              TimeCase{"0000", "      ", "        ", ""}, TimeCase{"    ", "      ", "        ", ""}}) {
         const vSei sei = open({{339, 4, c.field}});
         EXPECT_EQ(sei.Time(), c.time) << c.field;
         EXPECT_EQ(sei.Time4(), c.time4) << c.field;
@@ -271,8 +271,8 @@ TEST_F(RunnerFields, OneCharacterCodes)
     const Case cases[] = {
         {553, "1", kyakusitu, "逃"}, {553, "2", kyakusitu, "先"}, {553, "3", kyakusitu, "差"},
         {553, "4", kyakusitu, "  "}, {553, "0", kyakusitu, "  "}, {553, " ", kyakusitu, "  "},
-        {323, "0", minarai, "  "},   {323, "1", minarai, "☆"},   {323, "2", minarai, "△"},
-        {323, "3", minarai, "▲"},   {323, "9", minarai, ""},     {323, "0", patMinarai, "0"},
+        {323, "0", minarai, "  "},   {323, "1", minarai, "☆"},    {323, "2", minarai, "△"},
+        {323, "3", minarai, "▲"},    {323, "9", minarai, ""},     {323, "0", patMinarai, "0"},
         {323, "1", patMinarai, "4"}, {323, "2", patMinarai, "2"}, {323, "3", patMinarai, "3"},
         {295, "0", blinker, " "},    {295, "1", blinker, "B"},    {295, "2", blinker, ""},
         {85, "1", syozoku, "美浦"},  {85, "2", syozoku, "栗東"},  {85, "3", syozoku, "地方"},
@@ -333,7 +333,7 @@ TEST(RunnerOpen, LastRecordAndMissingFiles)
         EXPECT_EQ(sei.Bamei(), "後");
         (sei.*open)(folder / "missing.txt");
         EXPECT_FALSE(sei.File());
-        EXPECT_EQ(sei.Bamei(), "後");  // the earlier record stays; callers test File
+        EXPECT_EQ(sei.Bamei(), "後"); // the earlier record stays; callers test File
     }
     vSei sei;
     sei.Jv_Open_Loop(path);
@@ -352,16 +352,16 @@ protected:
 TEST_F(RunnerAutoOpen, ResultsDecideBetweenTheRoots)
 {
     struct Case {
-        const char* raceKind;   // nullptr: no file
-        const char* flashKind;  // nullptr: no file
+        const char* raceKind;  // nullptr: no file
+        const char* flashKind; // nullptr: no file
         bool file;
         const char* loaded;
     };
     const Case cases[] = {
-        {"2", nullptr, true, "race"},  // a card without flash data stays loaded
+        {"2", nullptr, true, "race"}, // a card without flash data stays loaded
         {"2", "7", true, "flash"},
         {"1", "4", true, "flash"},
-        {"3", "7", true, "race"},      // results in the race root: the flash root is not read
+        {"3", "7", true, "race"}, // results in the race root: the flash root is not read
         {"7", "5", true, "race"},
         {nullptr, "5", true, "flash"},
         {nullptr, nullptr, false, "earlier"},
@@ -406,7 +406,7 @@ TEST(RunnerDamagedFiles, ShortEmptyAndPartialFiles)
     const Case cases[] = {
         {"", false, "", "      "},
         {whole.substr(0, 200), false, "", "      "},
-        {whole.substr(0, 300), true, "ドウデュース", "      "},  // a partial record: what is there
+        {whole.substr(0, 300), true, "ドウデュース", "      "}, // a partial record: what is there
         {whole + whole.substr(0, 200), true, "ドウデュース", "2:31.8"},
     };
     for (const Case& c : cases) {
@@ -422,17 +422,20 @@ TEST(RunnerDamagedFiles, EveryMemberAnswersValidTextOnGarbage)
 {
     TempFolder folder;
     RecordBuilder b = winnerRecord();
-    b.putRaw(41, "\x83\xff\x83");      // broken double-byte characters in the name
-    b.putRaw(307, "\x95\x90\x96");     // jockey name cut inside a character
-    b.putRaw(325, "4\xff" "0+\xfe" "12");
+    b.putRaw(41, "\x83\xff\x83");  // broken double-byte characters in the name
+    b.putRaw(307, "\x95\x90\x96"); // jockey name cut inside a character
+    b.putRaw(325, "4\xff"
+                  "0+\xfe"
+                  "12");
     b.putRaw(339, "\x81\x40\x81\x40");
-    b.putRaw(360, "1\x80" "2");
+    b.putRaw(360, "1\x80"
+                  "2");
     const std::string path = folder.write("SE.txt", b.bytes());
     for (const char* name : {"vSei", "JvSei"}) {
         auto reader = readerRegistry().at(name).make();
         ASSERT_TRUE(reader->open("Jv_Open", {path, ""}));
         ASSERT_NO_FATAL_FAILURE(testing::expectEveryMemberAnswersUtf8(*reader, name));
-        EXPECT_NE(reader->call("Bamei", {})->find("\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
+        EXPECT_NE(reader->call("Bamei", {})->find("\xEF\xBF\xBD"), std::string::npos); // U+FFFD
     }
     EXPECT_EQ(readerForRecordId("SE")->name, "vSei");
 }

@@ -59,7 +59,7 @@ Sorter rowColumnVariant()
         const int n = static_cast<int>(rows.size());
         VariantArray2D a(n, 2);
         for (int r = 1; r <= n; ++r) {
-            a(r, 1) = rows[r - 1].tag;  // key in column 2 this time
+            a(r, 1) = rows[r - 1].tag; // key in column 2 this time
             a(r, 2) = rows[r - 1].key;
         }
         Sort sort;
@@ -144,14 +144,14 @@ TEST(Sort, VariantComparison)
         bool less;
     };
     const Case cases[] = {
-        {9.0, 10.0, true},                                   // numbers by value
-        {std::string("10"), std::string("9"), true},         // texts by character code
-        {std::string("ｱ"), std::string("ア"), false},        // half-width kana sort after kanji/kana
-        {2.0, std::string("1"), true},                       // a number is below any text
+        {9.0, 10.0, true},                            // numbers by value
+        {std::string("10"), std::string("9"), true},  // texts by character code
+        {std::string("ｱ"), std::string("ア"), false}, // half-width kana sort after kanji/kana
+        {2.0, std::string("1"), true},                // a number is below any text
         {std::string("1"), 2.0, false},
-        {SortValue{}, 1.0, true},                            // empty counts as 0 ...
+        {SortValue{}, 1.0, true}, // empty counts as 0 ...
         {SortValue{}, -1.0, false},
-        {SortValue{}, std::string(""), false},               // ... or as "" against a text
+        {SortValue{}, std::string(""), false}, // ... or as "" against a text
         {SortValue{}, std::string("a"), true},
         {SortValue{}, SortValue{}, false},
     };
@@ -167,7 +167,7 @@ TEST(Sort, VariantComparison)
 TEST(Sort, CountsAndMovedColumns)
 {
     auto make = [] {
-        VariantArray2D a(3, 4);  // (column, row)
+        VariantArray2D a(3, 4); // (column, row)
         const double keys[] = {4, 3, 2, 1};
         for (int r = 1; r <= 4; ++r) {
             a(1, r) = keys[r - 1];

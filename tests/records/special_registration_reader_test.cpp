@@ -93,7 +93,7 @@ TEST(SpecialRegistration, RaceFieldsAndDerivedTexts)
         {[&] { return tok.Course(); }, "C "},
         {[&] { return tok.HandiDate(); }, "20201123"},
         {[&] { return tok.Tosu(); }, "010"},
-        {[&] { return tok.LuckeyNumber(); }, "8"},  // 2+0+2+0+1+1+2+9 = 17, 1+7 = 8
+        {[&] { return tok.LuckeyNumber(); }, "8"}, // 2+0+2+0+1+1+2+9 = 17, 1+7 = 8
     };
     testing::expectFields(cases);
     EXPECT_TRUE(tok.DataKubunFlag());
@@ -103,17 +103,19 @@ TEST(SpecialRegistration, RegisteredHorseEntries)
 {
     TempFolder folder;
     const vTok tok = openBytes(folder, japanCup().bytes());
-    const std::vector<testing::EntryMember<vTok>> columns = {
-        &vTok::UmaNo,      &vTok::UmaKetto,    &vTok::UmaKigo,  &vTok::UmaSex,  &vTok::UmaTozai,
-        &vTok::UmaSyozoku, &vTok::UmaChokCode, &vTok::UmaFutan, &vTok::UmaKoryu};
-    testing::expectEntries(tok, columns, {
-        {1, {"001", "2015104961", "", "牝", "東", "美浦", "01126", "55.0", ""}},
-        {2, {"002", "2016190001", "[外]", "牡", "外", "外国", "99999", "57.0", "外"}},
-        {300, {"300", "          ", "(地)", "セ", "地", "地方", "     ", "56.5", "地"}},
-        {3, {"   ", "          ", "", "", "", "", "     ", "", ""}},  // no nomination: blank entry
-        {0, {"", "", "", "", "", "", "", "", ""}},                    // out of range
-        {301, {"", "", "", "", "", "", "", "", ""}},
-    });
+    const std::vector<testing::EntryMember<vTok>> columns = {&vTok::UmaNo,       &vTok::UmaKetto, &vTok::UmaKigo,
+                                                             &vTok::UmaSex,      &vTok::UmaTozai, &vTok::UmaSyozoku,
+                                                             &vTok::UmaChokCode, &vTok::UmaFutan, &vTok::UmaKoryu};
+    testing::expectEntries(
+        tok, columns,
+        {
+            {1, {"001", "2015104961", "", "牝", "東", "美浦", "01126", "55.0", ""}},
+            {2, {"002", "2016190001", "[外]", "牡", "外", "外国", "99999", "57.0", "外"}},
+            {300, {"300", "          ", "(地)", "セ", "地", "地方", "     ", "56.5", "地"}},
+            {3, {"   ", "          ", "", "", "", "", "     ", "", ""}}, // no nomination: blank entry
+            {0, {"", "", "", "", "", "", "", "", ""}},                   // out of range
+            {301, {"", "", "", "", "", "", "", "", ""}},
+        });
     // Names are the field's bytes, blanks kept.
     EXPECT_EQ(tok.UmaBamei(1), "アーモンドアイ" + std::string(22, ' '));
     EXPECT_EQ(tok.UmaChok(1), "国枝栄  ");
@@ -124,15 +126,14 @@ TEST(SpecialRegistration, ClassFromGradeOrTheYoungestAgeCondition)
 {
     TempFolder folder;
     struct Case {
-        const char* grade;      // byte 615
-        const char* condition;  // bytes 634-636
+        const char* grade;     // byte 615
+        const char* condition; // bytes 634-636
         const char* expected;
     };
     const Case cases[] = {
-        {"B", "999", "G2"},      {"F", "999", "JG1"},     {"D", "016", "重賞"},
-        {"E", "999", "ｵｰﾌﾟﾝ"},   {"E", "016", "1600万"},  {" ", "005", "500万"},
-        {" ", "100", "１億円"},  {" ", "703", "未勝利"},  {"E", "000", ""},
-        {" ", "998", ""},
+        {"B", "999", "G2"},     {"F", "999", "JG1"},   {"D", "016", "重賞"},   {"E", "999", "ｵｰﾌﾟﾝ"},
+        {"E", "016", "1600万"}, {" ", "005", "500万"}, {" ", "100", "１億円"}, {" ", "703", "未勝利"},
+        {"E", "000", ""},       {" ", "998", ""},
     };
     for (const Case& c : cases) {
         RecordBuilder b = japanCup();
@@ -148,17 +149,16 @@ TEST(SpecialRegistration, BracketsFollowTheRegisteredCountReadAtOpen)
 {
     TempFolder folder;
     struct Case {
-        const char* registered;  // bytes 653-655
+        const char* registered; // bytes 653-655
         int horse;
         const char* bracket;
         bool whiteText;
     };
     const Case cases[] = {
-        {"008", 5, "5", false}, {"008", 3, "3", true},   // eight or fewer: the number itself
-        {"010", 6, "6", false}, {"010", 7, "7", false}, {"010", 8, "7", false},
-        {"010", 9, "8", false}, {"010", 10, "8", false}, {"010", 2, "2", true},
-        {"018", 12, "6", false}, {"018", 13, "7", false}, {"018", 18, "8", false},
-        {"018", 7, "4", true},   {"018", 3, "2", true},    {"018", 9, "5", false},
+        {"008", 5, "5", false},  {"008", 3, "3", true}, // eight or fewer: the number itself
+        {"010", 6, "6", false},  {"010", 7, "7", false}, {"010", 8, "7", false},  {"010", 9, "8", false},
+        {"010", 10, "8", false}, {"010", 2, "2", true},  {"018", 12, "6", false}, {"018", 13, "7", false},
+        {"018", 18, "8", false}, {"018", 7, "4", true},  {"018", 3, "2", true},   {"018", 9, "5", false},
     };
     for (const Case& c : cases) {
         RecordBuilder b = japanCup();
@@ -188,7 +188,7 @@ TEST(SpecialRegistration, OpenLoadsTheLastRecordAndKeepsAnEarlierOneWhenMissing)
     ASSERT_TRUE(tok.File());
     EXPECT_EQ(tok.Count(), 2);
     EXPECT_EQ(tok.Hondai(), "ジャパンカップ");
-    EXPECT_EQ(tok.Wakjun(9), "8");  // ten registered, from the record loaded
+    EXPECT_EQ(tok.Wakjun(9), "8"); // ten registered, from the record loaded
 
     tok.Jv_Open(folder / "missing.txt");
     EXPECT_FALSE(tok.File());
@@ -197,7 +197,7 @@ TEST(SpecialRegistration, OpenLoadsTheLastRecordAndKeepsAnEarlierOneWhenMissing)
     tok.Jv_Open_Loop(folder / "missing.txt");
     EXPECT_FALSE(tok.File());
     EXPECT_EQ(tok.Hondai(), "");
-    EXPECT_EQ(tok.Wakjun(9), "9");  // no registrations loaded
+    EXPECT_EQ(tok.Wakjun(9), "9"); // no registrations loaded
 }
 
 } // namespace

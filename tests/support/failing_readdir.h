@@ -15,7 +15,7 @@ namespace hoofline::testing {
 struct FailingReaddir {
     dev_t device = 0;
     ino_t inode = 0;
-    int entriesBeforeFailure = -1;  // -1: nothing fails
+    int entriesBeforeFailure = -1; // -1: nothing fails
 };
 
 inline FailingReaddir& failingReaddir()

@@ -32,7 +32,7 @@ struct Config {
     std::string op;
     long at = 0;
     long seen = 0;
-    std::array<std::string, 4096> paths;  // path of each descriptor opened below `under`
+    std::array<std::string, 4096> paths; // path of each descriptor opened below `under`
 };
 
 Config& config()
@@ -77,7 +77,11 @@ bool dueAt(const char* op, const std::string& path)
     return ++c.seen == c.at;
 }
 
-[[noreturn]] void die() { ::kill(::getpid(), SIGKILL); ::_exit(137); }
+[[noreturn]] void die()
+{
+    ::kill(::getpid(), SIGKILL);
+    ::_exit(137);
+}
 
 const std::string& pathOf(int fd)
 {
@@ -110,13 +114,13 @@ int afterOpen(int fd, const char* path, int flags)
 }
 
 // Declares `mode`, read from the variadic arguments of an open call when it carries one.
-#define READ_OPEN_MODE(flags, mode)                            \
-    mode_t mode = 0;                                            \
-    if (createsFile(flags)) {                                   \
-        va_list args;                                           \
-        va_start(args, flags);                                  \
-        mode = static_cast<mode_t>(va_arg(args, int));          \
-        va_end(args);                                           \
+#define READ_OPEN_MODE(flags, mode)                                                                                    \
+    mode_t mode = 0;                                                                                                   \
+    if (createsFile(flags)) {                                                                                          \
+        va_list args;                                                                                                  \
+        va_start(args, flags);                                                                                         \
+        mode = static_cast<mode_t>(va_arg(args, int));                                                                 \
+        va_end(args);                                                                                                  \
     }
 
 using OpenAt = int (*)(int, const char*, int, ...);

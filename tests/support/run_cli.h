@@ -23,16 +23,16 @@ extern char** environ;
 namespace hoofline::testing {
 
 struct CliRun {
-    int status = -1;  // exit code; -1 when ended by a signal
-    int signal = 0;   // the signal that ended it
+    int status = -1; // exit code; -1 when ended by a signal
+    int signal = 0;  // the signal that ended it
     std::string out;
     std::string err;
 };
 
 struct CliOptions {
-    std::vector<std::string> env;  // NAME=value added to the environment
-    bool unprivileged = false;     // as user nobody when the tests run as root
-    bool terminal = false;         // stderr on a pseudo terminal
+    std::vector<std::string> env; // NAME=value added to the environment
+    bool unprivileged = false;    // as user nobody when the tests run as root
+    bool terminal = false;        // stderr on a pseudo terminal
     // When set: stdout goes to a pipe that nobody reads until this returns (a program that
     // writes more than a pipe holds waits there), then the pipe is read to its end.
     std::function<void(pid_t pid)> whileOutputHeld = {};
@@ -88,8 +88,9 @@ inline CliRun runCli(const std::filesystem::path& sandbox, const std::vector<std
         const int err = options.terminal ? slave : ::open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(out, 1);
         ::dup2(err, 2);
-        if (dropRoot && (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
-                         ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0))
+        if (dropRoot &&
+            (::setgroups(0, nullptr) != 0 || ::setresgid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0 ||
+             ::setresuid(kUnprivilegedId, kUnprivilegedId, kUnprivilegedId) != 0))
             ::_exit(126);
         ::execve(argvp[0], argvp.data(), envp.data());
         ::_exit(127);
@@ -109,7 +110,7 @@ inline CliRun runCli(const std::filesystem::path& sandbox, const std::vector<std
         for (;;) {
             const ssize_t n = ::read(master, chunk, sizeof chunk);
             if (n <= 0)
-                break;  // EIO once the program has ended and closed its side
+                break; // EIO once the program has ended and closed its side
             run.err.append(chunk, static_cast<std::size_t>(n));
         }
         ::close(master);

@@ -22,9 +22,9 @@ public:
     // Answers given to questions in order; Yes/Ok when the script runs out.
     std::deque<MessageAnswer> answers;
     std::vector<Message> messages;
-    std::map<int, std::string> status;               // last text of each panel
-    std::vector<std::pair<int, std::string>> statusLog;  // every panel change in order
-    std::map<int, std::pair<int, int>> progress;     // last value/maximum of each bar
+    std::map<int, std::string> status;                  // last text of each panel
+    std::vector<std::pair<int, std::string>> statusLog; // every panel change in order
+    std::map<int, std::pair<int, int>> progress;        // last value/maximum of each bar
     int processEventsCalls = 0;
     long long sleptMs = 0;
     bool busy = false;

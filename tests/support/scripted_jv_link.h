@@ -16,8 +16,8 @@ namespace hoofline::testing {
 class ScriptedJvLink : public JvLink {
 public:
     struct Read {
-        int result;           // > 0: a record (the length is recomputed), 0, -1, -3, -402 ...
-        std::string record;   // bytes including CR LF
+        int result;         // > 0: a record (the length is recomputed), 0, -1, -3, -402 ...
+        std::string record; // bytes including CR LF
         std::string fileName;
     };
 
@@ -34,13 +34,13 @@ public:
     int readCount = 0;
     int downloadCount = 0;
     std::string lastFileTimestamp;
-    std::deque<int> statusResults;  // JVStatus answers; downloadCount when empty
-    std::deque<Read> reads;         // the stream; 0 when it runs out
+    std::deque<int> statusResults; // JVStatus answers; downloadCount when empty
+    std::deque<Read> reads;        // the stream; 0 when it runs out
     std::string fileTimestamp;
     int silksResult = 0;
 
-    std::vector<std::string> calls;  // operation names in call order
-    std::vector<std::pair<std::string, std::string>> silksRequests;  // description, path
+    std::vector<std::string> calls;                                 // operation names in call order
+    std::vector<std::pair<std::string, std::string>> silksRequests; // description, path
     std::vector<std::string> deletedFiles;
 
     int JvInit(const std::string&) override { return note("JvInit", initResult); }

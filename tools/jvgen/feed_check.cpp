@@ -23,13 +23,13 @@ int expectedRecordLength(const std::string& id, int edition)
         int first, current;
     };
     static const Entry table[] = {
-        {"RA", 1272, 1272},   {"SE", 555, 555},     {"HR", 719, 719},     {"O1", 962, 962},     {"O2", 2042, 2042},
-        {"O3", 2654, 2654},   {"O4", 4031, 4031},   {"O5", 12293, 12293}, {"O6", 83285, 83285}, {"TK", 21657, 21657},
-        {"UM", 1577, 1609},   {"CK", 7368, 6870},   {"HN", 245, 251},     {"BR", 537, 545},     {"BN", 477, 477},
-        {"HS", 196, 200},     {"HY", 123, 123},     {"WH", 847, 847},     {"WE", 42, 42},       {"CC", 50, 50},
-        {"JC", 161, 161},     {"AV", 78, 78},       {"TC", 45, 45},       {"KS", 4173, 4173},   {"CH", 3862, 3862},
-        {"RC", 501, 501},     {"SK", 208, 208},     {"HC", 60, 60},       {"YS", 382, 382},     {"WF", 7215, 7215},
-        {"DM", 303, 303},     {"TM", 141, 141},     {"H1", 28955, 28955}, {"H6", 102890, 102890},
+        {"RA", 1272, 1272}, {"SE", 555, 555},   {"HR", 719, 719},     {"O1", 962, 962},       {"O2", 2042, 2042},
+        {"O3", 2654, 2654}, {"O4", 4031, 4031}, {"O5", 12293, 12293}, {"O6", 83285, 83285},   {"TK", 21657, 21657},
+        {"UM", 1577, 1609}, {"CK", 7368, 6870}, {"HN", 245, 251},     {"BR", 537, 545},       {"BN", 477, 477},
+        {"HS", 196, 200},   {"HY", 123, 123},   {"WH", 847, 847},     {"WE", 42, 42},         {"CC", 50, 50},
+        {"JC", 161, 161},   {"AV", 78, 78},     {"TC", 45, 45},       {"KS", 4173, 4173},     {"CH", 3862, 3862},
+        {"RC", 501, 501},   {"SK", 208, 208},   {"HC", 60, 60},       {"YS", 382, 382},       {"WF", 7215, 7215},
+        {"DM", 303, 303},   {"TM", 141, 141},   {"H1", 28955, 28955}, {"H6", 102890, 102890},
     };
     for (const Entry& e : table)
         if (id == e.id)
@@ -219,7 +219,8 @@ private:
         }
         int expected = expectedRecordLength(id, report_.edition == 0 ? 1 : report_.edition);
         if (len != static_cast<std::size_t>(expected)) {
-            error(where + ": " + id + " record of " + std::to_string(len) + " bytes, expected " + std::to_string(expected));
+            error(where + ": " + id + " record of " + std::to_string(len) + " bytes, expected " +
+                  std::to_string(expected));
             return;
         }
         if (!isValidSjis(p, len - 2)) {
@@ -301,8 +302,10 @@ private:
             ++c.races;
             checkRace(name, raceKey, race, runners, ds, c);
         }
-        note(name + ": " + std::to_string(c.runners) + " SE have their RA; brackets, horse numbers and "
-             "arrival order against times checked in " + std::to_string(c.races) + " races");
+        note(name + ": " + std::to_string(c.runners) +
+             " SE have their RA; brackets, horse numbers and "
+             "arrival order against times checked in " +
+             std::to_string(c.races) + " races");
         note(name + ": " + std::to_string(c.odds) + " races' SE odds and popularity against O1; " +
              std::to_string(c.payouts) + " HR against placings, refunds and O1-O6");
         for (auto& [key, ref] : ds.ids["HR"])
@@ -348,12 +351,14 @@ private:
             int wak = number(field(r, 28, 1));
             byNumber[umaban] = &r;
             if (umaban < 1 || umaban > registered)
-                error(where + ": horse number " + std::to_string(umaban) + " outside " + std::to_string(registered) + " runners");
+                error(where + ": horse number " + std::to_string(umaban) + " outside " + std::to_string(registered) +
+                      " runners");
             if (!numbers.insert(umaban).second)
                 error(where + ": horse number " + std::to_string(umaban) + " twice");
             if (umaban >= 1 && umaban <= 18 && wak != bracketRule(umaban, registered))
-                error(where + ": horse " + std::to_string(umaban) + " in bracket " + std::to_string(wak) + ", the rule gives " +
-                      std::to_string(bracketRule(umaban, registered)) + " of " + std::to_string(registered));
+                error(where + ": horse " + std::to_string(umaban) + " in bracket " + std::to_string(wak) +
+                      ", the rule gives " + std::to_string(bracketRule(umaban, registered)) + " of " +
+                      std::to_string(registered));
             char k = r[2];
             bool hasResults = (k >= '3' && k <= '7') || k == 'A' || k == 'B';
             if (!hasResults || abandoned)
@@ -377,7 +382,8 @@ private:
                 if (b.nyusen == a.nyusen && b.time != a.time)
                     error(where + ": a dead heat at " + std::to_string(b.nyusen) + " with different times");
                 if (b.margin == "D  " && b.time != a.time)
-                    error(where + ": horse " + std::to_string(b.umaban) + " has the dead-heat margin but not the same time");
+                    error(where + ": horse " + std::to_string(b.umaban) +
+                          " has the dead-heat margin but not the same time");
             }
             if (!arrivals.empty() && arrivals.front().time == 0)
                 error(where + ": the winner has no time");
@@ -399,15 +405,17 @@ private:
                 std::string entry = field(odds, 44 + 8 * (umaban - 1), 8);
                 int ijo = number(field(r, 332, 1));
                 if (number(entry.substr(0, 2)) != umaban)
-                    error(where + ": O1 win entry " + std::to_string(umaban) + " holds horse '" + entry.substr(0, 2) + "'");
+                    error(where + ": O1 win entry " + std::to_string(umaban) + " holds horse '" + entry.substr(0, 2) +
+                          "'");
                 if (ijo == 1) {
                     if (entry.substr(2, 4) != "----")
-                        error(where + ": scratched horse " + std::to_string(umaban) + " has win odds '" + entry.substr(2, 4) + "'");
+                        error(where + ": scratched horse " + std::to_string(umaban) + " has win odds '" +
+                              entry.substr(2, 4) + "'");
                     continue;
                 }
                 if (field(r, 360, 4) != entry.substr(2, 4) || field(r, 364, 2) != entry.substr(6, 2))
-                    error(where + ": horse " + std::to_string(umaban) + " SE odds/popularity " + field(r, 360, 4) + "/" +
-                          field(r, 364, 2) + " but O1 " + entry.substr(2, 4) + "/" + entry.substr(6, 2));
+                    error(where + ": horse " + std::to_string(umaban) + " SE odds/popularity " + field(r, 360, 4) +
+                          "/" + field(r, 364, 2) + " but O1 " + entry.substr(2, 4) + "/" + entry.substr(6, 2));
             }
             // popularity follows the odds
             std::vector<std::pair<int, int>> byPop;
@@ -430,8 +438,9 @@ private:
     }
 
     // HR against the placings of SE and the odds records.
-    void checkPayouts(const std::string& where, const std::string& hr, const std::map<int, const std::string*>& byNumber,
-                      const std::string& o1, Dataset& ds, const std::string& key)
+    void checkPayouts(const std::string& where, const std::string& hr,
+                      const std::map<int, const std::string*>& byNumber, const std::string& o1, Dataset& ds,
+                      const std::string& key)
     {
         std::map<int, int> place; // umaban -> confirmed placing
         std::set<int> refunded;
@@ -465,8 +474,8 @@ private:
             listed.insert(h);
             std::string winOdds = field(o1, 44 + 8 * (h - 1) + 2, 4);
             if (number(e.substr(2, 9)) != number(winOdds) * 10)
-                error(where + ": win payout " + std::to_string(number(e.substr(2, 9))) + " for horse " + std::to_string(h) +
-                      " but O1 odds " + winOdds);
+                error(where + ": win payout " + std::to_string(number(e.substr(2, 9))) + " for horse " +
+                      std::to_string(h) + " but O1 odds " + winOdds);
         }
         if (listed != winners)
             error(where + ": HR win entries do not name the winners of SE");
@@ -482,8 +491,8 @@ private:
             std::string entry = field(o1, 268 + 12 * (h - 1), 12);
             long pay = number(e.substr(2, 9));
             if (pay < number(entry.substr(2, 4)) * 10L || pay > number(entry.substr(6, 4)) * 10L)
-                error(where + ": place payout " + std::to_string(pay) + " of horse " + std::to_string(h) + " outside O1 " +
-                      entry.substr(2, 8));
+                error(where + ": place payout " + std::to_string(pay) + " of horse " + std::to_string(h) +
+                      " outside O1 " + entry.substr(2, 8));
         }
         if (placeCount > 0 && listed != placed(placeCount) && placed(placeCount).size() <= 5)
             error(where + ": HR place entries do not name the horses placed 1-" + std::to_string(placeCount));
@@ -496,8 +505,10 @@ private:
             int entryWidth, oddsWidth;
         };
         static const Bet bets[] = {
-            {"quinella", 246, 3, 2, 2, 3, "O2", false, false, 13, 6}, {"wide", 294, 7, 2, 2, 3, "O3", false, true, 17, 5},
-            {"exacta", 454, 6, 2, 2, 3, "O4", true, false, 13, 6},    {"trio", 550, 3, 3, 2, 3, "O5", false, false, 15, 6},
+            {"quinella", 246, 3, 2, 2, 3, "O2", false, false, 13, 6},
+            {"wide", 294, 7, 2, 2, 3, "O3", false, true, 17, 5},
+            {"exacta", 454, 6, 2, 2, 3, "O4", true, false, 13, 6},
+            {"trio", 550, 3, 3, 2, 3, "O5", false, false, 15, 6},
             {"trifecta", 604, 6, 3, 2, 4, "O6", true, false, 17, 7},
         };
         for (const Bet& b : bets) {
@@ -529,10 +540,12 @@ private:
                 // find the entry of the combination in the odds record
                 std::string oddsText;
                 for (int pos = 41; pos - 1 + b.entryWidth <= static_cast<int>(rec.size()) - 13; pos += b.entryWidth) {
-                    std::string oe = rec.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(b.entryWidth));
+                    std::string oe =
+                        rec.substr(static_cast<std::size_t>(pos - 1), static_cast<std::size_t>(b.entryWidth));
                     bool match = true;
                     for (int n = 0; n < b.numbers && match; ++n)
-                        match = number(oe.substr(static_cast<std::size_t>(n * 2), 2)) == combo[static_cast<std::size_t>(n)];
+                        match =
+                            number(oe.substr(static_cast<std::size_t>(n * 2), 2)) == combo[static_cast<std::size_t>(n)];
                     if (match) {
                         oddsText = oe.substr(static_cast<std::size_t>(b.numbers * 2),
                                              static_cast<std::size_t>(b.oddsWidth * (b.range ? 2 : 1)));
@@ -546,7 +559,8 @@ private:
                 long low = number(oddsText.substr(0, static_cast<std::size_t>(b.oddsWidth))) * 10L;
                 long high = b.range ? number(oddsText.substr(static_cast<std::size_t>(b.oddsWidth))) * 10L : low;
                 if (pay < low || pay > high)
-                    error(where + ": " + b.name + " payout " + std::to_string(pay) + " against " + b.oddsId + " odds " + oddsText);
+                    error(where + ": " + b.name + " payout " + std::to_string(pay) + " against " + b.oddsId + " odds " +
+                          oddsText);
             }
             if (paid.empty() && place.size() >= 3)
                 error(where + ": no " + std::string(b.name) + " payout");
@@ -589,19 +603,22 @@ private:
                 int stored = number(field(r, countsAt + 3 * p, 3));
                 if (stored != counts[static_cast<std::size_t>(p)]) {
                     error("accumulated: UM " + ketto + " counts " + std::to_string(stored) + " central placings " +
-                          std::to_string(p + 1) + ", SE history has " + std::to_string(counts[static_cast<std::size_t>(p)]));
+                          std::to_string(p + 1) + ", SE history has " +
+                          std::to_string(counts[static_cast<std::size_t>(p)]));
                     break;
                 }
             }
         }
-        note("accumulated: " + std::to_string(checked) + " UM of horses with runs: placing counts 1-5 (central) against the SE history");
+        note("accumulated: " + std::to_string(checked) +
+             " UM of horses with runs: placing counts 1-5 (central) against the SE history");
     }
 
     // The master side's own rules (career figures, pedigrees) when the feed has master records.
     void masters()
     {
         static const char* masterIds[] = {"UM", "CK", "HN", "SK", "BR", "BN", "KS", "CH", "RC", "HC", "HS", "HY"};
-        if (std::none_of(std::begin(masterIds), std::end(masterIds), [&](const char* id) { return report_.recordsById.count(id); }))
+        if (std::none_of(std::begin(masterIds), std::end(masterIds),
+                         [&](const char* id) { return report_.recordsById.count(id); }))
             return;
         MasterCheckResult m = checkMasterFeed(folder_, report_.edition == 0 ? 1 : report_.edition);
         for (const std::string& line : m.checks)
@@ -619,9 +636,6 @@ private:
 
 } // namespace
 
-CheckReport checkFeed(const std::string& feedFolder, int edition)
-{
-    return Checker(feedFolder, edition).run();
-}
+CheckReport checkFeed(const std::string& feedFolder, int edition) { return Checker(feedFolder, edition).run(); }
 
 } // namespace hoofline::jvgen

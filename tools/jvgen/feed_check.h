@@ -16,11 +16,11 @@
 namespace hoofline::jvgen {
 
 struct CheckReport {
-    int edition = 0;                                  // detected (or given) edition
+    int edition = 0; // detected (or given) edition
     std::uint64_t files = 0, records = 0, bytes = 0;
     std::map<std::string, std::uint64_t> recordsById;
-    std::vector<std::string> checks;                  // what was checked, one line each
-    std::vector<std::string> errors;                  // the first errors found (at most 200 kept)
+    std::vector<std::string> checks; // what was checked, one line each
+    std::vector<std::string> errors; // the first errors found (at most 200 kept)
     std::uint64_t errorCount = 0;
     bool ok() const { return errorCount == 0; }
 };

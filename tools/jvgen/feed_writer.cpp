@@ -26,12 +26,9 @@ std::string FeedWriter::fileName(std::string_view fileId, std::string_view dataD
 std::string FeedWriter::folderOf(const FeedTarget& target) const
 {
     switch (target.kind) {
-    case FeedTarget::Kind::Accumulated:
-        return feed_ + "/" + target.spec;
-    case FeedTarget::Kind::Week:
-        return feed_ + "/week/" + target.spec;
-    case FeedTarget::Kind::RealTime:
-        return feed_ + "/rt/" + target.spec + "/" + target.key;
+    case FeedTarget::Kind::Accumulated: return feed_ + "/" + target.spec;
+    case FeedTarget::Kind::Week: return feed_ + "/week/" + target.spec;
+    case FeedTarget::Kind::RealTime: return feed_ + "/rt/" + target.spec + "/" + target.key;
     }
     return feed_;
 }
@@ -83,8 +80,8 @@ void FeedWriter::add(const FeedTarget& target, std::string_view fileId, std::str
                      std::string_view timestamp, std::string_view record)
 {
     if (fileId.size() != 4 || timestamp.size() != 14 || dataDate.size() != 8)
-        throw std::invalid_argument("bad feed file name parts: " + std::string(fileId) + "/" +
-                                    std::string(dataDate) + "/" + std::string(timestamp));
+        throw std::invalid_argument("bad feed file name parts: " + std::string(fileId) + "/" + std::string(dataDate) +
+                                    "/" + std::string(timestamp));
     std::string path = folderOf(target) + "/" + fileName(fileId, dataDate, timestamp);
     std::FILE* f = handle(path);
     if (std::fwrite(record.data(), 1, record.size(), f) != record.size())

@@ -31,12 +31,15 @@ namespace hoofline::jvgen {
 struct FeedTarget {
     enum class Kind { Accumulated, Week, RealTime };
     Kind kind = Kind::Accumulated;
-    std::string spec;      // data spec: "RACE", "DIFN", "0B12", ...
-    std::string key;       // real-time key (yyyymmdd or yyyymmdd + course + race), else empty
+    std::string spec; // data spec: "RACE", "DIFN", "0B12", ...
+    std::string key;  // real-time key (yyyymmdd or yyyymmdd + course + race), else empty
 
     static FeedTarget accumulated(std::string spec) { return {Kind::Accumulated, std::move(spec), {}}; }
     static FeedTarget week(std::string spec) { return {Kind::Week, std::move(spec), {}}; }
-    static FeedTarget realTime(std::string spec, std::string key) { return {Kind::RealTime, std::move(spec), std::move(key)}; }
+    static FeedTarget realTime(std::string spec, std::string key)
+    {
+        return {Kind::RealTime, std::move(spec), std::move(key)};
+    }
 };
 
 class FeedWriter {
@@ -51,8 +54,8 @@ public:
     // of the target. kindLetters are two upper-case letters telling the data kind of the file
     // (for example "VM" for results, "SN" for this week's cards); dataDate is yyyymmdd or
     // yyyy + "9999"; timestamp is yyyymmddhhmmss, the time the file was made.
-    void add(const FeedTarget& target, std::string_view fileId, std::string_view dataDate,
-             std::string_view timestamp, std::string_view record);
+    void add(const FeedTarget& target, std::string_view fileId, std::string_view dataDate, std::string_view timestamp,
+             std::string_view record);
 
     // The file name that add() uses for these parts (without folder).
     static std::string fileName(std::string_view fileId, std::string_view dataDate, std::string_view timestamp);
@@ -77,9 +80,9 @@ private:
     void close(const std::string& path, Open& open);
 
     std::string feed_;
-    std::map<std::string, Open> open_;           // files open for writing, at most kMaxOpen
-    std::set<std::string> started_;              // files created in this run (later parts append)
-    std::set<std::string> folders_;              // folders known to exist
+    std::map<std::string, Open> open_; // files open for writing, at most kMaxOpen
+    std::set<std::string> started_;    // files created in this run (later parts append)
+    std::set<std::string> folders_;    // folders known to exist
     std::uint64_t tick_ = 0;
     std::uint64_t bytesWritten_ = 0;
     std::uint64_t filesWritten_ = 0;

@@ -43,10 +43,7 @@ std::string dateText(long n)
     return buf;
 }
 
-std::string addDays(const std::string& s, int days)
-{
-    return dateText(dayNumber(s) + days);
-}
+std::string addDays(const std::string& s, int days) { return dateText(dayNumber(s) + days); }
 
 int weekdayOf(const std::string& s)
 {

@@ -10,9 +10,9 @@ namespace hoofline::jvgen {
 namespace {
 
 // The largest odds (× 10) that each pool's odds field holds.
-constexpr long kWinOddsCap = 9999;        // win, place
-constexpr long kBracketOddsCap = 99999;   // bracket quinella, wide
-constexpr long kPairOddsCap = 999999;     // quinella, exacta, trio
+constexpr long kWinOddsCap = 9999;      // win, place
+constexpr long kBracketOddsCap = 99999; // bracket quinella, wide
+constexpr long kPairOddsCap = 999999;   // quinella, exacta, trio
 constexpr long kTrifectaOddsCap = 9999999;
 // Place and wide odds are a range: the low end pays less, the high end more than the fair return.
 constexpr double kRangeLow = 0.8, kRangeHigh = 1.3;
@@ -21,9 +21,9 @@ using ByNumber = std::array<double, kNumberSlots>;
 
 // The runners as the market sees them, by horse number.
 struct Field {
-    ByNumber share{};                     // share of the win pool, summing to 1 over the live runners
+    ByNumber share{}; // share of the win pool, summing to 1 over the live runners
     std::array<bool, kNumberSlots> present{}, cancelled{};
-    int active = 0;                       // runners not scratched
+    int active = 0; // runners not scratched
 
     // kNoOdds when a horse of the combination is not in the race, kCancelled when one is
     // scratched, else 1: the combination is priced.
@@ -69,7 +69,7 @@ struct Chances {
     std::vector<double> trifecta = std::vector<double>(kOrderedTripleCount, 0.0);
     std::vector<double> wide = std::vector<double>(kPairCount, 0.0);
     std::vector<double> trio = std::vector<double>(kTripleCount, 0.0);
-    ByNumber top2{}, top3{};             // chance of each horse to finish in the first two, three
+    ByNumber top2{}, top3{}; // chance of each horse to finish in the first two, three
 };
 
 Chances harvilleChances(const ByNumber& p)
@@ -127,7 +127,8 @@ void priceWinAndPlace(RaceMarket& m, const Field& f, const Chances& c)
             double q = m.placeCount == 3 ? c.top3[h] : c.top2[h];
             pl.probability = q;
             pl.odds = std::min<long>(oddsFor(q, kReturnWin * kRangeLow, kWinOddsCap), kWinOddsCap);
-            pl.oddsHigh = std::max(pl.odds, std::min<long>(oddsFor(q, kReturnWin * kRangeHigh, kWinOddsCap), kWinOddsCap));
+            pl.oddsHigh =
+                std::max(pl.odds, std::min<long>(oddsFor(q, kReturnWin * kRangeHigh, kWinOddsCap), kWinOddsCap));
         }
     }
 }
@@ -242,7 +243,10 @@ void rankEveryPool(RaceMarket& m)
 // Pool sizes grow with the race's standing; the graded races draw the most.
 void sizePools(RaceMarket& m, const Race& race)
 {
-    double scale = race.grade == 'A' ? 40.0 : race.grade == 'B' || race.grade == 'C' ? 12.0 : race.specialNo ? 4.0 : 1.0;
+    double scale = race.grade == 'A'                        ? 40.0
+                   : race.grade == 'B' || race.grade == 'C' ? 12.0
+                   : race.specialNo                         ? 4.0
+                                                            : 1.0;
     const std::array<double, BetTypeCount> base{120000, 150000, 40000, 180000, 120000, 0, 140000, 250000, 600000};
     for (int t = 0; t < BetTypeCount; ++t)
         m.poolVotes[t] = static_cast<long>(base[t] * scale * (0.8 + 0.05 * (race.raceNo % 8)));

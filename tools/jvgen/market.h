@@ -18,23 +18,23 @@ namespace hoofline::jvgen {
 // Sizes of the pools: horse numbers 1..18 and brackets 1..8 take part in the combinations.
 constexpr int kPoolHorses = 18;
 constexpr int kBrackets = 8;
-constexpr int kHorseNumberSlots = 28;                                           // win, place: room for 28 horse numbers
-constexpr int kBracketPairCount = kBrackets * (kBrackets + 1) / 2;              // bracket quinella
-constexpr int kPairCount = kPoolHorses * (kPoolHorses - 1) / 2;                 // quinella, wide
-constexpr int kOrderedPairCount = kPoolHorses * (kPoolHorses - 1);              // exacta
-constexpr int kTripleCount = kPairCount * (kPoolHorses - 2) / 3;                // trio
-constexpr int kOrderedTripleCount = kOrderedPairCount * (kPoolHorses - 2);      // trifecta
+constexpr int kHorseNumberSlots = 28;                                      // win, place: room for 28 horse numbers
+constexpr int kBracketPairCount = kBrackets * (kBrackets + 1) / 2;         // bracket quinella
+constexpr int kPairCount = kPoolHorses * (kPoolHorses - 1) / 2;            // quinella, wide
+constexpr int kOrderedPairCount = kPoolHorses * (kPoolHorses - 1);         // exacta
+constexpr int kTripleCount = kPairCount * (kPoolHorses - 2) / 3;           // trio
+constexpr int kOrderedTripleCount = kOrderedPairCount * (kPoolHorses - 2); // trifecta
 static_assert(kBracketPairCount == 36 && kPairCount == 153 && kOrderedPairCount == 306 && kTripleCount == 816 &&
               kOrderedTripleCount == 4896);
 
 // Odds value kinds in the tables below.
-constexpr long kNoOdds = 0;        // combination that does not exist (written as blanks)
-constexpr long kCancelled = -1;    // a runner of it was scratched before the sale ("-" filled)
+constexpr long kNoOdds = 0;     // combination that does not exist (written as blanks)
+constexpr long kCancelled = -1; // a runner of it was scratched before the sale ("-" filled)
 
 struct MarketEntry {
-    long odds = kNoOdds;   // odds × 10
-    long oddsHigh = 0;     // place and wide: the upper end of the range (× 10)
-    int popularity = 0;    // 1.. among the entries with odds, 0 otherwise
+    long odds = kNoOdds; // odds × 10
+    long oddsHigh = 0;   // place and wide: the upper end of the range (× 10)
+    int popularity = 0;  // 1.. among the entries with odds, 0 otherwise
     double probability = 0;
 };
 
@@ -42,15 +42,15 @@ struct RaceMarket {
     int registered = 0;
     bool bracketSold = false;
     bool placeSold = true;
-    int placeCount = 3;                       // places paid: 3, or 2 with 7 or fewer starters
+    int placeCount = 3; // places paid: 3, or 2 with 7 or fewer starters
     std::array<MarketEntry, kHorseNumberSlots> win{};
     std::array<MarketEntry, kHorseNumberSlots> place{};
     std::array<MarketEntry, kBracketPairCount> bracket{};
-    std::vector<MarketEntry> quinella;        // kPairCount entries
-    std::vector<MarketEntry> wide;            // kPairCount
-    std::vector<MarketEntry> exacta;          // kOrderedPairCount
-    std::vector<MarketEntry> trio;            // kTripleCount
-    std::vector<MarketEntry> trifecta;        // kOrderedTripleCount
+    std::vector<MarketEntry> quinella;          // kPairCount entries
+    std::vector<MarketEntry> wide;              // kPairCount
+    std::vector<MarketEntry> exacta;            // kOrderedPairCount
+    std::vector<MarketEntry> trio;              // kTripleCount
+    std::vector<MarketEntry> trifecta;          // kOrderedTripleCount
     std::array<long, BetTypeCount> poolVotes{}; // total votes (100-yen tickets) per bet type slot
 };
 

@@ -84,7 +84,8 @@ void writeBreedingRecords(const MasterContext& ctx, MasterSink& sink)
         std::string number = std::to_string(serial);
         if (used.count(number))
             continue;
-        const BreedingHorse& like = m.breedingHorses[static_cast<size_t>(rng.between(0, static_cast<int>(m.breedingHorses.size()) - 1))];
+        const BreedingHorse& like =
+            m.breedingHorses[static_cast<size_t>(rng.between(0, static_cast<int>(m.breedingHorses.size()) - 1))];
         std::string no = editionBreedingNo(number, ctx.edition);
         std::string zeros = editionBreedingNo({}, ctx.edition);
         sink.accumulated("BLDN", first, hnFromFields(ctx, like, no, zeros, zeros, '1', first));

@@ -39,10 +39,10 @@ bool isRegistered(const MasterContext& ctx, int horse);
 // weeks of the accumulated season and the current week.
 bool inStatisticsWindow(const MasterContext& ctx, const Race& race);
 
-void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink);     // UM, CK, SK, HS, HY
-void writeBreedingRecords(const MasterContext& ctx, MasterSink& sink);                                // HN, stud UMs
-void writePeopleRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink);    // BR, BN, KS, CH
-void writeCourseRecords(const MasterContext& ctx, MasterSink& sink);                                  // RC, HC
-void writeWeekSupplements(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink);   // TCVN, RCVN
+void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink);  // UM, CK, SK, HS, HY
+void writeBreedingRecords(const MasterContext& ctx, MasterSink& sink);                             // HN, stud UMs
+void writePeopleRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink); // BR, BN, KS, CH
+void writeCourseRecords(const MasterContext& ctx, MasterSink& sink);                               // RC, HC
+void writeWeekSupplements(const MasterContext& ctx, const PeopleLedgers& ledgers, MasterSink& sink); // TCVN, RCVN
 
 } // namespace hoofline::jvgen

@@ -11,11 +11,11 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "base/sjis.h"
 #include "jvgen/master_fields.h"
 #include "jvgen/master_layouts.h"
 #include "jvgen/master_tally.h"
 #include "jvgen/served_order.h"
-#include "base/sjis.h"
 
 namespace hoofline::jvgen {
 
@@ -35,10 +35,7 @@ bool digits(const std::string& s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-int number(const std::string& s)
-{
-    return digits(s) ? std::stoi(s) : 0;
-}
+int number(const std::string& s) { return digits(s) ? std::stoi(s) : 0; }
 
 struct Folder {
     const char* path;
@@ -84,11 +81,16 @@ private:
     {
         static const std::map<std::string, int> fixed = {{"BN", 477}, {"HY", 123}, {"KS", 4173}, {"CH", 3862},
                                                          {"RC", 501}, {"SK", 208}, {"HC", 60}};
-        if (id == "UM") return L_.um.length;
-        if (id == "HN") return L_.hn.length;
-        if (id == "HS") return L_.hs.length;
-        if (id == "BR") return L_.br.length;
-        if (id == "CK") return L_.ck.length;
+        if (id == "UM")
+            return L_.um.length;
+        if (id == "HN")
+            return L_.hn.length;
+        if (id == "HS")
+            return L_.hs.length;
+        if (id == "BR")
+            return L_.br.length;
+        if (id == "CK")
+            return L_.ck.length;
         auto it = fixed.find(id);
         return it == fixed.end() ? 0 : it->second;
     }
@@ -96,14 +98,22 @@ private:
     // The key fields of a record, (position, length), that the store builds its paths from.
     std::vector<std::pair<int, int>> keyFields(const std::string& id) const
     {
-        if (id == "UM" || id == "HS" || id == "HY" || id == "SK") return {{12, 10}};
-        if (id == "HN") return {{12, L_.breedingNoLen}};
-        if (id == "CK") return {{28, 10}, {12, 8}, {26, 2}};
-        if (id == "HC") return {{25, 10}, {13, 12}};
-        if (id == "KS" || id == "CH") return {{12, 5}};
-        if (id == "BN") return {{12, 6}};
-        if (id == "BR") return {{12, L_.breederCodeLen}};
-        if (id == "RC") return {{21, 2}, {96, 4}, {100, 2}};
+        if (id == "UM" || id == "HS" || id == "HY" || id == "SK")
+            return {{12, 10}};
+        if (id == "HN")
+            return {{12, L_.breedingNoLen}};
+        if (id == "CK")
+            return {{28, 10}, {12, 8}, {26, 2}};
+        if (id == "HC")
+            return {{25, 10}, {13, 12}};
+        if (id == "KS" || id == "CH")
+            return {{12, 5}};
+        if (id == "BN")
+            return {{12, 6}};
+        if (id == "BR")
+            return {{12, L_.breederCodeLen}};
+        if (id == "RC")
+            return {{21, 2}, {96, 4}, {100, 2}};
         return {};
     }
 
@@ -192,8 +202,8 @@ private:
                     file(state_, keyOf(r), r);
             }
         }
-        res_.checks.push_back("masters: " + std::to_string(count) + " records: data spec, edition " + std::to_string(ed_) +
-                              " length, Shift-JIS, key fields");
+        res_.checks.push_back("masters: " + std::to_string(count) + " records: data spec, edition " +
+                              std::to_string(ed_) + " length, Shift-JIS, key fields");
     }
 
     void readRaces()
@@ -202,7 +212,7 @@ private:
         auto raceIds = [](const std::string& id) { return id == "SE" || id == "RA"; };
         for (const std::string& r : records(fs::path(feed_) / "RACE", raceIds)) {
             if (r[2] == '1' || r.size() < 30)
-                continue;  // entries of Thursday are not filed
+                continue; // entries of Thursday are not filed
             if (r[0] == 'S')
                 file(se, field(r, 12, 8) + field(r, 20, 2) + field(r, 26, 2) + field(r, 29, 2), r);
             else
@@ -239,7 +249,8 @@ private:
             if (firstRace_.empty() || key.substr(0, 8) < firstRace_)
                 firstRace_ = key.substr(0, 8);
         for (auto& [ketto, list] : runs_)
-            std::stable_sort(list.begin(), list.end(), [](const RunFact& a, const RunFact& b) { return a.date < b.date; });
+            std::stable_sort(list.begin(), list.end(),
+                             [](const RunFact& a, const RunFact& b) { return a.date < b.date; });
     }
 
     bool retiredBefore(const std::string& um) const { return field(um, 22, 1) == "1" && field(um, 31, 8) < firstRace_; }
@@ -285,7 +296,8 @@ private:
                 }
                 ++ums;
                 if (!sameFigures(r, tally(field(r, 12, 10), field(r, 4, 8), true), true))
-                    error("UM " + field(r, 12, 10) + " made " + field(r, 4, 8) + ": career figures differ from its SE history");
+                    error("UM " + field(r, 12, 10) + " made " + field(r, 4, 8) +
+                          ": career figures differ from its SE history");
             } else if (id == "CK") {
                 ++cks;
                 if (!sameFigures(r, tally(field(r, 28, 10), field(r, 12, 8), false), false))
@@ -297,9 +309,10 @@ private:
             check(r);
         for (const std::string& r : weekChecks_)
             check(r);
-        res_.checks.push_back("masters: " + std::to_string(ums) + " UM and " + std::to_string(cks) +
-                              " CK career figures (placings by track, going, distance, course; styles; money) against SE and RA; " +
-                              std::to_string(retired) + " UM of horses retired before the first race not compared");
+        res_.checks.push_back(
+            "masters: " + std::to_string(ums) + " UM and " + std::to_string(cks) +
+            " CK career figures (placings by track, going, distance, course; styles; money) against SE and RA; " +
+            std::to_string(retired) + " UM of horses retired before the first race not compared");
     }
 
     void checkPedigrees()
@@ -325,7 +338,8 @@ private:
                 auto it = state_.find("HN" + no);
                 if (it == state_.end()) {
                     if (k <= 30)
-                        error("UM " + field(um, 12, 10) + ": ancestor " + std::to_string(k) + " " + no + " has no HN record");
+                        error("UM " + field(um, 12, 10) + ": ancestor " + std::to_string(k) + " " + no +
+                              " has no HN record");
                     else
                         missingOld.insert(no);
                     continue;
@@ -335,7 +349,8 @@ private:
                     continue;
                 }
                 std::string sire = field(it->second, h.numF, w), dam = field(it->second, h.numM, w);
-                if (k <= 6 && (sire != entry[static_cast<size_t>(2 * k + 1)] || dam != entry[static_cast<size_t>(2 * k + 2)]))
+                if (k <= 6 &&
+                    (sire != entry[static_cast<size_t>(2 * k + 1)] || dam != entry[static_cast<size_t>(2 * k + 2)]))
                     error("UM " + field(um, 12, 10) + ": parents of ancestor " + std::to_string(k) +
                           " differ from its HN record");
                 entry[static_cast<size_t>(2 * k + 1)] = sire;
@@ -354,7 +369,7 @@ private:
     std::map<std::string, std::string> state_;
     std::vector<std::string> weekChecks_;
     std::unordered_map<std::string, std::vector<RunFact>> runs_;
-    std::string firstRace_;  // yyyymmdd of the first race record
+    std::string firstRace_; // yyyymmdd of the first race record
 };
 
 } // namespace

@@ -19,8 +19,8 @@
 namespace hoofline::jvgen {
 
 struct MasterCheckResult {
-    std::vector<std::string> checks;  // what was checked, one line each
-    std::vector<std::string> errors;  // the first errors (at most 200 kept)
+    std::vector<std::string> checks; // what was checked, one line each
+    std::vector<std::string> errors; // the first errors (at most 200 kept)
     std::uint64_t errorCount = 0;
     bool ok() const { return errorCount == 0; }
 };

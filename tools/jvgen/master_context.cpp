@@ -1,8 +1,8 @@
 #include "jvgen/master_context.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cctype>
+#include <cstdlib>
 #include <deque>
 
 #include "jvgen/master_rng.h"
@@ -16,15 +16,9 @@ bool countsAsStart(const Runner& runner)
     return runner.kakutei > 0 || runner.ijo == 4 || runner.ijo == 5;
 }
 
-bool inAccumulatedData(const SeasonModel& model, const Race& race)
-{
-    return model.isAccumulated(race);
-}
+bool inAccumulatedData(const SeasonModel& model, const Race& race) { return model.isAccumulated(race); }
 
-std::string resultDateOf(const Race& race)
-{
-    return race.resultDate.size() == 8 ? race.resultDate : race.date;
-}
+std::string resultDateOf(const Race& race) { return race.resultDate.size() == 8 ? race.resultDate : race.date; }
 
 static int courseNumber(const std::string& code)
 {

@@ -20,10 +20,10 @@ struct MasterContext {
     const SeasonModel& model;
     const EditionLayout& layout;
     int edition = 1;
-    std::vector<std::vector<RunRef>> starts;    // per horse: runs that count (started, with a result)
-    std::vector<bool> withheldBreeding;         // per breeding horse: no breeding record is sent
-    std::string lastResultDate;                 // creation date of the latest result in the season
-    std::string statisticsFrom;                 // first race day of the statistics window
+    std::vector<std::vector<RunRef>> starts; // per horse: runs that count (started, with a result)
+    std::vector<bool> withheldBreeding;      // per breeding horse: no breeding record is sent
+    std::string lastResultDate;              // creation date of the latest result in the season
+    std::string statisticsFrom;              // first race day of the statistics window
 };
 
 MasterContext makeMasterContext(const SeasonModel& model, int edition);

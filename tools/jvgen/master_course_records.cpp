@@ -17,17 +17,14 @@ struct Holder {
 };
 
 struct CourseRecord {
-    std::string date;  // day the time was set
-    const Race* race = nullptr;  // the race of the season that set it, null for an older record
+    std::string date;           // day the time was set
+    const Race* race = nullptr; // the race of the season that set it, null for an older record
     int timeTenths = 0;
     Holder holder;
 };
 
 // m ss f of a time in tenths of a second.
-int timeField(int tenths)
-{
-    return tenths / 600 * 1000 + tenths % 600;
-}
+int timeField(int tenths) { return tenths / 600 * 1000 + tenths % 600; }
 
 std::string rcRecord(const std::string& course, int distance, const std::string& track, const CourseRecord& rec,
                      const std::string& makeDate)
@@ -35,7 +32,7 @@ std::string rcRecord(const std::string& course, int distance, const std::string&
     RecordBuilder r("RC", 501);
     r.put(3, 1, "1");
     r.put(4, 8, makeDate);
-    r.put(12, 1, "1");  // a course record (not a race record)
+    r.put(12, 1, "1"); // a course record (not a race record)
     r.put(13, 8, rec.date);
     r.put(21, 2, course);
     if (const Race* race = rec.race) {
@@ -80,15 +77,12 @@ const Runner* winnerOf(const Race& race)
     return nullptr;
 }
 
-bool centralCourse(const std::string& code)
-{
-    return code >= "01" && code <= "10" && code.size() == 2;
-}
+bool centralCourse(const std::string& code) { return code >= "01" && code <= "10" && code.size() == 2; }
 
 void writeRecords(const MasterContext& ctx, MasterSink& sink)
 {
     const SeasonModel& m = ctx.model;
-    using Key = std::tuple<std::string, int, std::string>;  // course, distance, track
+    using Key = std::tuple<std::string, int, std::string>; // course, distance, track
     std::map<Key, std::vector<const Race*>> byKey;
     for (const Race& race : m.races)
         if (centralCourse(race.course) && race.dataKind == '7' && !race.abandoned && winnerOf(race))

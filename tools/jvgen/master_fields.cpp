@@ -79,10 +79,7 @@ void putLongPeriod(RecordBuilder& r, int pos, const PeriodResult& p)
     }
 }
 
-std::string dateOrZeros(const std::string& date)
-{
-    return date.size() == 8 ? date : std::string(8, '0');
-}
+std::string dateOrZeros(const std::string& date) { return date.size() == 8 ? date : std::string(8, '0'); }
 
 namespace {
 
@@ -131,7 +128,7 @@ int weekdayFromMonday(std::string_view date)
         return 0;
     long n = daysFromCivil(std::stoi(std::string(date.substr(0, 4))), std::stoi(std::string(date.substr(4, 2))),
                            std::stoi(std::string(date.substr(6, 2))));
-    return static_cast<int>(((n % 7) + 7 + 3) % 7);  // 1970-01-01 was a Thursday
+    return static_cast<int>(((n % 7) + 7 + 3) % 7); // 1970-01-01 was a Thursday
 }
 
 std::string fileKindLetters(std::string_view spec)

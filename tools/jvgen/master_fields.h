@@ -38,8 +38,8 @@ void putCkFigures(RecordBuilder& r, const CareerTally& t);
 // Results of a person (jockey, trainer, owner, breeder) over a period, as the people's
 // records carry them.
 struct PeriodResult {
-    int year = 0;  // 0 for a career total
-    long long prizeFlat = 0, prizeJump = 0, addedFlat = 0, addedJump = 0;  // hundreds of yen
+    int year = 0;                                                         // 0 for a career total
+    long long prizeFlat = 0, prizeJump = 0, addedFlat = 0, addedJump = 0; // hundreds of yen
     PlacingCounts flat, jump;
 };
 // 60 bytes: year 4, prize 10, added money 10, six six-digit counts (flat and jump together).

@@ -20,7 +20,7 @@ const T* at(const std::vector<T>& v, int i)
 // What the horse master record says about a horse, whether it races in the season or is a
 // breeding horse that raced before it.
 struct UmSubject {
-    std::string kettoNo, name, kana, eng, birthDate, registered, deleted;  // deleted empty: active
+    std::string kettoNo, name, kana, eng, birthDate, registered, deleted; // deleted empty: active
     int symbol = 0, sex = 1, breed = 1, coat = 3, sire = -1, dam = -1, tozai = 1;
     int trainer = -1, breeder = -1, owner = -1;
     std::string origin;
@@ -136,16 +136,13 @@ std::string statusDate(const MasterContext& ctx, std::string date)
 struct Market {
     const char* organiser;
     const char* name;
-    int age;  // age of the horses it sells
+    int age; // age of the horses it sells
 };
 
 const Market markets[] = {
-    {"日本競走馬協会", "セレクトセール（当歳）", 0},
-    {"日本競走馬協会", "セレクトセール（１歳）", 1},
-    {"日高軽種馬農業協同組合", "セレクションセール", 1},
-    {"日高軽種馬農業協同組合", "サマーセール", 1},
-    {"日高軽種馬農業協同組合", "オータムセール", 1},
-    {"九州軽種馬協会", "九州１歳市場", 1},
+    {"日本競走馬協会", "セレクトセール（当歳）", 0},     {"日本競走馬協会", "セレクトセール（１歳）", 1},
+    {"日高軽種馬農業協同組合", "セレクションセール", 1}, {"日高軽種馬農業協同組合", "サマーセール", 1},
+    {"日高軽種馬農業協同組合", "オータムセール", 1},     {"九州軽種馬協会", "九州１歳市場", 1},
     {"日高軽種馬農業協同組合", "トレーニングセール", 2},
 };
 
@@ -220,13 +217,14 @@ std::string umMakeDate(const MasterContext& ctx, int horse)
 bool isRegistered(const MasterContext& ctx, int horse)
 {
     const Horse& h = ctx.model.horses[static_cast<size_t>(horse)];
-    return h.registeredDate.size() != 8 || h.registeredDate <= ctx.model.today || !ctx.starts[static_cast<size_t>(horse)].empty();
+    return h.registeredDate.size() != 8 || h.registeredDate <= ctx.model.today ||
+           !ctx.starts[static_cast<size_t>(horse)].empty();
 }
 
 bool inStatisticsWindow(const MasterContext& ctx, const Race& race)
 {
     if (race.dataKind != '7')
-        return false;  // only central races that are run have race-day statistics
+        return false; // only central races that are run have race-day statistics
     return race.date >= ctx.statisticsFrom || ctx.model.isWeekRace(race);
 }
 
@@ -287,7 +285,8 @@ std::string skRecord(const MasterContext& ctx, int horse, const std::string& mak
     r.putNumber(32, 2, h.coat);
     bool foreignBorn = h.symbol == 6 || h.symbol == 16 || h.symbol == 20;
     r.put(34, 1, foreignBorn ? "1" : "0");
-    r.put(35, 4, foreignBorn && h.birthDate.size() == 8 ? std::to_string(std::stoi(h.birthDate.substr(0, 4)) + 1) : "0000");
+    r.put(35, 4,
+          foreignBorn && h.birthDate.size() == 8 ? std::to_string(std::stoi(h.birthDate.substr(0, 4)) + 1) : "0000");
     if (const Breeder* b = at(m.breeders, h.breeder))
         r.put(39, 8, editionBreederCode(b->code, ctx.edition));
     putFitted(r, 47, 20, h.origin);
@@ -356,7 +355,7 @@ void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, M
         const Horse& h = m.horses[i];
         const auto& starts = ctx.starts[i];
         if (!isRegistered(ctx, horse))
-            continue;  // the data knows a horse from its registration on
+            continue; // the data knows a horse from its registration on
         std::string makeDate = umMakeDate(ctx, horse);
 
         // Some horses come twice: an update sent after an earlier start, then the latest.
@@ -366,7 +365,8 @@ void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, M
             std::string earlier = resultDateOf(m.races[static_cast<size_t>(starts[n - 1].race)]);
             const std::string& nextRaceDate = m.races[static_cast<size_t>(starts[n].race)].date;
             if (earlier < makeDate)
-                sink.accumulated("DIFN", earlier, umRecord(ctx, horse, tallyBefore(ctx, horse, nextRaceDate), '4', earlier));
+                sink.accumulated("DIFN", earlier,
+                                 umRecord(ctx, horse, tallyBefore(ctx, horse, nextRaceDate), '4', earlier));
         }
         bool gone = h.retired && h.retiredDate.size() == 8 && h.retiredDate <= makeDate;
         char kind = gone ? '9' : starts.empty() ? '1' : '4';
@@ -375,7 +375,8 @@ void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, M
         std::string registered = statusDate(ctx, h.registeredDate);
         sink.accumulated("BLDN", registered, skRecord(ctx, horse, registered));
         if (h.salePrice > 0 && h.saleDate.size() == 8)
-            sink.accumulated("HOSN", statusDate(ctx, addDays(h.saleDate, 14)), hsRecord(ctx, horse, statusDate(ctx, addDays(h.saleDate, 14))));
+            sink.accumulated("HOSN", statusDate(ctx, addDays(h.saleDate, 14)),
+                             hsRecord(ctx, horse, statusDate(ctx, addDays(h.saleDate, 14))));
         if (!h.nameMeaning.empty()) {
             // A few name origins are sent by mistake and withdrawn a week later.
             bool withdrawn = rng.percent(3);
@@ -394,7 +395,8 @@ void writeHorseRecords(const MasterContext& ctx, const PeopleLedgers& ledgers, M
         std::string makeDate = addDays(race.date, -2);
         for (size_t k = 0; k < race.runners.size(); ++k)
             if (at(m.horses, race.runners[k].horse))
-                sink.accumulated("SNPN", makeDate, ckRecord(ctx, ledgers, {static_cast<int>(ri), static_cast<int>(k)}, makeDate));
+                sink.accumulated("SNPN", makeDate,
+                                 ckRecord(ctx, ledgers, {static_cast<int>(ri), static_cast<int>(k)}, makeDate));
     }
 }
 

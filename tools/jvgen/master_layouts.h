@@ -7,10 +7,10 @@
 namespace hoofline::jvgen {
 
 struct UmLayout {
-    int length, engLen, inStable;  // inStable 0: the edition has no in-stable flag
-    int ancestorNo0, ancestorName0, ancestorStride;  // entry i (1..14) at base + stride * i
+    int length, engLen, inStable;                   // inStable 0: the edition has no in-stable flag
+    int ancestorNo0, ancestorName0, ancestorStride; // entry i (1..14) at base + stride * i
     int tozai, chokCode, chok, syotai, breederCode, breeder, breederLen, sanchi, banusiCode, banusi;
-    int money;  // six 9-digit fields
+    int money; // six 9-digit fields
     int countsAll, countsCentral, byTrack, byGoing, byDistance, styles, raceCount;
 };
 
@@ -24,7 +24,7 @@ struct HsLayout {
 };
 
 struct BrLayout {
-    int length, company, name, kana, nameLen, eng, address, periods;  // periods: two 60-byte blocks
+    int length, company, name, kana, nameLen, eng, address, periods; // periods: two 60-byte blocks
 };
 
 // The race-day statistics record: bytes 1-1384 are the same in both editions; the tail of
@@ -32,8 +32,8 @@ struct BrLayout {
 struct CkLayout {
     int length;
     int jockeyCode, jockeyName, jockeyStats, jockeyStatsLen;
-    int trainerCode, trainerName, trainerStats;  // trainer periods 1052 bytes each
-    int ownerCode, ownerNames, ownerStats;       // owner names 2 x 64
+    int trainerCode, trainerName, trainerStats; // trainer periods 1052 bytes each
+    int ownerCode, ownerNames, ownerStats;      // owner names 2 x 64
     int breederCode, breederNames, breederNameLen, breederStats;
 };
 

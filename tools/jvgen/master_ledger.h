@@ -21,7 +21,7 @@ public:
 
 private:
     std::vector<std::vector<std::string>> dates_;
-    std::vector<std::vector<PeriodResult>> sums_;  // running sums after each run
+    std::vector<std::vector<PeriodResult>> sums_; // running sums after each run
 };
 
 struct PeopleLedgers {

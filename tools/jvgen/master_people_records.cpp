@@ -21,7 +21,8 @@ std::string withoutLegalForm(std::string name)
     const std::string wideBlank = "　";
     while (name.compare(0, wideBlank.size(), wideBlank) == 0)
         name.erase(0, wideBlank.size());
-    while (name.size() >= wideBlank.size() && name.compare(name.size() - wideBlank.size(), wideBlank.size(), wideBlank) == 0)
+    while (name.size() >= wideBlank.size() &&
+           name.compare(name.size() - wideBlank.size(), wideBlank.size(), wideBlank) == 0)
         name.erase(name.size() - wideBlank.size());
     return name;
 }
@@ -44,10 +45,7 @@ std::string katakanaReading(const std::string& name)
 }
 
 // Results up to and including the creation date.
-std::string asOfEnd(const std::string& makeDate)
-{
-    return addDays(makeDate, 1);
-}
+std::string asOfEnd(const std::string& makeDate) { return addDays(makeDate, 1); }
 
 void putThreeLongPeriods(RecordBuilder& r, int pos, const ResultLedger& l, int person, const std::string& makeDate)
 {
@@ -69,7 +67,8 @@ void putGradedWins(RecordBuilder& r, int pos, const MasterContext& ctx, int Runn
     int slot = 0;
     for (auto it = m.races.rbegin(); it != m.races.rend() && slot < 3; ++it) {
         const Race& race = *it;
-        if (race.date > makeDate || !inAccumulatedData(m, race) || std::string("ABCDFGH").find(race.grade) == std::string::npos)
+        if (race.date > makeDate || !inAccumulatedData(m, race) ||
+            std::string("ABCDFGH").find(race.grade) == std::string::npos)
             continue;
         for (const Runner& run : race.runners) {
             if (run.kakutei != 1 || run.*person != who || run.horse < 0 || !countsAsStart(run))

@@ -25,16 +25,19 @@ void writeWeekSupplements(const MasterContext& ctx, const PeopleLedgers& ledgers
                 std::string umDate = umMakeDate(ctx, run.horse);
                 sink.week("RCVN", race.date, umRecord(ctx, run.horse, tallyBefore(ctx, run.horse), '4', umDate));
             }
-            if (run.jockey >= 0 && static_cast<size_t>(run.jockey) < m.jockeys.size() && jockeys.insert(run.jockey).second)
+            if (run.jockey >= 0 && static_cast<size_t>(run.jockey) < m.jockeys.size() &&
+                jockeys.insert(run.jockey).second)
                 sink.week("RCVN", race.date, ksRecord(ctx, ledgers, run.jockey, last));
-            if (run.trainer >= 0 && static_cast<size_t>(run.trainer) < m.trainers.size() && trainers.insert(run.trainer).second)
+            if (run.trainer >= 0 && static_cast<size_t>(run.trainer) < m.trainers.size() &&
+                trainers.insert(run.trainer).second)
                 sink.week("RCVN", race.date, chRecord(ctx, ledgers, run.trainer, last));
         }
     }
 
     std::set<int> tHorses, tTrainers, tBreeders, tOwners;
     for (const SpecialRegistration& sp : m.specials) {
-        if (sp.race < 0 || static_cast<size_t>(sp.race) >= m.races.size() || !m.isWeekRace(m.races[static_cast<size_t>(sp.race)]))
+        if (sp.race < 0 || static_cast<size_t>(sp.race) >= m.races.size() ||
+            !m.isWeekRace(m.races[static_cast<size_t>(sp.race)]))
             continue;
         std::string day = sp.makeDate.size() == 8 ? sp.makeDate : m.weekStart;
         for (int horse : sp.horses) {
@@ -42,9 +45,11 @@ void writeWeekSupplements(const MasterContext& ctx, const PeopleLedgers& ledgers
                 continue;
             const Horse& h = m.horses[static_cast<size_t>(horse)];
             sink.week("TCVN", day, umRecord(ctx, horse, tallyBefore(ctx, horse), '4', umMakeDate(ctx, horse)));
-            if (h.trainer >= 0 && static_cast<size_t>(h.trainer) < m.trainers.size() && tTrainers.insert(h.trainer).second)
+            if (h.trainer >= 0 && static_cast<size_t>(h.trainer) < m.trainers.size() &&
+                tTrainers.insert(h.trainer).second)
                 sink.week("TCVN", day, chRecord(ctx, ledgers, h.trainer, last));
-            if (h.breeder >= 0 && static_cast<size_t>(h.breeder) < m.breeders.size() && tBreeders.insert(h.breeder).second)
+            if (h.breeder >= 0 && static_cast<size_t>(h.breeder) < m.breeders.size() &&
+                tBreeders.insert(h.breeder).second)
                 sink.week("TCVN", day, brRecord(ctx, ledgers, h.breeder, last));
             if (h.owner >= 0 && static_cast<size_t>(h.owner) < m.owners.size() && tOwners.insert(h.owner).second)
                 sink.week("TCVN", day, bnRecord(ctx, ledgers, h.owner, last));

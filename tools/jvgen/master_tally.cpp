@@ -6,7 +6,7 @@ Surface surfaceOf(int trackCode)
 {
     if (trackCode >= 10 && trackCode <= 22)
         return Surface::Turf;
-    if (trackCode >= 23 && trackCode <= 29)  // sand courses count with dirt
+    if (trackCode >= 23 && trackCode <= 29) // sand courses count with dirt
         return Surface::Dirt;
     if (trackCode >= 51 && trackCode <= 59)
         return Surface::Jump;
@@ -33,15 +33,9 @@ int fineDistanceBand(int m)
     return 8;
 }
 
-int coarseDistanceBand(int m)
-{
-    return m <= 1600 ? 0 : m <= 2200 ? 1 : 2;
-}
+int coarseDistanceBand(int m) { return m <= 1600 ? 0 : m <= 2200 ? 1 : 2; }
 
-void PlacingCounts::add(int placing)
-{
-    ++n[static_cast<size_t>(placing >= 1 && placing <= 5 ? placing - 1 : 5)];
-}
+void PlacingCounts::add(int placing) { ++n[static_cast<size_t>(placing >= 1 && placing <= 5 ? placing - 1 : 5)]; }
 
 int PlacingCounts::starts() const
 {
@@ -104,8 +98,7 @@ void CareerTally::add(const RunFact& run)
         if (centralCourse)
             jumpCourse[course].add(run.placing);
         break;
-    case Surface::Other:
-        break;
+    case Surface::Other: break;
     }
 }
 

@@ -38,9 +38,9 @@ struct PlacingCounts {
 
 struct CareerTally {
     PlacingCounts all, central;
-    std::array<PlacingCounts, 7> byTrack;     // turf straight/right/left, dirt straight/right/left, jump
-    std::array<PlacingCounts, 12> byGoing;    // turf good..bad, dirt good..bad, jump good..bad
-    std::array<PlacingCounts, 6> byDistance;  // turf short/middle/long, dirt short/middle/long
+    std::array<PlacingCounts, 7> byTrack;    // turf straight/right/left, dirt straight/right/left, jump
+    std::array<PlacingCounts, 12> byGoing;   // turf good..bad, dirt good..bad, jump good..bad
+    std::array<PlacingCounts, 6> byDistance; // turf short/middle/long, dirt short/middle/long
     std::array<PlacingCounts, 9> turfBand, dirtBand;
     std::array<PlacingCounts, 10> turfCourse, dirtCourse, jumpCourse;
     std::array<int, 4> styles{};

@@ -21,15 +21,15 @@ PersonName personName(Rng& rng);
 struct HorseName {
     std::string name;
     std::string roman;
-    std::string meaning;   // what the name means ("幸運＋星")
+    std::string meaning; // what the name means ("幸運＋星")
 };
 HorseName horseName(Rng& rng);
 
 std::string ownerName(Rng& rng, std::string& roman);
 std::string breederName(Rng& rng, std::string& company, std::string& kana, std::string& roman);
 std::string breederAddress(Rng& rng);
-std::string birthPlace(Rng& rng);       // town in Hokkaido etc.
-std::string silks(Rng& rng);            // "赤，白山形一本輪，白袖赤一本輪"
+std::string birthPlace(Rng& rng); // town in Hokkaido etc.
+std::string silks(Rng& rng);      // "赤，白山形一本輪，白袖赤一本輪"
 
 // Number of characters of a UTF-8 text.
 int charCount(const std::string& utf8);

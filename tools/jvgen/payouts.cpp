@@ -118,7 +118,8 @@ void settlePayouts(Race& r, const RaceMarket& m, Rng& rng)
                 const MarketEntry& t = m.trio[static_cast<size_t>(tripleIndex(a->umaban, b->umaban, c->umaban))];
                 if (p.entries[Trio].size() < 3)
                     add(p.entries[Trio], sorted, t, t.odds * 10);
-                const MarketEntry& t3 = m.trifecta[static_cast<size_t>(orderedTripleIndex(a->umaban, b->umaban, c->umaban))];
+                const MarketEntry& t3 =
+                    m.trifecta[static_cast<size_t>(orderedTripleIndex(a->umaban, b->umaban, c->umaban))];
                 if (p.entries[Trifecta].size() < 6)
                     add(p.entries[Trifecta], {a->umaban, b->umaban, c->umaban}, t3, t3.odds * 10);
             }

@@ -121,7 +121,9 @@ std::vector<int> raceDaySnapshots(const std::string& post)
 
 class RaceFeedWriter {
 public:
-    RaceFeedWriter(const SeasonModel& s, FeedWriter& w, const ProgressFn& progress) : s_(s), w_(w), progress_(progress) {}
+    RaceFeedWriter(const SeasonModel& s, FeedWriter& w, const ProgressFn& progress) : s_(s), w_(w), progress_(progress)
+    {
+    }
 
     void run()
     {
@@ -172,7 +174,8 @@ private:
             std::string ann = announceOf(r, r.postTime);
             std::string oddsTs = stamp(r.date, "180000");
             for (int k = 1; k <= 6; ++k)
-                add(race, "O" + std::to_string(k), kAccumulated, r.date, oddsTs, oddsRecord(k, r, m, oddsKind, r.date, ann));
+                add(race, "O" + std::to_string(k), kAccumulated, r.date, oddsTs,
+                    oddsRecord(k, r, m, oddsKind, r.date, ann));
             add(race, "H1", kAccumulated, r.date, oddsTs, h1Record(r, m, oddsKind, r.date));
             add(race, "H6", kAccumulated, r.date, oddsTs, h6Record(r, m, oddsKind, r.date));
             // every tenth race is re-sent the next day with a later creation date
@@ -212,7 +215,8 @@ private:
             const Race& r = s_.races[static_cast<size_t>(sr.race)];
             if (!wanted(r) || sr.makeDate > s_.today)
                 continue;
-            add(target, "TK", kAccumulated, r.date, stamp(sr.makeDate, "160000"), tkRecord(s_, sr, '1', sr.makeDate, false));
+            add(target, "TK", kAccumulated, r.date, stamp(sr.makeDate, "160000"),
+                tkRecord(s_, sr, '1', sr.makeDate, false));
             std::string monday = addDays(sr.makeDate, 1);
             if (r.weightType == 1 && monday <= s_.today)
                 add(target, "TK", kAccumulated, r.date, stamp(monday, "160000"), tkRecord(s_, sr, '2', monday, true));

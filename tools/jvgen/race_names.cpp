@@ -11,14 +11,15 @@ namespace {
 
 const char* courseNameOf(const std::string& c)
 {
-    static const std::array<const char*, 11> names{"", "札幌", "函館", "福島", "新潟", "東京", "中山", "中京", "京都", "阪神", "小倉"};
+    static const std::array<const char*, 11> names{"",     "札幌", "函館", "福島", "新潟", "東京",
+                                                   "中山", "中京", "京都", "阪神", "小倉"};
     int n = std::atoi(c.c_str());
     return n >= 1 && n <= 10 ? names[static_cast<size_t>(n)] : "";
 }
 const char* courseRomanOf(const std::string& c)
 {
-    static const std::array<const char*, 11> names{"", "Sapporo", "Hakodate", "Fukushima", "Niigata", "Tokyo", "Nakayama",
-                                                   "Chukyo", "Kyoto", "Hanshin", "Kokura"};
+    static const std::array<const char*, 11> names{"",         "Sapporo", "Hakodate", "Fukushima", "Niigata", "Tokyo",
+                                                   "Nakayama", "Chukyo",  "Kyoto",    "Hanshin",   "Kokura"};
     int n = std::atoi(c.c_str());
     return n >= 1 && n <= 10 ? names[static_cast<size_t>(n)] : "";
 }
@@ -27,16 +28,36 @@ struct NamePart {
     const char* text;
     const char* roman;
 };
-const std::array<NamePart, 12> kMonthWords{{{"新春", "New Year"}, {"寒梅", "Plum"}, {"弥生", "Yayoi"}, {"桜花", "Cherry"},
-                                            {"若葉", "Young Leaf"}, {"水無月", "Minazuki"}, {"七夕", "Tanabata"},
-                                            {"真夏", "Midsummer"}, {"長月", "Nagatsuki"}, {"紅葉", "Autumn Leaf"},
-                                            {"霜月", "Shimotsuki"}, {"師走", "Shiwasu"}}};
-const std::array<NamePart, 16> kSpecialWords{{{"菜の花", "Nanohana"}, {"すずらん", "Suzuran"}, {"あじさい", "Hydrangea"},
-                                              {"ひまわり", "Sunflower"}, {"コスモス", "Cosmos"}, {"りんどう", "Gentian"},
-                                              {"山茶花", "Sasanqua"}, {"椿", "Camellia"}, {"白梅", "White Plum"},
-                                              {"若竹", "Young Bamboo"}, {"潮風", "Sea Breeze"}, {"鳴門", "Naruto"},
-                                              {"飛鳥", "Asuka"}, {"大雪", "Daisetsu"}, {"琵琶湖", "Biwako"}, {"銀河", "Ginga"}}};
-const std::array<NamePart, 4> kGradedSuffix{{{"記念", "Kinen"}, {"ステークス", "Stakes"}, {"カップ", "Cup"}, {"大賞典", "Grand Prix"}}};
+const std::array<NamePart, 12> kMonthWords{{{"新春", "New Year"},
+                                            {"寒梅", "Plum"},
+                                            {"弥生", "Yayoi"},
+                                            {"桜花", "Cherry"},
+                                            {"若葉", "Young Leaf"},
+                                            {"水無月", "Minazuki"},
+                                            {"七夕", "Tanabata"},
+                                            {"真夏", "Midsummer"},
+                                            {"長月", "Nagatsuki"},
+                                            {"紅葉", "Autumn Leaf"},
+                                            {"霜月", "Shimotsuki"},
+                                            {"師走", "Shiwasu"}}};
+const std::array<NamePart, 16> kSpecialWords{{{"菜の花", "Nanohana"},
+                                              {"すずらん", "Suzuran"},
+                                              {"あじさい", "Hydrangea"},
+                                              {"ひまわり", "Sunflower"},
+                                              {"コスモス", "Cosmos"},
+                                              {"りんどう", "Gentian"},
+                                              {"山茶花", "Sasanqua"},
+                                              {"椿", "Camellia"},
+                                              {"白梅", "White Plum"},
+                                              {"若竹", "Young Bamboo"},
+                                              {"潮風", "Sea Breeze"},
+                                              {"鳴門", "Naruto"},
+                                              {"飛鳥", "Asuka"},
+                                              {"大雪", "Daisetsu"},
+                                              {"琵琶湖", "Biwako"},
+                                              {"銀河", "Ginga"}}};
+const std::array<NamePart, 4> kGradedSuffix{
+    {{"記念", "Kinen"}, {"ステークス", "Stakes"}, {"カップ", "Cup"}, {"大賞典", "Grand Prix"}}};
 const std::array<NamePart, 3> kSpecialSuffix{{{"賞", "Sho"}, {"特別", "Tokubetsu"}, {"ステークス", "Stakes"}}};
 
 } // namespace

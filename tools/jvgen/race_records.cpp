@@ -37,8 +37,7 @@ void oddsField(std::string& out, long odds, int width)
         fill(out, '-', width);
     else if (odds <= 0)
         fill(out, ' ', width);
-    else
-    {
+    else {
         static const long caps[] = {0, 9, 99, 999, 9999, 99999, 999999, 9999999, 99999999};
         digits(out, std::min<long>(odds, caps[width]), width);
     }
@@ -185,7 +184,8 @@ std::string raRecord(const SeasonModel&, const Race& r, char kind, const std::st
     b.putNumber(889, 1, isCard(stage) ? 0 : r.turfGoing);
     b.putNumber(890, 1, isCard(stage) ? 0 : r.dirtGoing);
     for (int i = 0; i < 25; ++i)
-        b.putNumber(891 + 3 * i, 3, results && i < static_cast<int>(r.laps.size()) ? r.laps[static_cast<size_t>(i)] : 0);
+        b.putNumber(891 + 3 * i, 3,
+                    results && i < static_cast<int>(r.laps.size()) ? r.laps[static_cast<size_t>(i)] : 0);
     b.putNumber(966, 4, results ? r.mileTime : 0);
     b.putNumber(970, 3, results ? r.first3f : 0);
     b.putNumber(973, 3, results ? r.first4f : 0);
@@ -327,9 +327,9 @@ std::string hrRecord(const Race& r, char kind, const std::string& makeDate)
         int pos, count, numbers, numberWidth, popWidth;
     };
     static const Block blocks[] = {
-        {Win, 103, 3, 1, 2, 2},      {Place, 142, 5, 1, 2, 2},   {BracketQuinella, 207, 3, 2, 1, 2},
-        {Quinella, 246, 3, 2, 2, 3}, {Wide, 294, 7, 2, 2, 3},    {Reserved, 406, 3, 2, 2, 3},
-        {Exacta, 454, 6, 2, 2, 3},   {Trio, 550, 3, 3, 2, 3},    {Trifecta, 604, 6, 3, 2, 4},
+        {Win, 103, 3, 1, 2, 2},      {Place, 142, 5, 1, 2, 2}, {BracketQuinella, 207, 3, 2, 1, 2},
+        {Quinella, 246, 3, 2, 2, 3}, {Wide, 294, 7, 2, 2, 3},  {Reserved, 406, 3, 2, 2, 3},
+        {Exacta, 454, 6, 2, 2, 3},   {Trio, 550, 3, 3, 2, 3},  {Trifecta, 604, 6, 3, 2, 4},
     };
     for (const Block& bl : blocks) {
         const auto& list = p.entries[static_cast<size_t>(bl.type)];
@@ -355,8 +355,8 @@ std::string hrRecord(const Race& r, char kind, const std::string& makeDate)
 std::string oddsRecord(int record, const Race& r, const RaceMarket& m, char kind, const std::string& makeDate,
                        const std::string& announce, char saleFlag)
 {
-    static const int lengths[] = {0, race_length::O1, race_length::O2, race_length::O3,
-                                  race_length::O4, race_length::O5, race_length::O6};
+    static const int lengths[] = {
+        0, race_length::O1, race_length::O2, race_length::O3, race_length::O4, race_length::O5, race_length::O6};
     std::string id = "O" + std::to_string(record);
     RecordBuilder b(id, lengths[record]);
     putRaceHead(b, r, kind, makeDate);
@@ -432,11 +432,26 @@ std::string oddsRecord(int record, const Race& r, const RaceMarket& m, char kind
         }
     };
     switch (record) {
-    case 2: entries(m.quinella, 2, 6, false, 3, pairOf); digits(body, m.poolVotes[Quinella], 11); break;
-    case 3: entries(m.wide, 2, 5, true, 3, pairOf); digits(body, m.poolVotes[Wide], 11); break;
-    case 4: entries(m.exacta, 2, 6, false, 3, orderedPairOf); digits(body, m.poolVotes[Exacta], 11); break;
-    case 5: entries(m.trio, 3, 6, false, 3, tripleOf); digits(body, m.poolVotes[Trio], 11); break;
-    default: entries(m.trifecta, 3, 7, false, 4, orderedTripleOf); digits(body, m.poolVotes[Trifecta], 11); break;
+    case 2:
+        entries(m.quinella, 2, 6, false, 3, pairOf);
+        digits(body, m.poolVotes[Quinella], 11);
+        break;
+    case 3:
+        entries(m.wide, 2, 5, true, 3, pairOf);
+        digits(body, m.poolVotes[Wide], 11);
+        break;
+    case 4:
+        entries(m.exacta, 2, 6, false, 3, orderedPairOf);
+        digits(body, m.poolVotes[Exacta], 11);
+        break;
+    case 5:
+        entries(m.trio, 3, 6, false, 3, tripleOf);
+        digits(body, m.poolVotes[Trio], 11);
+        break;
+    default:
+        entries(m.trifecta, 3, 7, false, 4, orderedTripleOf);
+        digits(body, m.poolVotes[Trifecta], 11);
+        break;
     }
     b.putRaw(40, body);
     return b.bytes();
@@ -461,8 +476,8 @@ void votes(std::string& out, const MarketEntry& e, long pool, int popWidth)
 // Votes of a pool of combinations, one entry each: the horse numbers, then the votes and the
 // popularity; blanks for a combination with a horse number beyond the registered ones.
 template <class ComboOf>
-void combinationVotes(std::string& out, const std::vector<MarketEntry>& list, long pool, ComboOf comboOf,
-                      int popWidth, int registered)
+void combinationVotes(std::string& out, const std::vector<MarketEntry>& list, long pool, ComboOf comboOf, int popWidth,
+                      int registered)
 {
     for (size_t k = 0; k < list.size(); ++k) {
         auto combo = comboOf(static_cast<int>(k));

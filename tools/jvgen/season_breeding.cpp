@@ -22,7 +22,8 @@ void makeBreedingStock(Rng& rng, SeasonModel& season, StudBook& stud)
         auto& sireIdx = stud.sires[static_cast<size_t>(gen)];
         auto& damIdx = stud.dams[static_cast<size_t>(gen)];
         for (int sex = 1; sex <= 2; ++sex) {
-            int count = sex == 1 ? kSiresPerGeneration[static_cast<size_t>(gen)] : kDamsPerGeneration[static_cast<size_t>(gen)];
+            int count =
+                sex == 1 ? kSiresPerGeneration[static_cast<size_t>(gen)] : kDamsPerGeneration[static_cast<size_t>(gen)];
             for (int i = 0; i < count; ++i) {
                 BreedingHorse b = newBreedingHorse(rng, stud, sex, baseYear - gen * 6 - rng.range(0, 8), gen);
                 (sex == 1 ? sireIdx : damIdx).push_back(static_cast<int>(season.breedingHorses.size()));

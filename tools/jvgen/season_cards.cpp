@@ -12,9 +12,21 @@ RaceSpec raceOfCard(int month, int raceNo, int courseIdx, bool saturday, bool ju
     RaceSpec r;
     bool summer = month >= 6;
     switch (raceNo) {
-    case 1: r.ageKind = summer && month >= 7 ? 2 : 3; r.level = 0; r.dirt = true; break;
-    case 2: r.ageKind = month >= 10 ? 2 : 3; r.level = 0; r.dirt = false; break;
-    case 3: r.ageKind = 3; r.level = 0; r.dirt = true; break;
+    case 1:
+        r.ageKind = summer && month >= 7 ? 2 : 3;
+        r.level = 0;
+        r.dirt = true;
+        break;
+    case 2:
+        r.ageKind = month >= 10 ? 2 : 3;
+        r.level = 0;
+        r.dirt = false;
+        break;
+    case 3:
+        r.ageKind = 3;
+        r.level = 0;
+        r.dirt = true;
+        break;
     case 4:
         if (jumpDay) {
             r.jump = true;
@@ -25,9 +37,23 @@ RaceSpec raceOfCard(int month, int raceNo, int courseIdx, bool saturday, bool ju
             r.level = 0;
         }
         break;
-    case 5: r.ageKind = summer ? 2 : 3; r.level = 0; r.debut = month <= 3 || summer; r.fieldSize = 14; break;
-    case 6: r.ageKind = summer ? 2 : 3; r.level = 0; r.debut = summer; r.dirt = !summer; break;
-    case 7: r.ageKind = summer ? 33 : 44; r.level = 1; r.dirt = true; break;
+    case 5:
+        r.ageKind = summer ? 2 : 3;
+        r.level = 0;
+        r.debut = month <= 3 || summer;
+        r.fieldSize = 14;
+        break;
+    case 6:
+        r.ageKind = summer ? 2 : 3;
+        r.level = 0;
+        r.debut = summer;
+        r.dirt = !summer;
+        break;
+    case 7:
+        r.ageKind = summer ? 33 : 44;
+        r.level = 1;
+        r.dirt = true;
+        break;
     case 8:
         if (jumpDay && saturday) {
             r.jump = true;
@@ -40,10 +66,30 @@ RaceSpec raceOfCard(int month, int raceNo, int courseIdx, bool saturday, bool ju
             r.level = 1;
         }
         break;
-    case 9: r.ageKind = summer ? 2 : 3; r.level = 1; r.special = true; r.fillies = courseIdx == 1; break;
-    case 10: r.ageKind = summer ? 33 : 44; r.level = 2; r.special = true; r.dirt = courseIdx == 2; break;
-    case kMainRace: r.ageKind = 33; r.level = 4; r.special = true; r.fieldSize = 18; r.handicap = courseIdx == 2; break;
-    default: r.ageKind = summer ? 33 : 44; r.level = courseIdx == 0 ? 3 : 2; r.dirt = true; break;
+    case 9:
+        r.ageKind = summer ? 2 : 3;
+        r.level = 1;
+        r.special = true;
+        r.fillies = courseIdx == 1;
+        break;
+    case 10:
+        r.ageKind = summer ? 33 : 44;
+        r.level = 2;
+        r.special = true;
+        r.dirt = courseIdx == 2;
+        break;
+    case kMainRace:
+        r.ageKind = 33;
+        r.level = 4;
+        r.special = true;
+        r.fieldSize = 18;
+        r.handicap = courseIdx == 2;
+        break;
+    default:
+        r.ageKind = summer ? 33 : 44;
+        r.level = courseIdx == 0 ? 3 : 2;
+        r.dirt = true;
+        break;
     }
     if (r.ageKind == 33 && !summer)
         r.ageKind = 44;

@@ -21,7 +21,8 @@ std::vector<int> drawArrivalOrder(Rng& rng, const Race& r, const std::vector<dou
         double g = -std::log(-std::log(std::max(rng.unit(), 1e-12)));
         keys.push_back({std::log(strength[static_cast<size_t>(i)]) + g, i});
     }
-    std::sort(keys.begin(), keys.end(), [](auto& a, auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
+    std::sort(keys.begin(), keys.end(),
+              [](auto& a, auto& b) { return a.first > b.first || (a.first == b.first && a.second < b.second); });
     std::vector<int> order;
     for (auto& [key, i] : keys)
         order.push_back(i);
@@ -31,7 +32,8 @@ std::vector<int> drawArrivalOrder(Rng& rng, const Race& r, const std::vector<dou
 int winnerTimeOf(Rng& rng, const Race& r)
 {
     bool dirt = r.track >= "23" && r.track <= "29";
-    double perFurlong = r.jump ? 142.0 : (dirt ? 124.0 : 118.5) + (r.distance >= 2000 ? 2.0 : 0) + (r.distance <= 1200 ? -1.5 : 0);
+    double perFurlong =
+        r.jump ? 142.0 : (dirt ? 124.0 : 118.5) + (r.distance >= 2000 ? 2.0 : 0) + (r.distance <= 1200 ? -1.5 : 0);
     int going = dirt ? r.dirtGoing : r.turfGoing;
     perFurlong += dirt ? -(going - 1) * 0.4 : (going - 1) * 0.8;
     return static_cast<int>(std::lround(r.distance / 200.0 * perFurlong + rng.range(-8, 8)));
@@ -51,7 +53,8 @@ void timeArrivals(Rng& rng, Race& r, const std::vector<int>& order, int stopped,
         ++arrival;
         if (arrival > 1) {
             bool heat = (forceDeadHeat && arrival == 2) || rng.chance(0.004);
-            int gap = heat ? 0 : static_cast<int>(std::floor(-std::log(std::max(rng.unit(), 1e-9)) * (r.jump ? 8.0 : 2.2)));
+            int gap =
+                heat ? 0 : static_cast<int>(std::floor(-std::log(std::max(rng.unit(), 1e-9)) * (r.jump ? 8.0 : 2.2)));
             time += gap;
             ru.deadHeat = heat ? 1 : 0;
         }

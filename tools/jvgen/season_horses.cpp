@@ -22,7 +22,8 @@ int damOfFoal(Rng& rng, SeasonModel& season, StudBook& stud, int birthYear)
 
 } // namespace
 
-int makeHorse(Rng& rng, SeasonModel& season, Stable& stable, int birthYear, int sex, int level, bool jumper, bool started)
+int makeHorse(Rng& rng, SeasonModel& season, Stable& stable, int birthYear, int sex, int level, bool jumper,
+              bool started)
 {
     Horse h;
     HorseName n = uniqueHorseName(rng, stable.stud);

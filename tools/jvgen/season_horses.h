@@ -10,7 +10,7 @@
 namespace hoofline::jvgen {
 
 struct HorseState {
-    int level = 0;            // class level 0 maiden .. 4 open
+    int level = 0; // class level 0 maiden .. 4 open
     long lastRaceDay = -100000;
     int lastWeight = 0;
     int baseWeight = 470;
@@ -27,7 +27,8 @@ struct Stable {
 };
 
 // Adds a horse (with a dam of its own or a sibling's) and returns its index.
-int makeHorse(Rng& rng, SeasonModel& season, Stable& stable, int birthYear, int sex, int level, bool jumper, bool started);
+int makeHorse(Rng& rng, SeasonModel& season, Stable& stable, int birthYear, int sex, int level, bool jumper,
+              bool started);
 
 // The horses in training when the season starts: enough for `raceDayCount` days of racing.
 void makeInitialHorses(Rng& rng, SeasonModel& season, Stable& stable, int raceDayCount);

@@ -8,7 +8,7 @@ namespace hoofline::jvgen {
 
 namespace {
 
-constexpr int kFurlong = 200; // metres
+constexpr int kFurlong = 200;     // metres
 constexpr int kShortestLap = 100; // tenths of a second
 
 int sumOfLaps(const std::vector<int>& laps, int from, int count)
@@ -52,10 +52,7 @@ void makeLaps(Rng& rng, Race& r, int winnerTime)
     r.last4f = laps >= 4 ? sumOfLaps(v, laps - 4, 4) : 0;
 }
 
-int mileTimeOf(int tenths)
-{
-    return (tenths / 600) * 1000 + (tenths % 600);
-}
+int mileTimeOf(int tenths) { return (tenths / 600) * 1000 + (tenths % 600); }
 
 void makeCorners(Rng& rng, Race& r, const std::vector<Runner*>& byArrival)
 {

@@ -33,7 +33,8 @@ void indexMeetings(SeasonModel& season)
         const Race& r = season.races[i];
         if (r.dataKind == 'A' || r.dataKind == 'B')
             continue;
-        if (season.meetings.empty() || season.meetings.back().date != r.date || season.meetings.back().course != r.course) {
+        if (season.meetings.empty() || season.meetings.back().date != r.date ||
+            season.meetings.back().course != r.course) {
             Meeting m;
             m.date = r.date;
             m.course = r.course;

@@ -35,7 +35,9 @@ void placeOnTrack(Rng& rng, Race& r, const RaceSpec& spec)
     bool left = leftHanded(r.course);
     if (spec.jump) {
         r.distance = jump[static_cast<size_t>(rng.range(0, 5))];
-        r.track = rng.chance(0.5) ? "54" : std::array<const char*, 4>{"51", "52", "55", "57"}[static_cast<size_t>(rng.range(0, 3))];
+        r.track = rng.chance(0.5)
+                      ? "54"
+                      : std::array<const char*, 4>{"51", "52", "55", "57"}[static_cast<size_t>(rng.range(0, 3))];
     } else if (spec.dirt) {
         r.distance = dirt[static_cast<size_t>(rng.range(spec.ageKind == 2 ? 0 : 1, 4))];
         r.track = dirtTrackOf(r.course);
@@ -49,8 +51,11 @@ void placeOnTrack(Rng& rng, Race& r, const RaceSpec& spec)
 // Race kind, condition codes by age, race symbol, weight type and condition name.
 void setConditions(Rng& rng, Race& r, const RaceSpec& spec)
 {
-    r.raceKind = spec.jump ? (spec.ageKind == 33 ? "18" : "19")
-                           : spec.ageKind == 2 ? "11" : spec.ageKind == 3 ? "12" : spec.ageKind == 33 ? "13" : "14";
+    r.raceKind = spec.jump            ? (spec.ageKind == 33 ? "18" : "19")
+                 : spec.ageKind == 2  ? "11"
+                 : spec.ageKind == 3  ? "12"
+                 : spec.ageKind == 33 ? "13"
+                                      : "14";
     int code = spec.debut ? kDebut : classCodeOf(spec.level);
     std::string c = zeroPad(code, 3);
     r.conditions = {"000", "000", "000", "000", c};
@@ -77,7 +82,8 @@ void setConditions(Rng& rng, Race& r, const RaceSpec& spec)
 // add their added money.
 void setPrizes(Race& r, const RaceSpec& spec)
 {
-    long first = spec.debut ? 70000 : std::array<long, 5>{55000, 78000, 108000, 150000, 220000}[static_cast<size_t>(spec.level)];
+    long first =
+        spec.debut ? 70000 : std::array<long, 5>{55000, 78000, 108000, 150000, 220000}[static_cast<size_t>(spec.level)];
     if (spec.special)
         first += 20000;
     if (r.grade == 'A' || r.grade == 'F')

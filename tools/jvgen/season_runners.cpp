@@ -23,10 +23,22 @@ bool eligible(const SeasonModel& season, const Stable& stable, int h, const Race
         return false;
     int age = year - std::stoi(horse.birthDate.substr(0, 4));
     switch (spec.ageKind) {
-    case 2: if (age != 2) return false; break;
-    case 3: if (age != 3) return false; break;
-    case 33: if (age < 3) return false; break;
-    default: if (age < 4) return false; break;
+    case 2:
+        if (age != 2)
+            return false;
+        break;
+    case 3:
+        if (age != 3)
+            return false;
+        break;
+    case 33:
+        if (age < 3)
+            return false;
+        break;
+    default:
+        if (age < 4)
+            return false;
+        break;
     }
     if (st.jumper != spec.jump)
         return false;
@@ -109,8 +121,8 @@ int carriedWeight(const Horse& horse, const Runner& ru, const RaceSpec& spec)
     return base;
 }
 
-Runner seatRunner(Rng& rng, const SeasonModel& season, const Stable& stable, const Race& r, const RaceSpec& spec,
-                  int h, int umaban)
+Runner seatRunner(Rng& rng, const SeasonModel& season, const Stable& stable, const Race& r, const RaceSpec& spec, int h,
+                  int umaban)
 {
     int year = std::stoi(r.date.substr(0, 4));
     const Horse& horse = season.horses[static_cast<size_t>(h)];

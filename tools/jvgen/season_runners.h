@@ -11,7 +11,8 @@ namespace hoofline::jvgen {
 
 // Fills race.runners and race.registered. `busyToday` holds the horses that already run that
 // day; the chosen ones are added to it.
-void fillRunners(Rng& rng, SeasonModel& season, Stable& stable, std::set<int>& busyToday, Race& race, const RaceSpec& spec);
+void fillRunners(Rng& rng, SeasonModel& season, Stable& stable, std::set<int>& busyToday, Race& race,
+                 const RaceSpec& spec);
 
 // A runner's jockey replaced (the change notice shows the one before).
 void changeJockey(const SeasonModel& season, Runner& runner, int jockey);

@@ -102,7 +102,8 @@ void timeSections(Rng& rng, Race& r, const Finish& f)
         r.mileTime = mileTimeOf(winnerTime * 1600 / r.distance);
     for (Runner* ru : byArrival) {
         ru->timeDiff = ru == byArrival[0] ? -(second - winnerTime) : ru->timeTenths - winnerTime;
-        int l3 = r.jump ? 130 + rng.range(0, 60) : r.last3f + std::min(40, (ru->timeTenths - winnerTime) / 2) + rng.range(-5, 8);
+        int l3 = r.jump ? 130 + rng.range(0, 60)
+                        : r.last3f + std::min(40, (ru->timeTenths - winnerTime) / 2) + rng.range(-5, 8);
         ru->last3f = std::max(300, l3);
         ru->last4f = ru->last3f + (r.jump ? 140 : 118 + rng.range(0, 10));
     }
@@ -166,7 +167,8 @@ void advanceForm(std::vector<HorseState>& form, const Race& r)
 
 } // namespace
 
-void simulateRace(Rng& rng, const SeasonModel& season, std::vector<HorseState>& form, Race& r, const ForcedEvents& forced)
+void simulateRace(Rng& rng, const SeasonModel& season, std::vector<HorseState>& form, Race& r,
+                  const ForcedEvents& forced)
 {
     scratchRunners(rng, r, forced.scratch);
     Betting betting = openBetting(rng, season, r);

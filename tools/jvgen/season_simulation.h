@@ -11,11 +11,12 @@ namespace hoofline::jvgen {
 
 // Events a race is made to show whatever the draws say.
 struct ForcedEvents {
-    bool abandon = false;   // abandoned after the weigh-in: no results, every bet refunded
-    bool deadHeat = false;  // the first two arrive together
-    bool scratch = false;   // one runner is scratched
+    bool abandon = false;  // abandoned after the weigh-in: no results, every bet refunded
+    bool deadHeat = false; // the first two arrive together
+    bool scratch = false;  // one runner is scratched
 };
 
-void simulateRace(Rng& rng, const SeasonModel& season, std::vector<HorseState>& form, Race& race, const ForcedEvents& forced);
+void simulateRace(Rng& rng, const SeasonModel& season, std::vector<HorseState>& form, Race& race,
+                  const ForcedEvents& forced);
 
 } // namespace hoofline::jvgen

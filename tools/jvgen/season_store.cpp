@@ -26,8 +26,8 @@ public:
 
 } // namespace
 
-FiledSeason fileSeasonRaces(const GenOptions& options, const std::filesystem::path& feedFolder,
-                            const StoreRoots& roots, const std::filesystem::path& workFolder)
+FiledSeason fileSeasonRaces(const GenOptions& options, const std::filesystem::path& feedFolder, const StoreRoots& roots,
+                            const std::filesystem::path& workFolder)
 {
     FiledSeason out;
     out.feed = generateFeed(options, feedFolder.string());

@@ -18,7 +18,7 @@ struct FiledSeason {
 // Generates the season into `feedFolder` and files its "RACE" spec under `roots`, keeping the
 // download log in `workFolder`. Throws std::runtime_error when
 // the engine reports an error.
-FiledSeason fileSeasonRaces(const GenOptions& options, const std::filesystem::path& feedFolder,
-                            const StoreRoots& roots, const std::filesystem::path& workFolder);
+FiledSeason fileSeasonRaces(const GenOptions& options, const std::filesystem::path& feedFolder, const StoreRoots& roots,
+                            const std::filesystem::path& workFolder);
 
 } // namespace hoofline::jvgen

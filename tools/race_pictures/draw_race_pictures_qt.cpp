@@ -124,8 +124,8 @@ QImage coursePicture(int index)
     }
     static const QColor kSurface[] = {QColor(130, 205, 130), QColor(210, 165, 105), QColor(135, 170, 230)};
     static const char* const kMarks[] = {"△", "○", "◎"};
-    const int surface = (index - 1) / 3;  // 1-3 turf, 4-6 dirt, 7-9 jumps
-    const int grade = (index - 1) % 3;    // course, distance, both
+    const int surface = (index - 1) / 3; // 1-3 turf, 4-6 dirt, 7-9 jumps
+    const int grade = (index - 1) % 3;   // course, distance, both
     const QColor colour = kSurface[surface];
     p.setPen(QPen(colour, 2.5));
     p.setBrush(QColor(colour.red(), colour.green(), colour.blue(), 50));

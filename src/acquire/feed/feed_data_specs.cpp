@@ -8,22 +8,22 @@ namespace {
 
 struct SpecEntry {
     std::string_view spec;
-    bool accumulated;  // options 1, 3, 4
-    bool week;         // option 2
-    bool realTime;     // JVRTOpen
+    bool accumulated; // options 1, 3, 4
+    bool week;        // option 2
+    bool realTime;    // JVRTOpen
 };
 
 constexpr SpecEntry kSpecs[] = {
     {"TOKU", true, true, false},  {"RACE", true, true, false},  {"DIFN", true, false, false},
     {"BLDN", true, false, false}, {"SLOP", true, false, false}, {"YSCH", true, false, false},
     {"HOSN", true, false, false}, {"HOYU", true, false, false}, {"SNPN", true, false, false},
-    {"TCVN", false, true, false}, {"RCVN", false, true, false},
-    {"0B11", false, false, true}, {"0B12", false, false, true}, {"0B13", false, false, true},
-    {"0B14", false, false, true}, {"0B15", false, false, true}, {"0B16", false, false, true},
-    {"0B17", false, false, true}, {"0B20", false, false, true}, {"0B30", false, false, true},
-    {"0B31", false, false, true}, {"0B32", false, false, true}, {"0B33", false, false, true},
-    {"0B34", false, false, true}, {"0B35", false, false, true}, {"0B36", false, false, true},
-    {"0B41", false, false, true}, {"0B42", false, false, true}, {"0B51", false, false, true},
+    {"TCVN", false, true, false}, {"RCVN", false, true, false}, {"0B11", false, false, true},
+    {"0B12", false, false, true}, {"0B13", false, false, true}, {"0B14", false, false, true},
+    {"0B15", false, false, true}, {"0B16", false, false, true}, {"0B17", false, false, true},
+    {"0B20", false, false, true}, {"0B30", false, false, true}, {"0B31", false, false, true},
+    {"0B32", false, false, true}, {"0B33", false, false, true}, {"0B34", false, false, true},
+    {"0B35", false, false, true}, {"0B36", false, false, true}, {"0B41", false, false, true},
+    {"0B42", false, false, true}, {"0B51", false, false, true},
 };
 constexpr SpecEntry kNoEntry{"", false, false, false};
 

@@ -10,10 +10,7 @@ namespace {
 constexpr const char* kSection = "FeedJvLink";
 
 // The leading decimal number of a setting's text, as every numeric setting is read.
-long leadingNumber(const std::string& text)
-{
-    return std::strtol(text.c_str(), nullptr, 10);
-}
+long leadingNumber(const std::string& text) { return std::strtol(text.c_str(), nullptr, 10); }
 
 } // namespace
 

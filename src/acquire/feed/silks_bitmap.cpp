@@ -16,7 +16,7 @@ namespace {
 // Where a part lies in the picture (inclusive pixel bounds) and how its shape is cut.
 struct Region {
     int x0, y0, x1, y1;
-    bool mirrored = false;  // the right sleeve: patterns mirrored so both sleeves match
+    bool mirrored = false; // the right sleeve: patterns mirrored so both sleeves match
 };
 
 constexpr Region kBody{15, 14, 34, 47};
@@ -28,15 +28,9 @@ constexpr Rgb kOutline{40, 40, 40};
 
 enum PartId : std::uint8_t { None, Body, Sleeve, Cap };
 
-double frac(double x)
-{
-    return x - std::floor(x);
-}
+double frac(double x) { return x - std::floor(x); }
 
-bool within(double v, double from, double to)
-{
-    return v >= from && v < to;
-}
+bool within(double v, double from, double to) { return v >= from && v < to; }
 
 // Does the pattern cover the point (u, v) of a part (0..1 across and down, w x h pixels)?
 bool covers(SilksPattern p, double u, double v, double w, double h)
@@ -74,7 +68,7 @@ bool covers(SilksPattern p, double u, double v, double w, double h)
         return r >= 0.2 * w && r < 0.36 * w;
     }
     case SilksPattern::Sawtooth: {
-        double tooth = std::abs(frac(u * 3) - 0.5) * 2;  // 0..1..0 across each tooth
+        double tooth = std::abs(frac(u * 3) - 0.5) * 2; // 0..1..0 across each tooth
         return std::abs(v - (0.40 + 0.16 * tooth)) < 0.08;
     }
     }
@@ -93,7 +87,7 @@ bool inShape(PartId part, const Region& r, int x, int y)
     case Body: return y - r.y0 >= 4 - std::abs(2 * x - (r.x0 + r.x1)) / 2;
     case Cap: {
         if (y >= r.y1 - 1)
-            return true;  // brim
+            return true; // brim
         double cx = (r.x0 + r.x1) / 2.0, rx = (r.x1 - r.x0 - 4) / 2.0, ry = r.y1 - 1 - r.y0;
         double dx = (x - cx) / rx, dy = (y - (r.y1 - 1)) / ry;
         return dx * dx + dy * dy <= 1.0;
@@ -169,16 +163,16 @@ std::string encodeBmp(const SilksImage& image)
     out.reserve(54 + dataBytes);
     out += "BM";
     putLe(out, 54 + dataBytes, 4);
-    putLe(out, 0, 4);   // reserved
-    putLe(out, 54, 4);  // offset of the pixels
-    putLe(out, 40, 4);  // BITMAPINFOHEADER
+    putLe(out, 0, 4);  // reserved
+    putLe(out, 54, 4); // offset of the pixels
+    putLe(out, 40, 4); // BITMAPINFOHEADER
     putLe(out, static_cast<std::uint32_t>(image.width), 4);
-    putLe(out, static_cast<std::uint32_t>(image.height), 4);  // positive: bottom-up rows
-    putLe(out, 1, 2);   // planes
-    putLe(out, 24, 2);  // bits per pixel
-    putLe(out, 0, 4);   // BI_RGB
+    putLe(out, static_cast<std::uint32_t>(image.height), 4); // positive: bottom-up rows
+    putLe(out, 1, 2);                                        // planes
+    putLe(out, 24, 2);                                       // bits per pixel
+    putLe(out, 0, 4);                                        // BI_RGB
     putLe(out, dataBytes, 4);
-    putLe(out, 3780, 4);  // 96 dpi
+    putLe(out, 3780, 4); // 96 dpi
     putLe(out, 3780, 4);
     putLe(out, 0, 4);
     putLe(out, 0, 4);

@@ -14,7 +14,7 @@ inline constexpr int kSilksHeight = 50;
 
 struct SilksImage {
     int width = 0, height = 0;
-    std::vector<Rgb> pixels;  // row by row from the top
+    std::vector<Rgb> pixels; // row by row from the top
     Rgb at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 

@@ -14,14 +14,12 @@ struct ColourWord {
 
 // JRA's silks colours and the spellings owners' descriptions use for them.
 constexpr ColourWord kColours[] = {
-    {"白", {255, 255, 255}}, {"黒", {20, 20, 20}},      {"赤", {215, 25, 32}},
-    {"青", {25, 70, 190}},   {"黄", {250, 215, 0}},     {"緑", {0, 135, 65}},
-    {"桃", {245, 150, 185}}, {"水色", {110, 195, 240}}, {"水", {110, 195, 240}},
-    {"薄紫", {185, 155, 215}}, {"紫", {115, 40, 145}},  {"えび茶", {115, 30, 40}},
-    {"海老茶", {115, 30, 40}}, {"蝦茶", {115, 30, 40}}, {"茶", {135, 80, 35}},
-    {"ねずみ", {140, 140, 140}}, {"鼠", {140, 140, 140}}, {"灰", {140, 140, 140}},
-    {"橙", {245, 130, 20}},  {"紺", {20, 30, 95}},      {"金", {200, 165, 55}},
-    {"銀", {190, 190, 200}},
+    {"白", {255, 255, 255}},   {"黒", {20, 20, 20}},      {"赤", {215, 25, 32}},   {"青", {25, 70, 190}},
+    {"黄", {250, 215, 0}},     {"緑", {0, 135, 65}},      {"桃", {245, 150, 185}}, {"水色", {110, 195, 240}},
+    {"水", {110, 195, 240}},   {"薄紫", {185, 155, 215}}, {"紫", {115, 40, 145}},  {"えび茶", {115, 30, 40}},
+    {"海老茶", {115, 30, 40}}, {"蝦茶", {115, 30, 40}},   {"茶", {135, 80, 35}},   {"ねずみ", {140, 140, 140}},
+    {"鼠", {140, 140, 140}},   {"灰", {140, 140, 140}},   {"橙", {245, 130, 20}},  {"紺", {20, 30, 95}},
+    {"金", {200, 165, 55}},    {"銀", {190, 190, 200}},
 };
 
 struct PatternWord {
@@ -30,19 +28,31 @@ struct PatternWord {
 };
 
 constexpr PatternWord kPatterns[] = {
-    {"縦縞", SilksPattern::VerticalStripes}, {"縦じま", SilksPattern::VerticalStripes},
-    {"横縞", SilksPattern::HorizontalStripes}, {"横じま", SilksPattern::HorizontalStripes},
-    {"山形一本輪", SilksPattern::OneChevron}, {"山形二本輪", SilksPattern::TwoChevrons},
-    {"一本輪", SilksPattern::OneHoop},        {"二本輪", SilksPattern::TwoHoops},
-    {"三本輪", SilksPattern::ThreeHoops},     {"十字襷", SilksPattern::CrossSashes},
-    {"襷", SilksPattern::Sash},               {"たすき", SilksPattern::Sash},
-    {"元禄", SilksPattern::Genroku},          {"星散", SilksPattern::Stars},
-    {"玉霰", SilksPattern::Dots},             {"玉あられ", SilksPattern::Dots},
-    {"井桁絣", SilksPattern::Igeta},          {"井桁", SilksPattern::Igeta},
-    {"菱山形", SilksPattern::Diamonds},       {"菱形", SilksPattern::Diamonds},
-    {"菱", SilksPattern::Diamonds},           {"ダイヤモンド", SilksPattern::Diamonds},
+    {"縦縞", SilksPattern::VerticalStripes},
+    {"縦じま", SilksPattern::VerticalStripes},
+    {"横縞", SilksPattern::HorizontalStripes},
+    {"横じま", SilksPattern::HorizontalStripes},
+    {"山形一本輪", SilksPattern::OneChevron},
+    {"山形二本輪", SilksPattern::TwoChevrons},
+    {"一本輪", SilksPattern::OneHoop},
+    {"二本輪", SilksPattern::TwoHoops},
+    {"三本輪", SilksPattern::ThreeHoops},
+    {"十字襷", SilksPattern::CrossSashes},
+    {"襷", SilksPattern::Sash},
+    {"たすき", SilksPattern::Sash},
+    {"元禄", SilksPattern::Genroku},
+    {"星散", SilksPattern::Stars},
+    {"玉霰", SilksPattern::Dots},
+    {"玉あられ", SilksPattern::Dots},
+    {"井桁絣", SilksPattern::Igeta},
+    {"井桁", SilksPattern::Igeta},
+    {"菱山形", SilksPattern::Diamonds},
+    {"菱形", SilksPattern::Diamonds},
+    {"菱", SilksPattern::Diamonds},
+    {"ダイヤモンド", SilksPattern::Diamonds},
     {"格子", SilksPattern::Check},
-    {"帯", SilksPattern::Belt},               {"蛇目", SilksPattern::BullsEye},
+    {"帯", SilksPattern::Belt},
+    {"蛇目", SilksPattern::BullsEye},
     {"鋸歯形", SilksPattern::Sawtooth},
 };
 

@@ -49,7 +49,7 @@ struct SilksMark {
 
 struct SilksPart {
     Rgb base;
-    std::vector<SilksMark> marks;  // drawn in order over the base
+    std::vector<SilksMark> marks; // drawn in order over the base
 };
 
 struct SilksDesign {

@@ -21,7 +21,8 @@ const char* const kDiskSpaceQuestion = "インストールには\r\n"
 std::vector<std::string> updateDataSpecs(const std::array<bool, 18>& raceKinds)
 {
     std::vector<std::string> specs{"RACE", "DIFN", "BLDN"};
-    const std::pair<const char*, int> optional[] = {{"SLOP", 13}, {"YSCH", 14}, {"HOSN", 15}, {"HOYU", 16}, {"SNPN", 17}};
+    const std::pair<const char*, int> optional[] = {
+        {"SLOP", 13}, {"YSCH", 14}, {"HOSN", 15}, {"HOYU", 16}, {"SNPN", 17}};
     for (const auto& [spec, flag] : optional)
         if (raceKinds[flag])
             specs.emplace_back(spec);
@@ -110,7 +111,7 @@ void DownloadFlow::weekly(const std::string& spec)
 
 void DownloadFlow::finish(const std::string& elapsed)
 {
-    host_.flush();  // the panels as the engines left them, read below
+    host_.flush(); // the panels as the engines left them, read below
     if (stop_) {
         host_.message("データ処理を中止しました", MessageIcon::Information);
         host_.setStatus(3, "中止しました");

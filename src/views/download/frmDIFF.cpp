@@ -15,24 +15,24 @@
 #include <QVBoxLayout>
 
 #include "acquire/jv_link.h"
-#include "ui/window_parts.h"
+#include "base/app_start.h"
 #include "base/main_controls.h"
 #include "base/settings.h"
-#include "base/app_start.h"
 #include "base/text_ops.h"
+#include "ui/window_parts.h"
 
 namespace hoofline {
 namespace {
 
-constexpr std::array<const char*, 8> kItemCaptions{"レース情報", "競走馬情報", "血統情報", "坂路調教情報",
-                                                   "開催スケジュール", "出走別着度数", "競走馬市場取引価格",
-                                                   "馬名の意味由来情報"};
+constexpr std::array<const char*, 8> kItemCaptions{"レース情報",         "競走馬情報",        "血統情報",
+                                                   "坂路調教情報",       "開催スケジュール",  "出走別着度数",
+                                                   "競走馬市場取引価格", "馬名の意味由来情報"};
 
 } // namespace
 
 frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link)
     : ChildWindow(context, std::move(link), QStringLiteral("frmDIFF"),
-                    QStringLiteral("レースデータダウンロード　蓄積系データ　セットアップ"), "Diff")
+                  QStringLiteral("レースデータダウンロード　蓄積系データ　セットアップ"), "Diff")
 {
     // Laid out to the window's fixed size (10620 x 6745 twips): the item buttons across the
     // top; the kinds beside the date and the options; the log list beside the update buttons;
@@ -223,10 +223,7 @@ std::optional<std::string> frmDIFF::userDate() const
            day_->currentText().toStdString();
 }
 
-DownloadSettings frmDIFF::currentSettings() const
-{
-    return downloadSettingsFrom(app_.settings);
-}
+DownloadSettings frmDIFF::currentSettings() const { return downloadSettingsFrom(app_.settings); }
 
 void frmDIFF::spinYear(int step) { stepYear(year_, step); }
 

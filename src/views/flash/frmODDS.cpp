@@ -14,12 +14,12 @@
 #include <QVBoxLayout>
 
 #include "acquire/jv_link.h"
-#include "base/paced_host.h"
 #include "acquire/jv_race.h"
 #include "acquire/jv_toku.h"
 #include "base/app_paths.h"
 #include "base/app_start.h"
 #include "base/main_controls.h"
+#include "base/paced_host.h"
 #include "base/settings.h"
 #include "base/text_ops.h"
 #include "ui/message_box.h"
@@ -83,7 +83,8 @@ std::string cell(const RaceRow& row, int column)
 } // namespace
 
 frmODDS::frmODDS(const ChildWindowContext& context, std::unique_ptr<JvLink> link, Clock clock)
-    : ChildWindow(context, std::move(link), QStringLiteral("frmODDS"), QStringLiteral("速報データダウンロード"), "Odds"),
+    : ChildWindow(context, std::move(link), QStringLiteral("frmODDS"), QStringLiteral("速報データダウンロード"),
+                  "Odds"),
       clock_(clock ? std::move(clock) : Clock(&localNow))
 {
     // The race list first: the lists' column holds the button that opens a listed race's odds.
@@ -178,7 +179,8 @@ QWidget* frmODDS::buildDates(const char* caption, const QString& suffix, std::ar
     const std::string d = dayText(clock_());
     const QDate date(std::stoi(d.substr(0, 4)), std::stoi(d.substr(4, 2)), std::stoi(d.substr(6, 2)));
     QLineEdit** year = &years_[index];
-    DateFields f = makeDateFields(date, date.day(), [year](int step) { stepYear(*year, step); }, suffix);
+    DateFields f = makeDateFields(
+        date, date.day(), [year](int step) { stepYear(*year, step); }, suffix);
     years_[index] = f.year;
     months_[index] = f.month;
     days_[index] = f.day;
@@ -251,12 +253,32 @@ QWidget* frmODDS::buildButtons()
     const std::vector<Button> buttons{
         {"特別データ", "ButtonToku", [this] { weekly({"TOKU"}, false); }},
         {"今週データ", "ButtonWeek", [this] { weekly({"RACE"}, true); }},
-        {"特別＋補てんデータ", "ButtonTokuPlus", [this] { weekly({"TOKU", "TCVN"}, false); }},
-        {"今週＋補てんデータ", "ButtonWeekPlus", [this] { weekly({"RACE", "RCVN"}, true); }},
+        {"特別＋補てんデータ", "ButtonTokuPlus",
+         [this] {
+             weekly({"TOKU", "TCVN"}, false);
+         }},
+        {"今週＋補てんデータ", "ButtonWeekPlus",
+         [this] {
+             weekly({"RACE", "RCVN"}, true);
+         }},
         {"開催情報取得", "ButtonMeetings", [this] { meetings(); }},
-        {"開催オン", "ButtonMeetingOn", [this] { tickFromToday(rows_, clock_()); showRows(); }},
-        {"オン", "ButtonOn", [this] { for (auto& r : rows_) r.ticked = true; showRows(); }},
-        {"オフ", "ButtonOff", [this] { for (auto& r : rows_) r.ticked = false; showRows(); }},
+        {"開催オン", "ButtonMeetingOn",
+         [this] {
+             tickFromToday(rows_, clock_());
+             showRows();
+         }},
+        {"オン", "ButtonOn",
+         [this] {
+             for (auto& r : rows_)
+                 r.ticked = true;
+             showRows();
+         }},
+        {"オフ", "ButtonOff",
+         [this] {
+             for (auto& r : rows_)
+                 r.ticked = false;
+             showRows();
+         }},
         {"全データダウンロード", "ButtonAllData", [this] { allDataButton(); }},
         {"指定データダウンロード", "ButtonSpecified", [this] { specifiedButton(); }},
         {"速報データ 指定時間内\n自動 ダウンロード", "ButtonAuto", [this] { schedule_->start(); }},
@@ -362,7 +384,7 @@ void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
 {
     download([&] {
         for (const std::string& spec : specs) {
-            PacedHost paced(host_);  // events once a time slice while the records are filed
+            PacedHost paced(host_); // events once a time slice while the records are filed
             JvTOKU engine(jvLink(), currentSettings(), RaceListFilePath(app_.programFolder));
             engine.JvOpen(yearStartTime(today()), spec, 2, paced);
         }

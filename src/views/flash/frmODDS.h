@@ -72,7 +72,7 @@ private:
     void allDataButton();
     void timeSeriesButton();
     void stop();
-    void startTexts();  // panel 1 "ダウンロード開始", the others empty
+    void startTexts(); // panel 1 "ダウンロード開始", the others empty
     void endTexts();
     // Runs a download with the main controls locked; false (nothing run) while another runs.
     bool download(const std::function<void()>& body, bool lockMain = true);

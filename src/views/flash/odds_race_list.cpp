@@ -5,8 +5,8 @@
 #include <ctime>
 
 #include "base/folder_walk.h"
-#include "records/race_reader.h"
 #include "base/text_ops.h"
+#include "records/race_reader.h"
 
 namespace hoofline {
 namespace fs = std::filesystem;
@@ -201,10 +201,7 @@ std::string clockText(LocalTime t)
     return minutesText(static_cast<int>(sinceMidnight.count()));
 }
 
-LocalTime atClock(LocalTime now, int hour, int minute)
-{
-    return floor<days>(now) + hours{hour} + minutes{minute};
-}
+LocalTime atClock(LocalTime now, int hour, int minute) { return floor<days>(now) + hours{hour} + minutes{minute}; }
 
 bool pastCheckOff(const RaceRow& row, int checkOffMinutes, LocalTime now)
 {

@@ -17,13 +17,13 @@ using LocalTime = std::chrono::local_seconds;
 
 // One row of the race list: the row text and its six columns.
 struct RaceRow {
-    std::string label;    // course name + race number + "R"
-    std::string date;     // "開催日": yyyy/mm/dd
-    std::string post;     // "発走": hh:mm
-    std::string cls;      // "条件"
-    std::string tosu;     // "頭数"
-    std::string special;  // "特別"
-    std::string key;      // "指定キー": yyyymmdd + course code + race number
+    std::string label;   // course name + race number + "R"
+    std::string date;    // "開催日": yyyy/mm/dd
+    std::string post;    // "発走": hh:mm
+    std::string cls;     // "条件"
+    std::string tosu;    // "頭数"
+    std::string special; // "特別"
+    std::string key;     // "指定キー": yyyymmdd + course code + race number
     bool ticked = false;
 
     // yyyymmdd of the race date (the first 8 characters of the key).
@@ -77,8 +77,8 @@ int applyCheckOff(std::vector<RaceRow>& rows, int checkOffMinutes, LocalTime now
 void tickFromToday(std::vector<RaceRow>& rows, LocalTime now);
 
 // Items of the time lists: numbers right-aligned in three positions.
-std::vector<std::string> intervalItems();  // "  0 分間隔" .. " 90 分間隔" (19)
-std::vector<std::string> leadItems();      // "  0 分前" .. " 30 分前" (31)
-std::vector<std::string> checkOffItems();  // "  0 分後" .. " 45 分後" (10)
+std::vector<std::string> intervalItems(); // "  0 分間隔" .. " 90 分間隔" (19)
+std::vector<std::string> leadItems();     // "  0 分前" .. " 30 分前" (31)
+std::vector<std::string> checkOffItems(); // "  0 分後" .. " 45 分後" (10)
 
 } // namespace hoofline

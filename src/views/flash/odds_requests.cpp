@@ -45,9 +45,9 @@ OddsRequests::OddsRequests(JvLink& link, UiHost& host, std::function<DownloadSet
 void OddsRequests::request(const std::string& dataSpec, const std::string& key, int allData)
 {
     made_.push_back(dataSpec + " " + key + " " + std::to_string(allData));
-    PacedHost paced(host_);  // events once a time slice while the records are filed
+    PacedHost paced(host_); // events once a time slice while the records are filed
     JvOdds engine(link_, paced, settings_(), clock_);
-    JvOdds* outer = engine_;  // a request is never nested, but keep the outer one if it were
+    JvOdds* outer = engine_; // a request is never nested, but keep the outer one if it were
     engine_ = &engine;
     engine.JvOpen(dataSpec, key, allData);
     engine_ = outer;
@@ -65,8 +65,7 @@ void OddsRequests::datePass(const std::string& day)
         request(spec, day, 0);
 }
 
-bool OddsRequests::specifiedPass(std::vector<RaceRow>& rows, int checkOffMinutes,
-                                 const std::function<LocalTime()>& now)
+bool OddsRequests::specifiedPass(std::vector<RaceRow>& rows, int checkOffMinutes, const std::function<LocalTime()>& now)
 {
     std::string lastDay;
     // By index: the user may change ticks while the requests process window messages.

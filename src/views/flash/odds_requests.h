@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "acquire/jv_odds.h"
-#include "views/flash/odds_race_list.h"
 #include "base/download_settings.h"
+#include "views/flash/odds_race_list.h"
 
 namespace hoofline {
 

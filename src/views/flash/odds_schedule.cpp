@@ -198,7 +198,7 @@ void OddsSchedule::prePostPhase(LocalTime now, const ScheduleSettings& s)
                 continue;
             const auto moment = momentOf(race.date, race.post);
             if (!moment || now > *moment) {
-                race.done = true;  // missed: its post time passed before a check reached it
+                race.done = true; // missed: its post time passed before a check reached it
                 continue;
             }
             if (*moment - lead <= now && now < *moment) {
@@ -206,7 +206,7 @@ void OddsSchedule::prePostPhase(LocalTime now, const ScheduleSettings& s)
                 const RaceDayEntry fetched = race;
                 actions_.fetchRace(fetched);
                 if (stop_ || raceDay_.size() <= i)
-                    return;  // stopped meanwhile: the list is gone
+                    return; // stopped meanwhile: the list is gone
                 if (i + 1 == raceDay_.size()) {
                     lastRace_ = true;
                     nextPrePost_ = *moment;
@@ -215,7 +215,7 @@ void OddsSchedule::prePostPhase(LocalTime now, const ScheduleSettings& s)
                     nextPrePost_ = *moment - lead;
                     actions_.setStatus(4, raceDay_[i + 1].label + " " + raceDay_[i + 1].post);
                 }
-                break;  // at most one race per second
+                break; // at most one race per second
             }
         }
     }

@@ -16,17 +16,17 @@ namespace hoofline {
 struct ScheduleSettings {
     int startHour = 7, startMinute = 30;
     int endHour = 17, endMinute = 0;
-    int intervalIndex = 0;  // interval = index x 5 minutes; 0: no interval phase
-    int leadMinutes = 0;    // 0: no pre-post phase
+    int intervalIndex = 0; // interval = index x 5 minutes; 0: no interval phase
+    int leadMinutes = 0;   // 0: no pre-post phase
 };
 
 // One race of the day being fetched automatically.
 struct RaceDayEntry {
-    std::string label;   // the row text
-    std::string key;     // race key
-    std::string date;    // yyyy/mm/dd
-    std::string post;    // hh:mm
-    std::string moment;  // date + " " + post: the sort key
+    std::string label;  // the row text
+    std::string key;    // race key
+    std::string date;   // yyyy/mm/dd
+    std::string post;   // hh:mm
+    std::string moment; // date + " " + post: the sort key
     bool done = false;
 };
 

@@ -26,24 +26,24 @@ struct Alignment {
 };
 
 struct GridCell {
-    std::string text;                      // UTF-8; "\n" breaks lines
-    std::optional<Alignment> alignment;    // unset: the column's alignment
-    std::optional<Rgb> foreColour;         // unset: black
-    std::optional<Rgb> backColour;         // unset: white (light grey in fixed rows/columns)
+    std::string text;                   // UTF-8; "\n" breaks lines
+    std::optional<Alignment> alignment; // unset: the column's alignment
+    std::optional<Rgb> foreColour;      // unset: black
+    std::optional<Rgb> backColour;      // unset: white (light grey in fixed rows/columns)
     bool bold = false;
-    std::optional<double> fontPointSize;   // unset: the grid's font size
-    int pictureId = -1;                    // index into the window's image list; -1: none
+    std::optional<double> fontPointSize; // unset: the grid's font size
+    int pictureId = -1;                  // index into the window's image list; -1: none
     Alignment pictureAlignment{HAlign::Centre, VAlign::Centre};
 };
 
 struct GridColumn {
     int widthTwips = 960;
-    Alignment alignment;  // of the column's cells that set none
+    Alignment alignment; // of the column's cells that set none
 };
 
 struct GridRow {
-    int heightTwips = 0;     // 0: the grid's default row height
-    bool separator = false;  // drawn as a bar of the separator colour across every column
+    int heightTwips = 0;    // 0: the grid's default row height
+    bool separator = false; // drawn as a bar of the separator colour across every column
 };
 
 // A cell spanning `rows` rows and `cols` columns from (row, col); the top-left cell holds
@@ -61,21 +61,21 @@ struct GridSpan {
 struct GridStyle {
     std::string fontName = "ＭＳ ゴシック";
     double fontPointSize = 10.5;
-    int rowHeightMinTwips = 0;  // rows are never lower than this, unless set lower explicitly
-    int fixedRows = 0;          // header rows and columns: grey unless their cells set a colour
+    int rowHeightMinTwips = 0; // rows are never lower than this, unless set lower explicitly
+    int fixedRows = 0;         // header rows and columns: grey unless their cells set a colour
     int fixedCols = 0;
     bool gridLines = true;
-    std::optional<Rgb> selectionColour;  // unset: the system's
+    std::optional<Rgb> selectionColour; // unset: the system's
     Rgb fixedBackColour{240, 240, 240};
     Rgb separatorColour{15, 15, 15};
 };
 
 // What a printout puts around the grid.
 struct GridPrintTexts {
-    std::string title;          // the caption shown above the grid in the window
-    std::string heading;        // printed above the grid
-    std::string notes;          // printed below the grid (may be empty)
-    int notesOffsetTwips = 0;   // the notes start at least this far below the grid's top
+    std::string title;        // the caption shown above the grid in the window
+    std::string heading;      // printed above the grid
+    std::string notes;        // printed below the grid (may be empty)
+    int notesOffsetTwips = 0; // the notes start at least this far below the grid's top
 };
 
 class GridModel {
@@ -89,7 +89,7 @@ public:
     // Cells, rows and columns inside both the old and the new size keep their contents;
     // spans are cut to the new size (and dropped when only their first cell is left).
     void resize(int rows, int cols);
-    int addRow();  // appends an empty row and returns its index
+    int addRow(); // appends an empty row and returns its index
     // Inserts an empty row before `at` (0..rowCount()); spans below move down, spans across
     // it grow by one row.
     void insertRow(int at);
@@ -113,15 +113,15 @@ public:
     // The height the row is drawn with: its own, else the default (one line of the grid's
     // font, at least rowHeightMinTwips).
     int rowHeightTwips(int r) const;
-    int widthTwips() const;   // all columns
-    int heightTwips() const;  // all rows
+    int widthTwips() const;  // all columns
+    int heightTwips() const; // all rows
     bool isFixed(int r, int c) const { return r < style.fixedRows || c < style.fixedCols; }
 
     // Adds a span; false (and nothing changes) when it leaves the grid, is smaller than one
     // cell or overlaps a span already there. A span of one cell is accepted and not kept.
     bool merge(const GridSpan& span);
     bool merge(int r, int c, int rows, int cols) { return merge(GridSpan{r, c, rows, cols}); }
-    void unmerge(int r, int c);  // removes the span holding (r, c), if any
+    void unmerge(int r, int c); // removes the span holding (r, c), if any
     void clearMerges() { spans_.clear(); }
     const std::vector<GridSpan>& merges() const { return spans_; }
     // The span holding (r, c), if any.
@@ -137,7 +137,7 @@ private:
 
     std::vector<GridRow> rows_;
     std::vector<GridColumn> columns_;
-    std::vector<GridCell> cells_;  // row by row
+    std::vector<GridCell> cells_; // row by row
     std::vector<GridSpan> spans_;
 };
 

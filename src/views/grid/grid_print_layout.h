@@ -10,7 +10,7 @@ enum class PaperSize { A4, B5, A3, B4, A5 };
 struct GridPrintOptions {
     bool monochrome = false;
     bool landscape = false;
-    int zoomPercent = 100;  // scales the whole printout from the page's top-left corner
+    int zoomPercent = 100; // scales the whole printout from the page's top-left corner
     PaperSize paper = PaperSize::A4;
     int leftMarginTwips = 0;
     int topMarginTwips = 0;
@@ -27,7 +27,7 @@ struct TwipRect {
 struct GridPagePlan {
     double headingX = 0;
     double headingY = 0;
-    TwipRect grid;  // the grid's size scaled by gridScale
+    TwipRect grid; // the grid's size scaled by gridScale
     double gridScale = 0;
     double notesX = 0;
     double notesY = 0;

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 
 #include "acquire/jv_link.h"
-#include "base/paced_host.h"
 #include "acquire/jv_race.h"
 #include "base/app_paths.h"
 #include "base/app_start.h"
 #include "base/main_controls.h"
+#include "base/paced_host.h"
 #include "base/twips.h"
 #include "base/window_placement.h"
 #include "ui/window_parts.h"
@@ -176,10 +176,8 @@ void frmINFO::listDates()
     for (QTreeWidget* list : lists_)
         list->clear();
     host_.setStatus(1, "");
-    const std::vector<std::string> dates =
-        meetingDates(app_.settings.roots().race(), year, [this](const std::string& folder) {
-            host_.setStatus(1, folder);
-        });
+    const std::vector<std::string> dates = meetingDates(
+        app_.settings.roots().race(), year, [this](const std::string& folder) { host_.setStatus(1, folder); });
     for (const std::string& date : dates)
         new QTreeWidgetItem(dates_, QStringList{qs(date)});
 }
@@ -211,7 +209,7 @@ void frmINFO::update()
     update_->setEnabled(false);
     mainControls_.SetMainControlsEnabled(false);
     {
-        PacedHost paced(host_);  // events once a time slice while the notices are filed
+        PacedHost paced(host_); // events once a time slice while the notices are filed
         NoticeUpdate work(jvLink(), paced, flashRoot(), today_());
         running_ = &work;
         work.run(meetings_);

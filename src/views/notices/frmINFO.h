@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "acquire/jv_link.h"  // the default argument destroys a JvLink
+#include "acquire/jv_link.h" // the default argument destroys a JvLink
 #include "ui/child_window.h"
 #include "views/notices/notice_lists.h"
 #include "views/notices/notice_update.h"

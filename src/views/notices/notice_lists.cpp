@@ -74,8 +74,8 @@ NoticeRow postTimeRow(const vHasso& r)
 NoticeRow courseRow(const vTrack& r)
 {
     NoticeRow row = head(r);
-    row.insert(row.end(), {raceOf(r), r.TrackRyaku() + r.Kyori(), r.TrackRyakuBefore() + r.KyoriBefore(), r.Jiyu(),
-                           r.KEY()});
+    row.insert(row.end(),
+               {raceOf(r), r.TrackRyaku() + r.Kyori(), r.TrackRyakuBefore() + r.KyoriBefore(), r.Jiyu(), r.KEY()});
     return row;
 }
 
@@ -96,23 +96,63 @@ void addSingleNotices(const fs::path& folder, const std::string& prefix, MakeRow
 const std::array<NoticeTab, kNoticeTabCount>& noticeTabs()
 {
     static const std::array<NoticeTab, kNoticeTabCount> tabs{{
-        {"天候馬場状態", "ListView2",
-         {{"開催日", 1200, false}, {"発表", 800, true}, {"馬場", 600, true}, {"回", 400, true}, {"日", 400, true},
-          {"変更識別", 1400, false}, {"天候", 1400, false}, {"芝", 1400, false}, {"ダ", 1400, false},
+        {"天候馬場状態",
+         "ListView2",
+         {{"開催日", 1200, false},
+          {"発表", 800, true},
+          {"馬場", 600, true},
+          {"回", 400, true},
+          {"日", 400, true},
+          {"変更識別", 1400, false},
+          {"天候", 1400, false},
+          {"芝", 1400, false},
+          {"ダ", 1400, false},
           {"KEY", 1000, false}}},
-        {"出走取消・競走除外", "ListView3",
-         {{"開催日", 1200, false}, {"発表", 1400, true}, {"馬場", 600, true}, {"回", 400, true}, {"日", 400, true},
-          {"発走", 600, true}, {"馬名", 2000, false}, {"事由", 2000, false}, {"KEY", 1000, false}}},
-        {"騎手変更", "ListView4",
-         {{"開催日", 1200, false}, {"発表", 1400, true}, {"馬場", 600, true}, {"回", 400, true}, {"日", 400, true},
-          {"発走", 600, true}, {"馬名", 2000, false}, {"騎手", 2000, false}, {"変更前", 2000, false},
+        {"出走取消・競走除外",
+         "ListView3",
+         {{"開催日", 1200, false},
+          {"発表", 1400, true},
+          {"馬場", 600, true},
+          {"回", 400, true},
+          {"日", 400, true},
+          {"発走", 600, true},
+          {"馬名", 2000, false},
+          {"事由", 2000, false},
           {"KEY", 1000, false}}},
-        {"発走時刻変更", "ListView5",
-         {{"開催日", 1200, false}, {"発表", 1400, true}, {"馬場", 600, true}, {"回", 400, true}, {"日", 400, true},
-          {"発走", 600, true}, {"時間", 1000, true}, {"変更前", 1000, true}, {"KEY", 2000, false}}},
-        {"コース変更", "ListView6",
-         {{"開催日", 1200, false}, {"発表", 1400, true}, {"馬場", 600, true}, {"回", 400, true}, {"日", 400, true},
-          {"発走", 600, true}, {"距離", 1000, false}, {"変更前", 1000, false}, {"事由", 2000, false},
+        {"騎手変更",
+         "ListView4",
+         {{"開催日", 1200, false},
+          {"発表", 1400, true},
+          {"馬場", 600, true},
+          {"回", 400, true},
+          {"日", 400, true},
+          {"発走", 600, true},
+          {"馬名", 2000, false},
+          {"騎手", 2000, false},
+          {"変更前", 2000, false},
+          {"KEY", 1000, false}}},
+        {"発走時刻変更",
+         "ListView5",
+         {{"開催日", 1200, false},
+          {"発表", 1400, true},
+          {"馬場", 600, true},
+          {"回", 400, true},
+          {"日", 400, true},
+          {"発走", 600, true},
+          {"時間", 1000, true},
+          {"変更前", 1000, true},
+          {"KEY", 2000, false}}},
+        {"コース変更",
+         "ListView6",
+         {{"開催日", 1200, false},
+          {"発表", 1400, true},
+          {"馬場", 600, true},
+          {"回", 400, true},
+          {"日", 400, true},
+          {"発走", 600, true},
+          {"距離", 1000, false},
+          {"変更前", 1000, false},
+          {"事由", 2000, false},
           {"KEY", 1000, false}}},
     }};
     return tabs;
@@ -146,7 +186,8 @@ NoticeTabRows listNotices(const std::string& flashRoot, const std::string& date)
     addSingleNotices<vTrack>(folder, "CC" + date, courseRow, tabs[4]);
 
     for (auto& rows : tabs)
-        std::stable_sort(rows.begin(), rows.end(), [](const NoticeRow& a, const NoticeRow& b) { return a.back() < b.back(); });
+        std::stable_sort(rows.begin(), rows.end(),
+                         [](const NoticeRow& a, const NoticeRow& b) { return a.back() < b.back(); });
     return tabs;
 }
 

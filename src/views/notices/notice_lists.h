@@ -12,12 +12,12 @@ namespace hoofline {
 struct NoticeColumn {
     const char* caption;
     int widthTwips;
-    bool centred;  // otherwise left-aligned
+    bool centred; // otherwise left-aligned
 };
 
 struct NoticeTab {
-    const char* caption;   // the tab's caption
-    const char* listName;  // object name of its list
+    const char* caption;  // the tab's caption
+    const char* listName; // object name of its list
     std::vector<NoticeColumn> columns;
 };
 

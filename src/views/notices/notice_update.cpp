@@ -208,7 +208,7 @@ void NoticeUpdate::readNotices()
             Wait(host_, 1000);
             continue;
         }
-        if (r == -1) {  // the next file starts its weather file anew
+        if (r == -1) { // the next file starts its weather file anew
             store.forgetGroupKeys();
             continue;
         }

@@ -49,8 +49,17 @@ frmPAT::frmPAT(const ChildWindowContext& context) : QDialog(context.parent), app
 
     auto* top = new QHBoxLayout;
     top->addWidget(buildYearAndDays());
-    races_ = makeReportList({{"馬場", 800}, {"Ｒ", 600}, {"条件", 800}, {"特別", 2000}, {"頭数", 600}, {"発走", 800},
-                             {"サラ系", 2000}, {"開催日", 1100}, {"コード", 1500}, {"フォルダ", 2000}, {"PAT INFO", 1400}},
+    races_ = makeReportList({{"馬場", 800},
+                             {"Ｒ", 600},
+                             {"条件", 800},
+                             {"特別", 2000},
+                             {"頭数", 600},
+                             {"発走", 800},
+                             {"サラ系", 2000},
+                             {"開催日", 1100},
+                             {"コード", 1500},
+                             {"フォルダ", 2000},
+                             {"PAT INFO", 1400}},
                             QStringLiteral("ListView2"), true);
     races_->setMinimumSize(640, 300);
     inputs_.push_back(races_);
@@ -189,7 +198,7 @@ void frmPAT::loadDays()
     days_->clear();
     races_->clear();
     rows_.clear();
-    const std::string year = ToNarrow(trimBlanks(year_->text().toStdString()));  // full-width digits too
+    const std::string year = ToNarrow(trimBlanks(year_->text().toStdString())); // full-width digits too
     for (const std::string& day : patMeetingDays(app_.settings.roots().race(), year, &host_)) {
         auto* item = new QTreeWidgetItem(days_);
         item->setText(0, q(day));
@@ -208,8 +217,8 @@ void frmPAT::showRows()
     races_->clear();
     for (const PatRaceRow& r : rows_) {
         auto* item = new QTreeWidgetItem(races_);
-        const std::string texts[] = {r.baba, r.race, r.cls, r.special, r.tosu, r.start,
-                                     r.sara, r.date, r.key, r.folder, r.patInfo};
+        const std::string texts[] = {r.baba, r.race, r.cls, r.special, r.tosu,   r.start,
+                                     r.sara, r.date, r.key, r.folder,  r.patInfo};
         for (int c = 0; c < 11; ++c)
             item->setText(c, q(texts[c]));
         item->setCheckState(0, r.checked ? Qt::Checked : Qt::Unchecked);
@@ -237,7 +246,7 @@ void frmPAT::browse()
         initial.pop_back();
     const std::string chosen = BrowseFolder({}, initial);
     if (chosen.empty())
-        return;  // cancelled
+        return; // cancelled
     folder_ = CompletePatDir(chosen, app_.programFolder);
     folderText_->setText(q(folder_));
 }
@@ -296,7 +305,7 @@ void frmPAT::saveSettings()
 void frmPAT::done(int result)
 {
     if (running_) {
-        closeAsked_ = result;  // closed when the run has ended
+        closeAsked_ = result; // closed when the run has ended
         return;
     }
     if (!saved_) {

@@ -60,17 +60,17 @@ private:
     bool saved_ = false;
     std::optional<int> closeAsked_;
 
-    QLineEdit* year_ = nullptr;       // Text1
-    QTreeWidget* days_ = nullptr;     // ListView1
-    QTreeWidget* races_ = nullptr;    // ListView2
-    QLineEdit* folderText_ = nullptr; // Text2
-    std::array<QRadioButton*, 4> layouts_{};  // Option1(0-3)
-    QCheckBox* meetingFiles_ = nullptr;       // Check1
-    QCheckBox* deleteOld_ = nullptr;          // Check2
-    QComboBox* hour_ = nullptr;               // Combo1
-    QComboBox* minute_ = nullptr;             // Combo2
-    QComboBox* before_ = nullptr;             // Combo3
-    std::vector<QWidget*> inputs_;  // disabled while a run works (all but "閉じる")
+    QLineEdit* year_ = nullptr;              // Text1
+    QTreeWidget* days_ = nullptr;            // ListView1
+    QTreeWidget* races_ = nullptr;           // ListView2
+    QLineEdit* folderText_ = nullptr;        // Text2
+    std::array<QRadioButton*, 4> layouts_{}; // Option1(0-3)
+    QCheckBox* meetingFiles_ = nullptr;      // Check1
+    QCheckBox* deleteOld_ = nullptr;         // Check2
+    QComboBox* hour_ = nullptr;              // Combo1
+    QComboBox* minute_ = nullptr;            // Combo2
+    QComboBox* before_ = nullptr;            // Combo3
+    std::vector<QWidget*> inputs_;           // disabled while a run works (all but "閉じる")
     std::array<QLabel*, 4> panels_{};
 };
 

@@ -9,11 +9,14 @@ namespace hoofline {
 namespace {
 
 constexpr int kMaxRunners = 18;
-constexpr int kRunnerBlock = 47;  // the runner's line, after one blank
+constexpr int kRunnerBlock = 47; // the runner's line, after one blank
 constexpr int kRunnerArea = (1 + kRunnerBlock) * kMaxRunners;
 constexpr int kWeightEntries = 18;
 
-std::string twoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+std::string twoDigits(int n)
+{
+    return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10);
+}
 
 } // namespace
 
@@ -59,8 +62,8 @@ bool PatWriter::PAT_TKG(const std::string& folder, const std::string& weightFile
         if (trimBlanks(weights.BaTaiPAT(i)).empty())
             line += std::string(10, ' ');
         else
-            line += weights.Uma(i) + " " + weights.BaTaiPAT(i) + FitRight(weights.ZogenPAT(i), 2) +
-                    weights.PlsMns(i) + " ";
+            line +=
+                weights.Uma(i) + " " + weights.BaTaiPAT(i) + FitRight(weights.ZogenPAT(i), 2) + weights.PlsMns(i) + " ";
     }
     return write(folder, weights.PatFile(), line + " z");
 }

@@ -13,38 +13,38 @@ inline constexpr int kPatTypeCount = 4;
 
 // One combination odds file (quinella, exacta, trio, trifecta).
 struct PatComboLayout {
-    bool written;    // the layout carries this bet type
-    int oddsChars;   // n: the last n characters of the odds text (cap: n - 2 nines, ".9")
-    int blockBytes;  // one block; also the unit of the filler for the missing combinations
+    bool written;   // the layout carries this bet type
+    int oddsChars;  // n: the last n characters of the odds text (cap: n - 2 nines, ".9")
+    int blockBytes; // one block; also the unit of the filler for the missing combinations
 };
 
 // The results file: payout widths, entry counts of the bet types and the blank runs.
 struct PatResultsLayout {
-    int placeMarks;       // "1" written this many times after the seven placing rows
-    int mainPayWidth;     // win, place, bracket quinella
-    int otherPayWidth;    // every other bet type
-    int wideEntries;      // 0: no wide part
+    int placeMarks;    // "1" written this many times after the seven placing rows
+    int mainPayWidth;  // win, place, bracket quinella
+    int otherPayWidth; // every other bet type
+    int wideEntries;   // 0: no wide part
     int gapAfterWide;
-    int exactaEntries;    // 0: no exacta part
+    int exactaEntries; // 0: no exacta part
     int trioEntries;
     int trifectaEntries;
     int gapAtEnd;
-    int trailer;          // blanks before the closing "z"
+    int trailer; // blanks before the closing "z"
 };
 
 struct PatLayout {
     PatType type;
-    std::string_view name;      // "PAT95" ...
-    int bracketOddsWidth;       // bracket quinella odds in the win/place/bracket file
-    bool voteTotals;            // vote totals after the win/place/bracket and quinella bodies
-    bool quinellaWide;          // the quinella file carries "11" and the wide odds per block
+    std::string_view name; // "PAT95" ...
+    int bracketOddsWidth;  // bracket quinella odds in the win/place/bracket file
+    bool voteTotals;       // vote totals after the win/place/bracket and quinella bodies
+    bool quinellaWide;     // the quinella file carries "11" and the wide odds per block
     PatComboLayout quinella;
     PatComboLayout exacta;
     PatComboLayout trio;
     PatComboLayout trifecta;
     PatResultsLayout results;
-    std::string_view meetingMiddle;  // after date and "0900", before the course group
-    int meetingZeros;                // zeros closing the meeting file
+    std::string_view meetingMiddle; // after date and "0900", before the course group
+    int meetingZeros;               // zeros closing the meeting file
 };
 
 // The table, indexed by PatType.

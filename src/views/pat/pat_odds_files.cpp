@@ -30,9 +30,9 @@ std::string oddsHeader(const OddsRecord& odds, const char* marker, const std::st
 {
     const std::string date = odds.xDate();
     const std::string announced = odds.GetOdds() == "0000" ? postTime : odds.GetOdds();
-    return date + date + "00" + date + "00" + patFixed(odds.Baba(), 4) + odds.Year() + odds.Kaiji() +
-           odds.Nichi() + odds.Race() + marker + announced + FitLeft(raceName, 28) + FitLeft(breed, 14) +
-           FitLeft(cls, 50) + odds.Tosu();
+    return date + date + "00" + date + "00" + patFixed(odds.Baba(), 4) + odds.Year() + odds.Kaiji() + odds.Nichi() +
+           odds.Race() + marker + announced + FitLeft(raceName, 28) + FitLeft(breed, 14) + FitLeft(cls, 50) +
+           odds.Tosu();
 }
 
 long long runnerCount(const OddsRecord& odds) { return integerValue(odds.Tosu()); }

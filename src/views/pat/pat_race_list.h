@@ -11,17 +11,17 @@ class vDen;
 
 // One race of the day list ("馬場" ... "PAT INFO").
 struct PatRaceRow {
-    std::string baba;     // "馬場": course name
-    std::string race;     // "Ｒ": race number as stored
-    std::string cls;      // "条件": class text
-    std::string special;  // "特別": short race name
-    std::string tosu;     // "頭数"
-    std::string start;    // "発走": hh:mm
-    std::string sara;     // "サラ系": race kind
-    std::string date;     // "開催日": yyyymmdd
-    std::string key;      // "コード": yyyymmdd + course + race
-    std::string folder;   // "フォルダ": race store root + year + "/" + date + "/"
-    std::string patInfo;  // "PAT INFO": course, year, kai, nichi, weekday number
+    std::string baba;    // "馬場": course name
+    std::string race;    // "Ｒ": race number as stored
+    std::string cls;     // "条件": class text
+    std::string special; // "特別": short race name
+    std::string tosu;    // "頭数"
+    std::string start;   // "発走": hh:mm
+    std::string sara;    // "サラ系": race kind
+    std::string date;    // "開催日": yyyymmdd
+    std::string key;     // "コード": yyyymmdd + course + race
+    std::string folder;  // "フォルダ": race store root + year + "/" + date + "/"
+    std::string patInfo; // "PAT INFO": course, year, kai, nichi, weekday number
     bool checked = true;
 };
 

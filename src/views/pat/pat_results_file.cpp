@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kHorses = 18;
 constexpr int kPlacingRows = 7;
-constexpr int kRowColumns = 5;  // placing, horse, name, time or margin, sort key
+constexpr int kRowColumns = 5; // placing, horse, name, time or margin, sort key
 constexpr int kSortKey = 5;
 
 // The placing as a sort key: a number in two digits ("1" -> "01"); an abnormal result
@@ -30,8 +30,8 @@ struct PayoutPart {
     std::string (vPay::*payout)(int) const;
     int combinationWidth;
     const char* before;
-    bool spaced;       // a blank between combination and payout, and one after the payout
-    bool mainWidth;    // win, place, bracket: the wider payout
+    bool spaced;    // a blank between combination and payout, and one after the payout
+    bool mainWidth; // win, place, bracket: the wider payout
 };
 
 constexpr PayoutPart kWin{&vPay::Tan, &vPay::TanPay, 2, "", false, true};
@@ -70,9 +70,9 @@ bool PatWriter::PAT_SEI(const std::string& folder, const std::string& runnerPath
     vPay pay;
     pay.Jv_Open(payoutPath + ".txt");
     if (!pay.File())
-        return false;  // no payouts, no results file
+        return false; // no payouts, no results file
 
-    VariantArray2D rows(kRowColumns, kHorses);  // (column, row)
+    VariantArray2D rows(kRowColumns, kHorses); // (column, row)
     for (int h = 1; h <= kHorses; ++h) {
         vSei runner;
         runner.Jv_Open(runnerPath + (h < 10 ? "0" : "") + std::to_string(h) + ".txt");

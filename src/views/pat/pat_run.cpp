@@ -41,7 +41,8 @@ int minutesOfDay(const std::string& post)
 
 std::string dayBefore(const std::string& date)
 {
-    const year_month_day day{year{std::stoi(date.substr(0, 4))}, month{static_cast<unsigned>(std::stoi(date.substr(4, 2)))},
+    const year_month_day day{year{std::stoi(date.substr(0, 4))},
+                             month{static_cast<unsigned>(std::stoi(date.substr(4, 2)))},
                              std::chrono::day{static_cast<unsigned>(std::stoi(date.substr(6, 2)))}};
     if (!day.ok())
         return date;
@@ -94,10 +95,8 @@ bool folderExists(const std::string& folder)
 std::string patMomentOf(const PatMoment& moment, const std::string& date, const std::string& post)
 {
     switch (moment.mode) {
-    case PatMomentMode::Latest:
-        return {};
-    case PatMomentMode::SetTime:
-        return date + twoDigits(moment.hour) + twoDigits(moment.minute);
+    case PatMomentMode::Latest: return {};
+    case PatMomentMode::SetTime: return date + twoDigits(moment.hour) + twoDigits(moment.minute);
     case PatMomentMode::BeforePost: {
         int at = minutesOfDay(post);
         if (at < 0 || date.size() != 8 || !isDigits(date))
@@ -152,9 +151,8 @@ PatRunResult runPatOutput(std::vector<PatRaceRow>& rows, const PatRunOptions& op
     const std::string& folder = options.folder;
     if (options.deleteOld)
         deleteOldPatFiles(folder, now);
-    if (!folderExists(folder) &&
-        host.message(folder + "フォルダを作成しますか", MessageIcon::Question, MessageButtons::YesNo) ==
-            MessageAnswer::Yes)
+    if (!folderExists(folder) && host.message(folder + "フォルダを作成しますか", MessageIcon::Question,
+                                              MessageButtons::YesNo) == MessageAnswer::Yes)
         MakeFolderTree(folder);
     if (!folderExists(folder)) {
         host.message("PATフォルダが見つかりません", MessageIcon::Exclamation);

@@ -19,9 +19,9 @@ class UiHost;
 enum class PatMomentMode { SetTime, BeforePost, Latest };
 struct PatMoment {
     PatMomentMode mode = PatMomentMode::Latest;
-    int hour = 0;           // set time
+    int hour = 0; // set time
     int minute = 0;
-    int minutesBefore = 0;  // before post: 0 ... 90
+    int minutesBefore = 0; // before post: 0 ... 90
 };
 
 // yyyymmddhhmm for the race of `date` (yyyymmdd) with post time `post` (hh:mm), or "" for the
@@ -36,16 +36,16 @@ std::vector<std::string> patBeforeItems();
 
 struct PatRunOptions {
     PatType type = PatType::PAT95;
-    bool meetingFiles = false;  // "開催要項"
-    bool deleteOld = false;     // "旧ファイル削除"
+    bool meetingFiles = false; // "開催要項"
+    bool deleteOld = false;    // "旧ファイル削除"
     PatMoment moment;
-    std::string folder;         // output folder, ending with "/"
+    std::string folder; // output folder, ending with "/"
 };
 
 struct PatRunResult {
-    bool ran = false;                  // false: no output folder, nothing written
-    std::vector<std::string> written;  // names of the files written, in order
-    std::string error;                 // the file that could not be written; the run stopped there
+    bool ran = false;                 // false: no output folder, nothing written
+    std::vector<std::string> written; // names of the files written, in order
+    std::string error;                // the file that could not be written; the run stopped there
 };
 
 // Deletes earlier output from the folder (names matched without regard to case): the meeting

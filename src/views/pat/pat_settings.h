@@ -9,13 +9,13 @@
 namespace hoofline {
 
 struct PatSettings {
-    int patType = 0;      // Option1 index: 0 PAT95, 1 PAT98, 2 PAT50, 3 PAT60
-    bool meetingFiles = false;  // Check1 "開催要項"
-    bool deleteOld = false;     // Check2 "旧ファイル削除"
-    int hour = 0;         // Combo1 index (00-23)
-    int minute = 0;       // Combo2 index (00-59)
-    int before = 0;       // Combo3 index (00, 05 ... 90 minutes)
-    std::string folder;   // PatDir, completed
+    int patType = 0;           // Option1 index: 0 PAT95, 1 PAT98, 2 PAT50, 3 PAT60
+    bool meetingFiles = false; // Check1 "開催要項"
+    bool deleteOld = false;    // Check2 "旧ファイル削除"
+    int hour = 0;              // Combo1 index (00-23)
+    int minute = 0;            // Combo2 index (00-59)
+    int before = 0;            // Combo3 index (00, 05 ... 90 minutes)
+    std::string folder;        // PatDir, completed
 };
 
 // The output folder as the dialog uses it: a separator is appended when missing; an empty

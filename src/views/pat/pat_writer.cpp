@@ -16,7 +16,7 @@ PatWriter::PatWriter(const PatLayout& layout, const StoreRoots& roots, UiHost* h
 bool PatWriter::write(const std::string& folder, const std::string& name, const std::string& line)
 {
     if (!error_.empty())
-        return false;  // after a failure nothing more is written
+        return false; // after a failure nothing more is written
     const std::filesystem::path path = std::filesystem::path(folder) / name;
     std::string reason;
     if (!WriteFileAtomically(path, utf8ToSjis(line) + "\r\n", &reason)) {

@@ -78,19 +78,27 @@ private:
 
 class PAT95 : public PatWriter {
 public:
-    explicit PAT95(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT95), roots, host) {}
+    explicit PAT95(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT95), roots, host)
+    {
+    }
 };
 class PAT98 : public PatWriter {
 public:
-    explicit PAT98(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT98), roots, host) {}
+    explicit PAT98(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT98), roots, host)
+    {
+    }
 };
 class PAT50 : public PatWriter {
 public:
-    explicit PAT50(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT50), roots, host) {}
+    explicit PAT50(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT50), roots, host)
+    {
+    }
 };
 class PAT60 : public PatWriter {
 public:
-    explicit PAT60(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT60), roots, host) {}
+    explicit PAT60(const StoreRoots& roots, UiHost* host = nullptr) : PatWriter(patLayout(PatType::PAT60), roots, host)
+    {
+    }
 };
 
 // The layout object of a PatType.

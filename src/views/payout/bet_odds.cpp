@@ -26,12 +26,17 @@ bool BetOdds::open(int bet, const vPay& race, bool withCandidates)
     case kPlace:
     case kBracket: {
         wak_.Jv_Open(stem);
-        const std::string flag = !wak_.File() ? "" : bet == kWin ? wak_.TanFlag() : bet == kPlace ? wak_.FukFlag() : wak_.WakFlag();
+        const std::string flag = !wak_.File()    ? ""
+                                 : bet == kWin   ? wak_.TanFlag()
+                                 : bet == kPlace ? wak_.FukFlag()
+                                                 : wak_.WakFlag();
         if (flag != kOnSale)
             return false;
         const int count = !withCandidates ? 0 : bet == kBracket ? 36 : race.runnerCount();
         for (int c = 1; c <= count; ++c)
-            popularity_.push_back(popularityOf(bet == kWin ? wak_.TanNinki(c) : bet == kPlace ? wak_.FukNinki(c) : wak_.zNinki(c)));
+            popularity_.push_back(popularityOf(bet == kWin     ? wak_.TanNinki(c)
+                                               : bet == kPlace ? wak_.FukNinki(c)
+                                                               : wak_.zNinki(c)));
         return true;
     }
     default: break;
@@ -76,7 +81,7 @@ template <int W>
 void popularityFields(const char* first, size_t step, size_t count, int* out)
 {
     for (size_t k = 0; k < count; ++k, first += step) {
-        std::uint32_t x = 0x30303030u;  // a byte beyond W reads as "0"
+        std::uint32_t x = 0x30303030u; // a byte beyond W reads as "0"
         std::memcpy(&x, first, W);
         if ((((x - 0x30303030u) | (x + 0x46464646u) | x) & 0x80808080u) != 0) {
             out[k] = popularityText(first, W);
@@ -96,7 +101,8 @@ void popularityFields(const char* first, size_t step, size_t count, int* out)
 void BetOdds::readPopularity(std::string_view record, const ComboLayout& layout)
 {
     const size_t width = static_cast<size_t>(layout.ninkiWidth);
-    const size_t first = static_cast<size_t>(layout.entryPos(1) + layout.horses * 2 + layout.oddsFields * layout.oddsWidth - 1);
+    const size_t first =
+        static_cast<size_t>(layout.entryPos(1) + layout.horses * 2 + layout.oddsFields * layout.oddsWidth - 1);
     const size_t step = static_cast<size_t>(layout.entryLength());
     const size_t count = static_cast<size_t>(layout.entryCount);
     popularity_.assign(count, 0);

@@ -11,10 +11,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -46,8 +46,8 @@ QString qs(const std::string& s) { return QString::fromStdString(s); }
 
 // Column widths of the result list in twips (the saved file's byte widths, widened to show
 // the captions).
-constexpr int kResultWidthTwips[kResultColumnCount] = {700, 1000, 600, 500, 600, 900, 500, 500, 500, 700, 500, 500,
-                                                       500, 500, 500, 800, 500, 500, 500, 700, 800, 1000, 1000, 1000};
+constexpr int kResultWidthTwips[kResultColumnCount] = {700, 1000, 600, 500, 600, 900, 500, 500, 500, 700,  500,  500,
+                                                       500, 500,  500, 800, 500, 500, 500, 700, 800, 1000, 1000, 1000};
 
 constexpr int kMinWidthTwips = 12000;
 constexpr int kMinHeightTwips = 8000;
@@ -66,13 +66,14 @@ frmPAY::frmPAY(const ChildWindowContext& context, std::unique_ptr<JvLink> link)
     top->setRowStretch(1, 1);
     top->setColumnStretch(1, 1);
     top->addWidget(makeStatusBar(panels_, {2300, 5900, 0, 0}), 2, 0, 1, 3);
-    panels_[3]->hide();  // three panels: the third takes the rest
+    panels_[3]->hide(); // three panels: the third takes the rest
     host_.bindStatusPanels({panels_[0], panels_[1], panels_[2], nullptr});
 
     simulation_->setRowSink([this](ResultRow&& row) { addRow(std::move(row)); });
 
     refillRanks();
-    summary_->setPlainText(qs(supplementText(app_.programFolder)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    summary_->setPlainText(
+        qs(supplementText(app_.programFolder)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     setMinimumSize(TwipsToPixels(kMinWidthTwips, dpi), TwipsToPixels(kMinHeightTwips, dpi));
@@ -151,10 +152,12 @@ QWidget* frmPAY::buildChoice()
     frame->setObjectName(QStringLiteral("Frame2"));
     auto* row = new QHBoxLayout(frame);
 
-    courses_ = makeCheckList(QStringLiteral("ListBA"), std::vector<std::string>(kCourseNames.begin(), kCourseNames.end()));
+    courses_ =
+        makeCheckList(QStringLiteral("ListBA"), std::vector<std::string>(kCourseNames.begin(), kCourseNames.end()));
     courses_->item(0)->setCheckState(Qt::Checked);
     courses_->setMaximumWidth(90);
-    connect(courses_, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) { courseChanged(courses_->row(item)); });
+    connect(courses_, &QListWidget::itemChanged, this,
+            [this](QListWidgetItem* item) { courseChanged(courses_->row(item)); });
     row->addWidget(courses_);
 
     auto* popularity = new QVBoxLayout;
@@ -259,9 +262,9 @@ QWidget* frmPAY::buildResults()
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     for (int i = 0; i < kResultColumnCount; ++i) {
         results_->setColumnWidth(i, TwipsToPixels(kResultWidthTwips[i], dpi));
-        results_->headerItem()->setTextAlignment(i, i >= kColOdds ? Qt::AlignRight | Qt::AlignVCenter
-                                                                  : i >= kColCourse ? Qt::AlignCenter
-                                                                                    : Qt::AlignLeft | Qt::AlignVCenter);
+        results_->headerItem()->setTextAlignment(i, i >= kColOdds     ? Qt::AlignRight | Qt::AlignVCenter
+                                                    : i >= kColCourse ? Qt::AlignCenter
+                                                                      : Qt::AlignLeft | Qt::AlignVCenter);
     }
 
     summary_ = new QPlainTextEdit;
@@ -488,7 +491,8 @@ QValueAxis* amountAxis(long long low, long long high, const AxisScale& scale)
     axis->setTitleText(scale.title);
     axis->setLabelFormat(QStringLiteral("%.0f"));
     const qreal margin = std::max<qreal>(100, static_cast<qreal>(high - low) * 0.05);
-    axis->setRange((static_cast<qreal>(low) - margin) / scale.divisor, (static_cast<qreal>(high) + margin) / scale.divisor);
+    axis->setRange((static_cast<qreal>(low) - margin) / scale.divisor,
+                   (static_cast<qreal>(high) + margin) / scale.divisor);
     return axis;
 }
 

@@ -59,7 +59,7 @@ private:
     QWidget* buildResults();
     QListWidget* makeCheckList(const QString& name, const std::vector<std::string>& items);
 
-    void refillRanks();  // CommandSK
+    void refillRanks(); // CommandSK
     void courseChanged(int index);
     void popularityButton();
     void combinationButton();

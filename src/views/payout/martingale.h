@@ -6,9 +6,9 @@
 namespace hoofline {
 
 struct DoublingCells {
-    std::string purchase;  // stake in yen ("-" when the bet is left out)
-    std::string payout;    // on a hit: payout x stake
-    std::string profit;    // on a hit: payout x stake - stake in yen
+    std::string purchase; // stake in yen ("-" when the bet is left out)
+    std::string payout;   // on a hit: payout x stake
+    std::string profit;   // on a hit: payout x stake - stake in yen
 };
 
 class Martingale {
@@ -17,9 +17,9 @@ public:
     // 100-yen ticket, counted when `hit`.
     DoublingCells step(const std::string& odds, bool hit, long long payoutYen);
 
-    long long stake() const { return stake_; }              // next bet's base: 0 = none placed
-    long long stakeBought() const { return bought_; }        // units of 100 yen
-    long long stakePayout() const { return payout_; }        // yen
+    long long stake() const { return stake_; }        // next bet's base: 0 = none placed
+    long long stakeBought() const { return bought_; } // units of 100 yen
+    long long stakePayout() const { return payout_; } // yen
     long long purchaseYen() const { return bought_ * 100; }
     long long profitYen() const { return payout_ - bought_ * 100; }
 

@@ -41,7 +41,7 @@ bool isPayoutFileOf(const std::string& name, const std::string& date)
 std::vector<MeetingDay> meetingDays(const std::string& raceRoot, const std::string& year)
 {
     const std::string yearFolder = raceRoot + year + "/";
-    std::vector<std::pair<std::string, std::string>> folders;  // (folder path, date)
+    std::vector<std::pair<std::string, std::string>> folders; // (folder path, date)
     std::error_code ec;
     for (fs::directory_iterator it(yearFolder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();

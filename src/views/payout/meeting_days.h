@@ -8,9 +8,9 @@
 namespace hoofline {
 
 struct MeetingDay {
-    std::string number;  // row number, zero-padded to the digits of the count of date folders
-    std::string date;    // yyyymmdd
-    std::string folder;  // race store root + year + "/" + date + "/"
+    std::string number; // row number, zero-padded to the digits of the count of date folders
+    std::string date;   // yyyymmdd
+    std::string folder; // race store root + year + "/" + date + "/"
 };
 
 // The date folders of race store root + year + "/" (eight-character names beginning with the

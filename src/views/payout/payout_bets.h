@@ -12,12 +12,12 @@ enum BetIndex : int { kWin = 1, kPlace, kBracket, kQuinella, kExacta, kWide, kTr
 inline constexpr int kBetTypeCount = 8;
 
 struct BetType {
-    const char* name;         // display name ("式別" for index 0)
-    int ranks;                // popularity ranks offered for it
-    int rankDigits;           // digits the ranks are written with in the rank list
-    const char* oddsPrefix;   // file-name prefix of its odds record in the store
-    int payoutEntries;        // payout entries tried (1 ... this)
-    int horses;               // horses (or brackets) of one combination
+    const char* name;       // display name ("式別" for index 0)
+    int ranks;              // popularity ranks offered for it
+    int rankDigits;         // digits the ranks are written with in the rank list
+    const char* oddsPrefix; // file-name prefix of its odds record in the store
+    int payoutEntries;      // payout entries tried (1 ... this)
+    int horses;             // horses (or brackets) of one combination
 };
 
 // The type of a bet-type index; an index outside 0 ... 8 gives the entry of index 0.

@@ -18,10 +18,8 @@ PayoutEntry payoutEntry(const vPay& p, int bet, int e)
     case kQuinella: return {p.Uma(e), {p.Uma1(e), p.Uma2(e), ""}, p.UmaPay(e), p.UmaNinki(e)};
     case kExacta: return {p.Tan2(e), {p.Tan2_Uma1(e), p.Tan2_Uma2(e), ""}, p.Tan2Pay(e), p.Tan2Ninki(e)};
     case kWide: return {p.Wide(e), {p.Wide1(e), p.Wide2(e), ""}, p.WidePay(e), p.WideNinki(e)};
-    case kTrio:
-        return {p.Fuk3(e), {p.Fuk3_Uma1(e), p.Fuk3_Uma2(e), p.Fuk3_Uma3(e)}, p.Fuk3Pay(e), p.Fuk3Ninki(e)};
-    case kTrifecta:
-        return {p.Tan3(e), {p.Tan3_Uma1(e), p.Tan3_Uma2(e), p.Tan3_Uma3(e)}, p.Tan3Pay(e), p.Tan3Ninki(e)};
+    case kTrio: return {p.Fuk3(e), {p.Fuk3_Uma1(e), p.Fuk3_Uma2(e), p.Fuk3_Uma3(e)}, p.Fuk3Pay(e), p.Fuk3Ninki(e)};
+    case kTrifecta: return {p.Tan3(e), {p.Tan3_Uma1(e), p.Tan3_Uma2(e), p.Tan3_Uma3(e)}, p.Tan3Pay(e), p.Tan3Ninki(e)};
     default: return {};
     }
 }

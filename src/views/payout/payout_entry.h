@@ -16,7 +16,7 @@ struct PayoutEntry {
 
     bool tried() const { return !key.empty(); }
     long long payoutYen() const;
-    int popularityRank() const;         // 0 when none
+    int popularityRank() const; // 0 when none
 };
 
 // Entry e (1-based) of bet type `betIndex` (1 ... 8).

@@ -145,7 +145,7 @@ RunOutcome PayoutSimulation::run(const std::vector<std::string>& races, const Po
         return {};
     Pass pass(*this, races, rule.martingale);
     const bool placed = rule.bet == kWin || rule.bet == kPlace;
-    std::vector<int> places;  // finishing place by horse number (win and place)
+    std::vector<int> places; // finishing place by horse number (win and place)
     const bool done = pass.races(races, [&] {
         if (placed) {
             const int runners = pass.pay_.runnerCount();

@@ -22,30 +22,30 @@
 namespace hoofline {
 
 struct PopularityRun {
-    int bet = 1;           // bet-type index 1 ... 8
-    int rank = 1;          // popularity rank N
+    int bet = 1;  // bet-type index 1 ... 8
+    int rank = 1; // popularity rank N
     bool andBetter = false;
     bool martingale = false;
 };
 
 struct CombinationRun {
-    int bet = 4;           // bet-type index 3 ... 8
-    RankLists ranks;       // lists 1, 2, 3 (the third only for trio and trifecta)
+    int bet = 4;     // bet-type index 3 ... 8
+    RankLists ranks; // lists 1, 2, 3 (the third only for trio and trifecta)
     bool martingale = false;
 };
 
 // What the race hook is told.
 struct RaceStep {
-    int number = 0;        // 1 ... races
+    int number = 0; // 1 ... races
     int races = 0;
-    std::string raceText;  // course, race number and date ("東京 11R 2024/05/26"); "" when unreadable
+    std::string raceText; // course, race number and date ("東京 11R 2024/05/26"); "" when unreadable
 };
 
 struct RunOutcome {
-    bool completed = false;          // false: stopped
+    bool completed = false; // false: stopped
     SimulationTotals totals;
     Martingale martingale;
-    std::vector<std::string> summary;  // empty when stopped
+    std::vector<std::string> summary; // empty when stopped
 };
 
 class PayoutSimulation {

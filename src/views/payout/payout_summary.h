@@ -9,11 +9,11 @@ namespace hoofline {
 class Martingale;
 
 struct SimulationTotals {
-    long long rows = 0;       // each a 100-yen purchase
-    long long hits = 0;       // counted for bracket ... trifecta (and every type when combining ranks)
-    long long onSale = 0;     // races whose odds record says the type was sold
-    long long racesRead = 0;  // races chosen for the run
-    long long payout = 0;     // yen paid on the hit rows
+    long long rows = 0;      // each a 100-yen purchase
+    long long hits = 0;      // counted for bracket ... trifecta (and every type when combining ranks)
+    long long onSale = 0;    // races whose odds record says the type was sold
+    long long racesRead = 0; // races chosen for the run
+    long long payout = 0;    // yen paid on the hit rows
     // Win and place rows: how many rows' horses finished 1 ... 28 (0: no place or none known).
     std::array<long long, 29> positions{};
 

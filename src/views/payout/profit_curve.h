@@ -11,9 +11,9 @@
 namespace hoofline {
 
 struct ProfitPoint {
-    long long row = 0;       // 1-based row number
-    long long profit = 0;    // yen, after this row
-    long long mgProfit = 0;  // yen, doubling stake, after this row
+    long long row = 0;      // 1-based row number
+    long long profit = 0;   // yen, after this row
+    long long mgProfit = 0; // yen, doubling stake, after this row
 };
 
 class ProfitCurve {
@@ -35,7 +35,7 @@ private:
     long long rows_ = 0;
     long long profit_ = 0;
     long long mgProfit_ = 0;
-    std::vector<ProfitPoint> kept_;  // rows that are multiples of step_
+    std::vector<ProfitPoint> kept_; // rows that are multiples of step_
 };
 
 } // namespace hoofline

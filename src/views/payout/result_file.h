@@ -13,10 +13,10 @@
 namespace hoofline {
 
 struct ResultColumnInfo {
-    const char* heading;      // in the result list
-    const char* fileHeading;  // in the result file
-    int width;                // in the result file, bytes
-    bool right;               // right-aligned in the result file
+    const char* heading;     // in the result list
+    const char* fileHeading; // in the result file
+    int width;               // in the result file, bytes
+    bool right;              // right-aligned in the result file
 };
 extern const std::array<ResultColumnInfo, kResultColumnCount> kResultColumns;
 
@@ -54,7 +54,7 @@ private:
 
     std::filesystem::path target_;
     std::filesystem::path partial_;
-    int partialLock_ = -1;  // a descriptor of the part file that holds its lock
+    int partialLock_ = -1; // a descriptor of the part file that holds its lock
     std::ofstream out_;
     std::string error_;
 };

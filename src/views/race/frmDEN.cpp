@@ -176,10 +176,7 @@ double frmDEN::dpi() const { return logicalDpiX() > 0 ? logicalDpiX() : 96.0; }
 
 LoadProgress frmDEN::progress() { return LoadProgress{host_, &stop_}; }
 
-void frmDEN::arrow(int step)
-{
-    year_->setText(qs(yearAfterArrow(year_->text().toStdString(), step, currentYear())));
-}
+void frmDEN::arrow(int step) { year_->setText(qs(yearAfterArrow(year_->text().toStdString(), step, currentYear()))); }
 
 void frmDEN::yearOrMonthChanged()
 {
@@ -562,7 +559,7 @@ void frmDEN::printerSetup()
 {
     QPrintDialog dialog(printer_.get(), this);
     dialog.setObjectName(QStringLiteral("PrintDialog"));
-    dialog.exec();  // cancelling keeps the printer as it was
+    dialog.exec(); // cancelling keeps the printer as it was
 }
 
 // --- closing -------------------------------------------------------------------------------
@@ -575,8 +572,8 @@ void frmDEN::saveSettings()
     QWidget* frame = parentWidget() ? parentWidget() : this;
     const bool normal = !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     SaveWindowPlacement(kPlacement,
-                        {PixelsToTwips(frame->y(), screenDpi), PixelsToTwips(frame->x(), screenDpi), PixelsToTwips(width(), screenDpi),
-                         PixelsToTwips(height(), screenDpi)},
+                        {PixelsToTwips(frame->y(), screenDpi), PixelsToTwips(frame->x(), screenDpi),
+                         PixelsToTwips(width(), screenDpi), PixelsToTwips(height(), screenDpi)},
                         true, normal, app_.settingsFile);
 }
 

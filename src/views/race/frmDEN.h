@@ -85,7 +85,7 @@ private:
     void searchHorses(const QString& typed);
     void openFoundHorse(QTreeWidgetItem* item);
     LoadProgress progress();
-    double dpi() const;  // the screen's logical dots per inch
+    double dpi() const; // the screen's logical dots per inch
 
     // Double-clicks and the views.
     void raceDoubleClicked(QTreeWidgetItem* item);
@@ -114,13 +114,13 @@ private:
     std::unique_ptr<QPrinter> printer_;
     RaceWindowSettings settings_;
 
-    QLineEdit* year_ = nullptr;       // Text1
-    QWidget* upDown_ = nullptr;       // UpDown1
-    QComboBox* month_ = nullptr;      // Combo7
-    QLineEdit* search_ = nullptr;     // TextSearch
-    QTreeWidget* found_ = nullptr;    // ListViewSearch
-    QTabWidget* tabs_ = nullptr;      // SSTab1
-    QLabel* status_ = nullptr;        // the one panel of StatusBar1
+    QLineEdit* year_ = nullptr;    // Text1
+    QWidget* upDown_ = nullptr;    // UpDown1
+    QComboBox* month_ = nullptr;   // Combo7
+    QLineEdit* search_ = nullptr;  // TextSearch
+    QTreeWidget* found_ = nullptr; // ListViewSearch
+    QTabWidget* tabs_ = nullptr;   // SSTab1
+    QLabel* status_ = nullptr;     // the one panel of StatusBar1
     QTreeWidget* tk1_ = nullptr;
     QTreeWidget* tk2_ = nullptr;
     QTreeWidget* ra1_ = nullptr;
@@ -145,7 +145,7 @@ private:
     ColumnSortState ra2Sort_;
     ColumnSortState ra3Sort_;
     ColumnSortState ped2Sort_;
-    int row1_ = 0;  // current rows of ListView1, ListView2, ListView3 (1-based; 0: none yet)
+    int row1_ = 0; // current rows of ListView1, ListView2, ListView3 (1-based; 0: none yet)
     int row2_ = 0;
     int row3_ = 0;
     std::string raceLine_;

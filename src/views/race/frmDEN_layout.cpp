@@ -140,17 +140,18 @@ QWidget* frmDEN::buildTabTK()
 {
     tk1_ = makeRaceList(RaceList::TK1, QStringLiteral("ListViewTK1"), false);
     tk2_ = makeRaceList(RaceList::TK2, QStringLiteral("ListViewTK2"), true);
-    connect(tk1_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        loadSpecialRegistrations(item->text(0).toStdString());
-    });
-    connect(tk2_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { horseDoubleClicked(tk2_, item); });
+    connect(tk1_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { loadSpecialRegistrations(item->text(0).toStdString()); });
+    connect(tk2_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { horseDoubleClicked(tk2_, item); });
     auto* split = new QSplitter;
     split->addWidget(tk1_);
     auto* right = new QVBoxLayout;
     right->addWidget(tk2_, 1);
     auto* buttons = buttonRow("CommandTK1", {"チェックオフ", "チェックオン", "血統表チェックオン一括プリント"},
                               [this](int i) { i < 2 ? checkButtons(tk2_, i) : bulkPrint(tk2_); });
-    buttons->findChild<QPushButton*>(QStringLiteral("CommandTK1_2"))->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
+    buttons->findChild<QPushButton*>(QStringLiteral("CommandTK1_2"))
+        ->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     right->addWidget(buttons);
     split->addWidget(boxOf(right));
     split->setSizes({TwipsToPixels(1700, dpi()), 4000});
@@ -163,9 +164,11 @@ QWidget* frmDEN::buildTabRA()
     ra1_ = makeRaceList(RaceList::RA1, QStringLiteral("ListViewRA1"), false);
     ra2_ = makeRaceList(RaceList::RA2, QStringLiteral("ListViewRA2"), true);
     ra3_ = makeRaceList(RaceList::RA3, QStringLiteral("ListViewRA3"), true);
-    connect(ra1_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { loadRaces(item->text(0).toStdString()); });
+    connect(ra1_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { loadRaces(item->text(0).toStdString()); });
     connect(ra2_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { raceDoubleClicked(item); });
-    connect(ra3_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { horseDoubleClicked(ra3_, item); });
+    connect(ra3_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { horseDoubleClicked(ra3_, item); });
 
     auto* races = new QVBoxLayout;
     races->addWidget(ra2_, 1);
@@ -199,7 +202,9 @@ QWidget* frmDEN::buildTabRA()
     runners->addWidget(ra3_, 1);
     auto* runnerButtons =
         buttonRow("CommandRA1", {"オフ", "オン", "血統表チェックオン一括プリント", "服色標示チェックオン一括取得"},
-                  [this](int i) { i < 2 ? checkButtons(ra3_, i) : i == 2 ? bulkPrint(ra3_) : fetchSilks(); });
+                  [this](int i) { i < 2    ? checkButtons(ra3_, i)
+                                  : i == 2 ? bulkPrint(ra3_)
+                                           : fetchSilks(); });
     runnerButtons->findChild<QPushButton*>(QStringLiteral("CommandRA1_2"))
         ->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     runners->addWidget(runnerButtons);
@@ -217,25 +222,27 @@ QWidget* frmDEN::buildTabPED()
 {
     ped1_ = makeRaceList(RaceList::PED1, QStringLiteral("ListViewPED1"), false);
     ped2_ = makeRaceList(RaceList::PED2, QStringLiteral("ListViewPED2"), true);
-    connect(ped1_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        loadHorsesOfYear(item->text(0).toStdString());
-    });
-    connect(ped2_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) { horseDoubleClicked(ped2_, item); });
+    connect(ped1_, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { loadHorsesOfYear(item->text(0).toStdString()); });
+    connect(ped2_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { horseDoubleClicked(ped2_, item); });
     found_ = makeRaceList(RaceList::Search, QStringLiteral("ListViewSearch"), false);
     found_->hide(); // until something is searched
     connect(found_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { openFoundHorse(item); });
     auto* right = new QVBoxLayout;
     right->addWidget(found_, 1);
     right->addWidget(ped2_, 2);
-    auto* buttons = buttonRow("CommandPED", {"オフ", "オン", "再読込", "血統表チェックオン一括プリント"}, [this](int i) {
-        if (i < 2)
-            checkButtons(ped2_, i);
-        else if (i == 2)
-            loadBirthYears();
-        else
-            bulkPrint(ped2_);
-    });
-    buttons->findChild<QPushButton*>(QStringLiteral("CommandPED_3"))->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
+    auto* buttons =
+        buttonRow("CommandPED", {"オフ", "オン", "再読込", "血統表チェックオン一括プリント"}, [this](int i) {
+            if (i < 2)
+                checkButtons(ped2_, i);
+            else if (i == 2)
+                loadBirthYears();
+            else
+                bulkPrint(ped2_);
+        });
+    buttons->findChild<QPushButton*>(QStringLiteral("CommandPED_3"))
+        ->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     right->addWidget(buttons);
     auto* split = new QSplitter;
     split->addWidget(ped1_);
@@ -248,9 +255,8 @@ QWidget* frmDEN::buildTabPED()
 QWidget* frmDEN::buildTabPedigree()
 {
     view1_ = makeRaceList(RaceList::View1, QStringLiteral("ListView1"), true);
-    connect(view1_, &QTreeWidget::itemDoubleClicked, this, [this](QTreeWidgetItem* item) {
-        horseDoubleClicked(view1_, item);
-    });
+    connect(view1_, &QTreeWidget::itemDoubleClicked, this,
+            [this](QTreeWidgetItem* item) { horseDoubleClicked(view1_, item); });
     grid1_ = new GridWidget;
     grid1_->setObjectName(QStringLiteral("MSFlexGrid1"));
     grid1_->setUserResizing(true);
@@ -284,7 +290,8 @@ QWidget* frmDEN::buildTabPedigree()
     auto* left = new QVBoxLayout;
     left->addWidget(listAndNotes, 1);
     QWidget* buttons = raceListButtons(1, view1_, TabPedigree, row1_);
-    buttons->findChild<QPushButton*>(QStringLiteral("Command1_2"))->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
+    buttons->findChild<QPushButton*>(QStringLiteral("Command1_2"))
+        ->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     left->addWidget(buttons);
     auto* split = new QSplitter;
     split->addWidget(boxOf(left));
@@ -301,27 +308,32 @@ QWidget* frmDEN::buildTabNews()
     check3_->setChecked(settings_.newsSeiseki == 1);
     connect(check3_, &QCheckBox::toggled, this, [this](bool on) { settings_.newsSeiseki = on ? 1 : 0; });
     QWidget* tab = buildNewsTab(TabNews, 2, RaceList::View2, view2_, row2_, grid2_, check3_);
-    tab->findChild<QPushButton*>(QStringLiteral("Command2_2"))->setToolTip(QStringLiteral("競馬新聞表示はレースをダブルクリック"));
+    tab->findChild<QPushButton*>(QStringLiteral("Command2_2"))
+        ->setToolTip(QStringLiteral("競馬新聞表示はレースをダブルクリック"));
     return tab;
 }
 
-QWidget* frmDEN::buildTabPedNews() { return buildNewsTab(TabPedNews, 3, RaceList::View3, view3_, row3_, grid3_, nullptr); }
+QWidget* frmDEN::buildTabPedNews()
+{
+    return buildNewsTab(TabPedNews, 3, RaceList::View3, view3_, row3_, grid3_, nullptr);
+}
 
 // The buttons under a race list ("Command<n>"): tick none or all, print the ticked races or
 // the tab's page, and step to the previous or next race.
 QWidget* frmDEN::raceListButtons(int n, QTreeWidget* list, int tab, int& row)
 {
     const std::string name = "Command" + std::to_string(n);
-    return buttonRow(name.c_str(), {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"}, [this, tab, list, &row](int i) {
-        if (i < 2)
-            checkButtons(list, i);
-        else if (i == 2)
-            bulkPrint(list);
-        else if (i == 3)
-            printOnScreen(tab);
-        else
-            previousNext(list, row, i == 4 ? -1 : +1);
-    });
+    return buttonRow(name.c_str(), {"オフ", "オン", "一括プリント", "プリント", "◀", "▶"},
+                     [this, tab, list, &row](int i) {
+                         if (i < 2)
+                             checkButtons(list, i);
+                         else if (i == 2)
+                             bulkPrint(list);
+                         else if (i == 3)
+                             printOnScreen(tab);
+                         else
+                             previousNext(list, row, i == 4 ? -1 : +1);
+                     });
 }
 
 // The two newspaper tabs alike: the races with their buttons ("Command<n>") on the left, the

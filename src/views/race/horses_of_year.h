@@ -14,8 +14,8 @@ namespace hoofline {
 std::vector<std::string> LoadBirthYears(const std::string& masterRoot);
 
 struct HorseRows {
-    int files = 0;              // horse masters found
-    std::vector<ListRow> rows;  // the columns of ListViewPED2, in folder order
+    int files = 0;             // horse masters found
+    std::vector<ListRow> rows; // the columns of ListViewPED2, in folder order
 };
 
 // Each sub-folder of <master root>UM/<year>/ (one per horse, named by its registration number)

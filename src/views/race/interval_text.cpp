@@ -78,18 +78,18 @@ Interval intervalBetween(std::string_view earlier, std::string_view later)
     return make(IntervalKind::Years, text, m);
 }
 
-std::string IntervalText(std::string_view earlier, std::string_view later) { return intervalBetween(earlier, later).text; }
+std::string IntervalText(std::string_view earlier, std::string_view later)
+{
+    return intervalBetween(earlier, later).text;
+}
 
 std::string intervalDisplayText(const Interval& interval)
 {
     switch (interval.kind) {
     case IntervalKind::None:
-    case IntervalKind::Consecutive:
-        return interval.text;
-    case IntervalKind::Weeks:
-        return ToWide(interval.text);
-    case IntervalKind::Months:
-        return interval.months <= 9 ? ToWide(interval.text) : interval.text;
+    case IntervalKind::Consecutive: return interval.text;
+    case IntervalKind::Weeks: return ToWide(interval.text);
+    case IntervalKind::Months: return interval.months <= 9 ? ToWide(interval.text) : interval.text;
     case IntervalKind::Years: {
         if (interval.text == "１年休明")
             return interval.text;

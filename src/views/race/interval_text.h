@@ -10,8 +10,8 @@ enum class IntervalKind { None, Consecutive, Weeks, Months, Years };
 
 struct Interval {
     IntervalKind kind = IntervalKind::None;
-    std::string text;  // as IntervalText gives it (half-width digits)
-    int months = 0;    // whole months for Months and Years (12 for "１年休明")
+    std::string text; // as IntervalText gives it (half-width digits)
+    int months = 0;   // whole months for Months and Years (12 for "１年休明")
 };
 
 // The interval between two dates ("yyyy/mm/dd" or "yyyymmdd"), by the days d between them:

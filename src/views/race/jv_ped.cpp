@@ -102,7 +102,8 @@ void JvPED::writeEntries(GridModel& grid) const
         if (!e.birthYear.empty() || !e.coat.empty()) {
             const std::string& childYear = entries_[static_cast<size_t>(childOf(k))].birthYear;
             const CellPlace year = yearLineCell(k);
-            put(grid, year, e.birthYear + " " + conceptionAgeText(childYear, e.birthYear) + " " + e.value + " " + e.coat);
+            put(grid, year,
+                e.birthYear + " " + conceptionAgeText(childYear, e.birthYear) + " " + e.value + " " + e.coat);
             if (e.value == "0.00")
                 grid.cell(year.row, year.column).foreColour = kConceptionGreen;
         }
@@ -124,7 +125,8 @@ void JvPED::markInbreeding(GridModel& grid)
                 continue;
             // A repeated branch counts once: its ancestors are met again only because their
             // child is.
-            if (entries_[static_cast<size_t>(childOf(i))].breedingNo == entries_[static_cast<size_t>(childOf(j))].breedingNo)
+            if (entries_[static_cast<size_t>(childOf(i))].breedingNo ==
+                entries_[static_cast<size_t>(childOf(j))].breedingNo)
                 continue;
             const bool across = onSireSide(i) != onSireSide(j);
             // A cell already blue stays blue; a pair lists its cross only when both of its cells
@@ -141,8 +143,9 @@ void JvPED::markInbreeding(GridModel& grid)
             if (across && bothColoured) {
                 const int sireSide = onSireSide(j) ? j : i;
                 const int damSide = onSireSide(j) ? i : j;
-                crosses_.push_back(fullWidthDigit(generationOf(sireSide)) + "×" + fullWidthDigit(generationOf(damSide)) +
-                                   "  " + trimmed(entries_[static_cast<size_t>(i)].name));
+                crosses_.push_back(fullWidthDigit(generationOf(sireSide)) + "×" +
+                                   fullWidthDigit(generationOf(damSide)) + "  " +
+                                   trimmed(entries_[static_cast<size_t>(i)].name));
             }
         }
     }
@@ -202,25 +205,25 @@ bool JvPED::Ketto_VIEW(const std::string& kettoNo, GridModel& grid)
         if (hasBreedingNo(entries_[static_cast<size_t>(k)].breedingNo))
             fillFromBreeding(k);
     for (int k = 1; k < kPedigreeEntries; ++k)
-        entries_[static_cast<size_t>(k)].value =
-            ConceptionAgeValue(entries_[static_cast<size_t>(childOf(k))].birthYear, entries_[static_cast<size_t>(k)].birthYear);
+        entries_[static_cast<size_t>(k)].value = ConceptionAgeValue(entries_[static_cast<size_t>(childOf(k))].birthYear,
+                                                                    entries_[static_cast<size_t>(k)].birthYear);
 
     writeEntries(g);
     markInbreeding(g);
     markEmphasis(g);
 
     const std::string sex = uma.Sex();
-    const std::string birth = trimBlanks(horse.birthDate.substr(0, 4)).empty() || horse.birthDate.empty()
-                                  ? horse.birthYear
-                                  : horse.birthDate;
+    const std::string birth =
+        trimBlanks(horse.birthDate.substr(0, 4)).empty() || horse.birthDate.empty() ? horse.birthYear : horse.birthDate;
     heading_ = trimmed(horse.name) + "  " + sex + " " + horse.coat + " " + horse.mark + " " + birth;
 
-    std::string notes = "産地：" + horse.origin + "\n生産：" + horse.breeder + "\n馬主：" + trimmed(uma.Banusi()) + market;
+    std::string notes =
+        "産地：" + horse.origin + "\n生産：" + horse.breeder + "\n馬主：" + trimmed(uma.Banusi()) + market;
     if (integerValue(uma.ChakuSogo_Total()) != 0) {
-        notes += "\n\n" + joinLines({horse.seiTotal + " 全成績（１２３着外）", horse.seiChuo + " 中央成績",
-                                     horse.seiSiba + " 芝", horse.seiDirt + " ダ", horse.seiJump + " 障害",
-                                     uma.Sei_T1600() + " 短～1600", uma.Sei_T2200() + " 中～2200",
-                                     uma.Sei_T2201() + " 長"});
+        notes +=
+            "\n\n" + joinLines({horse.seiTotal + " 全成績（１２３着外）", horse.seiChuo + " 中央成績",
+                                horse.seiSiba + " 芝", horse.seiDirt + " ダ", horse.seiJump + " 障害",
+                                uma.Sei_T1600() + " 短～1600", uma.Sei_T2200() + " 中～2200", uma.Sei_T2201() + " 長"});
         notes = ToWide(notes);
     }
     std::string crossText;
@@ -229,7 +232,8 @@ bool JvPED::Ketto_VIEW(const std::string& kettoNo, GridModel& grid)
     if (!crossText.empty())
         notes += "\n\n" + crossText;
     notes_ = notes;
-    label1_ = trimmed(horse.name) + "  " + sex + " " + horse.coat + " " + horse.mark + " " + horse.birthDate + "\n" + notes_;
+    label1_ =
+        trimmed(horse.name) + "  " + sex + " " + horse.coat + " " + horse.mark + " " + horse.birthDate + "\n" + notes_;
     label2_ = crossText;
 
     g.texts.title = label1_.substr(0, label1_.find('\n'));

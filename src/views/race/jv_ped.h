@@ -18,19 +18,19 @@ struct PedigreeEntry {
     std::string name;
     std::string coat;
     std::string mark;
-    std::string origin;      // trimmed
-    std::string breeder;     // trimmed
+    std::string origin;  // trimmed
+    std::string breeder; // trimmed
     std::string birthYear;
     std::string birthDate;
     std::string kettoNo;
     std::string breedingNo;
-    std::string value;       // conception-age value against its child
+    std::string value; // conception-age value against its child
     std::string seiChuo;
     std::string seiTotal;
     std::string seiSiba;
     std::string seiDirt;
     std::string seiJump;
-    std::array<std::string, 3> distanceLines;  // "短 ...", "中 ...", "長 ..." when it has run
+    std::array<std::string, 3> distanceLines; // "短 ...", "中 ...", "長 ..." when it has run
 };
 
 inline constexpr Rgb kInbreedingRed{255, 0, 0};

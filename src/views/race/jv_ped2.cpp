@@ -57,10 +57,10 @@ void JvPED2::readRunner(NewsRunner& r, Extra& extra) const
     r.luckyNumber = uma.LuckeyNumber();
     r.breeder = uma.Breeder();
     r.origin = uma.Sanchi();
-    extra.statistics = joinLines({"全 " + uma.Sei_Total(), surface + " " + uma.Sei_Baba(surface),
-                                  distance.empty() ? std::string() : distance + " " + uma.Sei_Kyori(distance),
-                                  direction + " " + uma.Sei_Chok_Right_Left(direction),
-                                  "重 " + uma.Sei_Baba_OmoFuryo(surface)});
+    extra.statistics =
+        joinLines({"全 " + uma.Sei_Total(), surface + " " + uma.Sei_Baba(surface),
+                   distance.empty() ? std::string() : distance + " " + uma.Sei_Kyori(distance),
+                   direction + " " + uma.Sei_Chok_Right_Left(direction), "重 " + uma.Sei_Baba_OmoFuryo(surface)});
 
     const bool jump = entries_.jumpRace();
     const long long main = integerValue(jump ? uma.RuikeiHonsyoSyogai() : uma.RuikeiHonsyoHeiti());
@@ -103,8 +103,8 @@ void JvPED2::writeRow(GridModel& grid, int j, const Extra& extra)
     placeSilks(odds, j, r, silks_ ? roots_.master() : std::string(), pictures_);
 
     grid.cell(j, 4).text = weightBlock(r, jockeyNote(r), extra.earnedPrize, std::string());
-    grid.cell(j, 5).text = connectionsBlock(r, LuckyMark(r.luckyNumber, race.LuckeyNumber()), extra.mainPrize,
-                                            std::string());
+    grid.cell(j, 5).text =
+        connectionsBlock(r, LuckyMark(r.luckyNumber, race.LuckeyNumber()), extra.mainPrize, std::string());
     grid.cell(j, 6).text = extra.statistics;
     for (int focus = 0; focus < 3; ++focus)
         grid.cell(j, 7 + focus).text = pedigreeBlock(r, focus);

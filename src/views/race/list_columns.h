@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "views/grid/grid_model.h"  // HAlign
+#include "views/grid/grid_model.h" // HAlign
 
 namespace hoofline {
 
@@ -38,8 +38,8 @@ const std::vector<ListColumn>& columnsOf(RaceList list);
 namespace col {
 inline constexpr int tk2Ketto = 15;
 inline constexpr int tk2Sort = 17;
-inline constexpr int ra2Date = 7;   // "開催日": yyyymmdd of the store folder
-inline constexpr int ra2Key = 8;    // "ファイル": the race key
+inline constexpr int ra2Date = 7; // "開催日": yyyymmdd of the store folder
+inline constexpr int ra2Key = 8;  // "ファイル": the race key
 inline constexpr int ra3Fukusyoku = 35;
 inline constexpr int ra3Banusi = 36;
 inline constexpr int ra3Ketto = 37;
@@ -47,7 +47,7 @@ inline constexpr int ra3Sort = 39;
 inline constexpr int ped2Bamei = 0;
 inline constexpr int ped2Ketto = 13;
 inline constexpr int view1Ketto = 7;
-inline constexpr int view2Key = 4;  // ListView2 and ListView3
+inline constexpr int view2Key = 4; // ListView2 and ListView3
 inline constexpr int view2Date = 5;
 inline constexpr int searchKetto = 5;
 } // namespace col

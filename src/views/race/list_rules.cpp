@@ -62,7 +62,8 @@ std::string dateTooltip(const std::string& d)
 {
     if (d.size() != 8)
         return {};
-    return d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2) + " (" + weekdayKanji(d.substr(0, 4), d.substr(4, 2), d.substr(6, 2)) + ")";
+    return d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2) + " (" +
+           weekdayKanji(d.substr(0, 4), d.substr(4, 2), d.substr(6, 2)) + ")";
 }
 
 std::string raceTooltip(const ListRow& c)

@@ -10,8 +10,8 @@
 namespace hoofline {
 
 struct MeetingDates {
-    std::vector<std::string> registrationDates;  // yyyymmdd, latest first
-    std::vector<std::string> raceDates;          // yyyymmdd, latest first
+    std::vector<std::string> registrationDates; // yyyymmdd, latest first
+    std::vector<std::string> raceDates;         // yyyymmdd, latest first
 };
 
 // month 0: every date folder of the year; 1 ... 12: the folders yyyymm?? of that month. Each

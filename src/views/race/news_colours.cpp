@@ -56,8 +56,7 @@ std::optional<Rgb> affiliationColour(const std::string& eastWest, const std::str
 TextLook intervalLook(const Interval& interval, bool latest)
 {
     switch (interval.kind) {
-    case IntervalKind::Consecutive:
-        return latest ? TextLook{kMagenta, false} : TextLook{};
+    case IntervalKind::Consecutive: return latest ? TextLook{kMagenta, false} : TextLook{};
     case IntervalKind::Months:
         if (latest) {
             if (interval.months > 5)
@@ -67,11 +66,9 @@ TextLook intervalLook(const Interval& interval, bool latest)
             return {};
         }
         return interval.months > 2 ? TextLook{kBlue, false} : TextLook{};
-    case IntervalKind::Years:
-        return latest ? TextLook{kRed, true} : TextLook{kBlue, false};
+    case IntervalKind::Years: return latest ? TextLook{kRed, true} : TextLook{kBlue, false};
     case IntervalKind::None:
-    case IntervalKind::Weeks:
-        return {};
+    case IntervalKind::Weeks: return {};
     }
     return {};
 }

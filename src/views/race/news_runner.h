@@ -13,29 +13,29 @@ namespace hoofline {
 
 // One past race of a runner, latest first.
 struct PastRace {
-    Interval interval;           // to the race after it (for the latest: the current race)
-    std::string date;            // yyyy/mm/dd
-    std::string xDate;           // yyyymmdd
-    std::string course;          // fitted left to 6 bytes
+    Interval interval;  // to the race after it (for the latest: the current race)
+    std::string date;   // yyyy/mm/dd
+    std::string xDate;  // yyyymmdd
+    std::string course; // fitted left to 6 bytes
     std::string horseNumber;
-    std::string popularity;      // "" when missing
-    std::string finish;          // confirmed placing as a number, "" for none
-    std::string arrival;         // order of arrival (or the abnormal result)
+    std::string popularity; // "" when missing
+    std::string finish;     // confirmed placing as a number, "" for none
+    std::string arrival;    // order of arrival (or the abnormal result)
     std::string odds;
     std::string blinker;
     std::string jockey;
     std::string jockeyCode;
     std::string apprentice;
-    std::string weight;          // carried, "55.0"
-    std::string bodyWeight;      // with its change
+    std::string weight;     // carried, "55.0"
+    std::string bodyWeight; // with its change
     std::string weightChange;
     std::string time;
     std::string timeDiff;
     std::string last3f;
-    std::string corners;         // cornerText
+    std::string corners; // cornerText
     std::string runningStyle;
     std::string abnormalShort;
-    std::string winnerName;      // ChakuWinName(1)
+    std::string winnerName; // ChakuWinName(1)
     // From the race's own record, when it was found:
     std::string raceShortName;   // Ryakusyo4
     std::string conditionSymbol; // JokenKigo
@@ -47,13 +47,13 @@ struct PastRace {
     std::string raceSymbol;      // Kigo2
     std::string going;           // turf and dirt going fitted to 4
     std::string pace;
-    std::string lapText;         // Pace_LapTime, or the mile time for a jump race
+    std::string lapText; // Pace_LapTime, or the mile time for a jump race
 };
 
 inline constexpr int kNewsAncestors = 14;
 
 struct NewsRunner {
-    bool read = false;  // the runner's record was found
+    bool read = false; // the runner's record was found
     RgbColor bracketColour;
     RgbColor bracketTextColour;
     std::string bracket;
@@ -68,16 +68,16 @@ struct NewsRunner {
     std::string jockey;
     std::string jockeyCode;
     std::string apprentice;
-    std::string weight;          // FutanW
-    std::string weightKg;        // Futan, "55.0"
+    std::string weight;   // FutanW
+    std::string weightKg; // Futan, "55.0"
     std::string trainer;
     std::string trainerCode;
-    std::string affiliation;     // Syozoku
-    std::string eastWest;        // Tozai
+    std::string affiliation; // Syozoku
+    std::string eastWest;    // Tozai
     std::string ownerCode;
     std::string owner;
     std::string silks;
-    std::string raceDate;        // xDate of the runner's record
+    std::string raceDate; // xDate of the runner's record
     std::string odds;
     std::string popularity;
     std::string bodyWeight;
@@ -95,7 +95,7 @@ struct NewsRunner {
 
     // Horse master and race-day statistics.
     bool masterRead = false;
-    std::string birthDate;       // yyyy/mm/dd
+    std::string birthDate; // yyyy/mm/dd
     std::string birthYear;
     std::string luckyNumber;
     std::string breeder;
@@ -114,10 +114,10 @@ struct NewsRunner {
     PrizeFigures prize;
     double prizeIndex = 0;
     int prizeRank = 0;
-    int coursePicture = 10;      // course-record picture 1 ... 10
+    int coursePicture = 10; // course-record picture 1 ... 10
 
     std::vector<PastRace> pastRaces;
-    int pastFilesListed = 0;     // past-race files found in the horse's folder
+    int pastFilesListed = 0; // past-race files found in the horse's folder
 };
 
 } // namespace hoofline

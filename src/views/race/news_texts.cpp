@@ -84,9 +84,7 @@ std::string jockeyNote(const NewsRunner& r)
 
 std::string horseBlock(const NewsRunner& r)
 {
-    return lines({sireLine(r) + " " + popularityText(r),
-                  "    " + FitLeft(r.ancestorNames[1], 22),
-                  FitLeft(r.name, 26),
+    return lines({sireLine(r) + " " + popularityText(r), "    " + FitLeft(r.ancestorNames[1], 22), FitLeft(r.name, 26),
                   "    " + FitLeft(r.ancestorNames[2], 20) + " " + ToWide(trimmed(r.blinker)),
                   "    " + FitLeft(r.ancestorNames[5], 18) + " " + r.runningStyleText,
                   "    " + FitLeft(r.owner, 12) + r.runningStyleCounts});
@@ -132,8 +130,7 @@ std::string pastRaceText(const PastRace& p)
         note = FitLeft(winner, 12) + " " + p.abnormalShort;
     else
         note = FitLeft(winner, 10) + " " + ToWide(p.arrival) + p.abnormalShort;
-    return lines({p.course + " " + yymmdd + " " + p.raceShortName,
-                  second,
+    return lines({p.course + " " + yymmdd + " " + p.raceShortName, second,
                   FitLeft(p.surfaceDistance, 6) + " " + FitLeft(p.jockey, 8) + FitLeft(p.apprentice, 2) + p.odds,
                   FitLeft(p.time, 6) + " " + p.weight + p.weightType + " " + p.bodyWeight,
                   "  " + p.last3f + " " + p.corners + " " + p.innerOuter + p.blinker,
@@ -143,8 +140,8 @@ std::string pastRaceText(const PastRace& p)
 std::string compactLine(int number, const PastRace& p)
 {
     const std::string result = p.finish.empty() ? FitRight(p.abnormalShort, 2) : FitRight(p.finish, 2);
-    return std::to_string(number) + firstCharacters(trimmed(p.course), 2) + firstCharacters(p.surfaceDistance, 3) + " " +
-           conditionColumn(p.conditionSymbol) + " " + FitRight(numberText(p.runnerCount), 2) + "-" +
+    return std::to_string(number) + firstCharacters(trimmed(p.course), 2) + firstCharacters(p.surfaceDistance, 3) +
+           " " + conditionColumn(p.conditionSymbol) + " " + FitRight(numberText(p.runnerCount), 2) + "-" +
            FitRight(p.popularity, 2) + "-" + result;
 }
 
@@ -158,10 +155,8 @@ std::string pedigreeAncestorLines(const NewsRunner& r)
 {
     const auto& a = r.ancestorNames;
     return lines({"   " + FitLeft(a[3], 16) + " " + valueOf(r, 1, 3),
-                  "   " + FitLeft(a[4], 16) + " " + valueOf(r, 1, 4),
-                  " " + FitLeft(a[1], 18) + " " + valueOf(r, 0, 1),
-                  " " + FitLeft(a[2], 18) + " " + valueOf(r, 0, 2),
-                  "   " + FitLeft(a[5], 16) + " " + valueOf(r, 2, 5),
+                  "   " + FitLeft(a[4], 16) + " " + valueOf(r, 1, 4), " " + FitLeft(a[1], 18) + " " + valueOf(r, 0, 1),
+                  " " + FitLeft(a[2], 18) + " " + valueOf(r, 0, 2), "   " + FitLeft(a[5], 16) + " " + valueOf(r, 2, 5),
                   "   " + FitLeft(a[6], 16) + " " + valueOf(r, 2, 6)});
 }
 

@@ -78,13 +78,14 @@ void writeNewspaperHeaders(GridModel& grid, const JvDen& race, bool compact)
         grid.cell(0, 9).text = prizeLines(race, "前　走　");
         grid.cell(0, 11).text = "Canterly仔馬　　\n" + legend;
         std::vector<std::string> lines;
-        for (const std::string& l : {"by " + product, std::string(), std::string("３～８走前"), std::string("馬場距離条件"),
-                                     std::string("頭数人気着順")})
+        for (const std::string& l : {"by " + product, std::string(), std::string("３～８走前"),
+                                     std::string("馬場距離条件"), std::string("頭数人気着順")})
             lines.push_back(FitLeft(l, 18));
         grid.cell(0, 13).text = joined(lines);
         grid.setColumnWidth(13, kCompactSummaryColumnWidth);
     } else {
-        grid.cell(0, 9).text = joinLines({"Canterly仔馬　", "", "前　走　☆：１㌔減　　", "△：２㌔減　　", "▲：３㌔減　　"});
+        grid.cell(0, 9).text =
+            joinLines({"Canterly仔馬　", "", "前　走　☆：１㌔減　　", "△：２㌔減　　", "▲：３㌔減　　"});
         grid.cell(0, 11).text = "by " + product + "　\n" + legend;
         grid.cell(0, 13).text = prizeLines(race, "前々走　");
         grid.setColumnWidth(13, kPastRaceColumnWidth);

@@ -72,10 +72,8 @@ std::string femaleLineMarker(const NewsRunner& r)
 std::string pedigreeNewsHorseBlock(const NewsRunner& r)
 {
     return joinLines({"   " + FitLeft(r.horseMark, 12) + "      " + femaleLineMarker(r),
-                      "    " + std::string(trimBlanks(FitLeft(r.ancestorNames[1], 22))),
-                      FitLeft(r.name, 22),
-                      "    " + FitLeft(r.ancestorNames[2], 22),
-                      "    " + FitLeft(r.owner, 18),
+                      "    " + std::string(trimBlanks(FitLeft(r.ancestorNames[1], 22))), FitLeft(r.name, 22),
+                      "    " + FitLeft(r.ancestorNames[2], 22), "    " + FitLeft(r.owner, 18),
                       "    " + FitLeft(r.breeder, 16) + " " + FitRight(r.origin, 8)});
 }
 

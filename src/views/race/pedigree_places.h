@@ -7,20 +7,20 @@ namespace hoofline {
 inline constexpr int kPedigreeEntries = 63;
 
 struct CellPlace {
-    int row = -1;  // -1: the entry has no such cell
+    int row = -1; // -1: the entry has no such cell
     int column = -1;
     bool valid() const { return row >= 0; }
 };
 
-int generationOf(int k);       // 1 ... 5 (0 for the horse)
-bool onSireSide(int k);        // {1, 3, 4, 7-10, 15-22, 31-46}
+int generationOf(int k); // 1 ... 5 (0 for the horse)
+bool onSireSide(int k);  // {1, 3, 4, 7-10, 15-22, 31-46}
 inline constexpr int childOf(int k) { return (k - 1) / 2; }
 
 CellPlace nameCell(int k);
 CellPlace yearLineCell(int k);
-CellPlace birthDateCell(int k);     // generations 1-3
-CellPlace distanceCell(int k, int line);  // generations 1-2, lines 0 ... 2
-CellPlace originCell(int k);        // generation 1
-CellPlace breederCell(int k);       // generation 1
+CellPlace birthDateCell(int k);          // generations 1-3
+CellPlace distanceCell(int k, int line); // generations 1-2, lines 0 ... 2
+CellPlace originCell(int k);             // generation 1
+CellPlace breederCell(int k);            // generation 1
 
 } // namespace hoofline

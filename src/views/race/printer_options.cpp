@@ -65,7 +65,9 @@ bool writePrinterOptions(const PrinterOptions& options, const std::filesystem::p
 {
     bool ok = true;
     for (int i = 0; i < kPrinterOptionCount; ++i)
-        ok = WriteIni(kSectionPrinter, kKeys[i], std::to_string(options.values[static_cast<size_t>(i)]), settingsFile) && ok;
+        ok =
+            WriteIni(kSectionPrinter, kKeys[i], std::to_string(options.values[static_cast<size_t>(i)]), settingsFile) &&
+            ok;
     return ok;
 }
 
@@ -77,8 +79,9 @@ GridPrintOptions gridPrintOptions(const PrinterOptions& options, PrintoutKind ki
     g.zoomPercent = kZoomPercent[inList(options.value(PrinterOption::Zoom), 7)];
     g.paper = kPapers[inList(options.value(PrinterOption::PaperSize), 5)];
     g.leftMarginTwips = inList(options.value(PrinterOption::CurrentX), kMarginSteps) * kTwipsPerCentimetre;
-    g.topMarginTwips =
-        kind == PrintoutKind::Pedigree ? inList(options.value(PrinterOption::CurrentY), kMarginSteps) * kTwipsPerCentimetre : 0;
+    g.topMarginTwips = kind == PrintoutKind::Pedigree
+                           ? inList(options.value(PrinterOption::CurrentY), kMarginSteps) * kTwipsPerCentimetre
+                           : 0;
     return g;
 }
 

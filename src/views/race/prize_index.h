@@ -10,10 +10,10 @@ class CareerStats;
 
 // Money won in ten thousands of yen and the starts it was won in, for flat or jump races.
 struct PrizeFigures {
-    long long mainPrize = 0;    // cumulative main prize
-    long long earnedPrize = 0;  // cumulative earned prize
-    long long prize = 0;        // P: the larger of the two
-    long long starts = 0;       // S: the starts that go with P
+    long long mainPrize = 0;   // cumulative main prize
+    long long earnedPrize = 0; // cumulative earned prize
+    long long prize = 0;       // P: the larger of the two
+    long long starts = 0;      // S: the starts that go with P
 };
 
 // Flat races: P = the main prize, or the earned prize when larger; S = the flat starts, or

@@ -13,13 +13,13 @@
 namespace hoofline {
 
 struct RaceEntries {
-    std::string folder;  // "yyyy/yyyymmdd/", relative to a store root
-    std::string key;     // the race key
+    std::string folder; // "yyyy/yyyymmdd/", relative to a store root
+    std::string key;    // the race key
     JvDen race;
     vWak odds;
     bool oddsRead = false;
-    int runnerCount = 0;               // JvDen.Tosu
-    std::vector<NewsRunner> runners;   // horse numbers 1 ... runnerCount (index 0 unused)
+    int runnerCount = 0;             // JvDen.Tosu
+    std::vector<NewsRunner> runners; // horse numbers 1 ... runnerCount (index 0 unused)
 
     NewsRunner& runner(int j) { return runners[static_cast<size_t>(j)]; }
     const NewsRunner& runner(int j) const { return runners[static_cast<size_t>(j)]; }

@@ -68,22 +68,16 @@ std::optional<Rgb> pedigreeCellColour(int row, int column)
         return std::nullopt;
     const bool even = row % 2 == 0;
     switch (column) {
-    case 0:
-        return row >= 17 ? std::optional<Rgb>(kPink) : std::nullopt;
-    case 1:
-        return (row >= 9 && row <= 16) || row >= 25 ? kPeach : kGrey;
-    case 2:
-        return (row - 1) % 8 >= 4 ? std::optional<Rgb>(kPink) : std::nullopt;
-    case 3:
-        return (row - 1) % 4 >= 2 ? kPeach : kGrey;
-    case 4:
-        return even ? std::optional<Rgb>(kPink) : std::nullopt;
+    case 0: return row >= 17 ? std::optional<Rgb>(kPink) : std::nullopt;
+    case 1: return (row >= 9 && row <= 16) || row >= 25 ? kPeach : kGrey;
+    case 2: return (row - 1) % 8 >= 4 ? std::optional<Rgb>(kPink) : std::nullopt;
+    case 3: return (row - 1) % 4 >= 2 ? kPeach : kGrey;
+    case 4: return even ? std::optional<Rgb>(kPink) : std::nullopt;
     case 5:
         if (row == 1 || row == 17 || row == 25 || row == 29 || row == 31)
             return kLightYellow;
         return even ? std::optional<Rgb>(kGrey) : std::nullopt;
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 
@@ -124,10 +118,12 @@ GridModel newspaperGrid()
             {joinLines({"馬場別成績", "距離別成績", "", "左右廻直線"}), 1700, kCentre},
             {joinLines({"全　　成績", "芝ダ　障害", "短中長距離", "稍重不馬場"}), 1700, kCentre},
             {interval, 300, kCentre},
-            {joinLines({"Canterly仔馬　", "", "前　走　☆：１㌔減　　", "△：２㌔減　　", "▲：３㌔減　　"}), 2630, kLeft, kRight},
-            {interval, 300, kCentre},
-            {joinLines({"by " + ProductName() + "　", "", "前々走　短～１６００ｍ　", "中～２２００ｍ　", "長～３６００ｍ　"}), 2630, kLeft,
+            {joinLines({"Canterly仔馬　", "", "前　走　☆：１㌔減　　", "△：２㌔減　　", "▲：３㌔減　　"}), 2630, kLeft,
              kRight},
+            {interval, 300, kCentre},
+            {joinLines({"by " + ProductName() + "　", "", "前々走　短～１６００ｍ　", "中～２２００ｍ　",
+                        "長～３６００ｍ　"}),
+             2630, kLeft, kRight},
             {interval, 300, kCentre},
             {"３走前" + std::string(12, ' '), 2630, kLeft, kRight},
         },
@@ -140,8 +136,8 @@ GridModel pedigreeNewsGrid()
         {
             {"枠", 300, kCentre},
             {"馬", 300, kCentre},
-            {joinLines({"　　記号父　（注目血統母系）", "　　馬　名", "　　母", "　　馬　主", "　　生産者　産地"}), 3200, kLeft,
-             kLeft},
+            {joinLines({"　　記号父　（注目血統母系）", "　　馬　名", "　　母", "　　馬　主", "　　生産者　産地"}),
+             3200, kLeft, kLeft},
             {joinLines({"勝負服", "オッズ", "逃先差追", "賞金/出走"}), 1100, kCentreBottom},
             {kWeightHeader, 1100, kCentre},
             {kConnectionsHeader, 1100, kCentre},

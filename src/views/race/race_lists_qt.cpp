@@ -14,7 +14,7 @@ namespace {
 constexpr char kColumnsProperty[] = "raceList";
 constexpr char kPressedState[] = "pressedCheck";
 constexpr char kWidthProperty[] = "designedWidth%1";
-constexpr int kCheckBoxRoom = 24;  // pixels the check box takes from the first column
+constexpr int kCheckBoxRoom = 24; // pixels the check box takes from the first column
 
 Qt::Alignment alignmentOf(HAlign a)
 {
@@ -62,7 +62,8 @@ QTreeWidget* makeRaceList(RaceList which, const QString& name, bool isCheckable)
     for (const ListColumn& c : columnsOf(which)) {
         // The designed width, widened where this platform's font needs more for the caption.
         const int caption = metrics.horizontalAdvance(QString::fromUtf8(c.caption)) + 14;
-        const int width = std::max(TwipsToPixels(c.widthTwips, dpi), caption) + (i == 0 && isCheckable ? kCheckBoxRoom : 0);
+        const int width =
+            std::max(TwipsToPixels(c.widthTwips, dpi), caption) + (i == 0 && isCheckable ? kCheckBoxRoom : 0);
         list->setColumnWidth(i, width);
         list->setProperty(QByteArray(kWidthProperty).replace("%1", QByteArray::number(i)), width);
         list->headerItem()->setTextAlignment(i, alignmentOf(c.align));

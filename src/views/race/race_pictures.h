@@ -7,13 +7,13 @@
 
 namespace hoofline {
 
-inline constexpr int kSexPictures = 3;        // 1 colt or horse, 2 filly or mare, 3 gelding
-inline constexpr int kCoursePictures = 11;    // 1 ... 10 course records, 11 the statistics mark
-inline constexpr int kPositionPictures = 28;  // finishing positions 1 ... 28
+inline constexpr int kSexPictures = 3;       // 1 colt or horse, 2 filly or mare, 3 gelding
+inline constexpr int kCoursePictures = 11;   // 1 ... 10 course records, 11 the statistics mark
+inline constexpr int kPositionPictures = 28; // finishing positions 1 ... 28
 
-inline constexpr int sexPicture(int index) { return 100 + index; }       // ImageUma
-inline constexpr int coursePicture(int index) { return 200 + index; }    // ImageTURF
-inline constexpr int positionPicture(int index) { return 300 + index; }  // ImageList1
+inline constexpr int sexPicture(int index) { return 100 + index; }      // ImageUma
+inline constexpr int coursePicture(int index) { return 200 + index; }   // ImageTURF
+inline constexpr int positionPicture(int index) { return 300 + index; } // ImageList1
 inline constexpr int silksPicture(int horseNumber) { return 1000 + horseNumber; }
 
 // The silks pictures a grid names: picture id -> bitmap file.

@@ -14,10 +14,10 @@ class vDen;
 
 // A race: the cells of ListViewRA2, and the distance and runner count for ListView3's tooltip.
 struct RaceRow {
-    ListRow cells;           // ListViewRA2's ten columns
-    std::string kyori;       // distance in metres as stored
-    ListRow newsCells() const;       // ListView2's six columns
-    ListRow pedigreeNewsCells() const;  // ListView3's eight columns
+    ListRow cells;                     // ListViewRA2's ten columns
+    std::string kyori;                 // distance in metres as stored
+    ListRow newsCells() const;         // ListView2's six columns
+    ListRow pedigreeNewsCells() const; // ListView3's eight columns
     const std::string& key() const { return cells[col::ra2Key]; }
     const std::string& date() const { return cells[col::ra2Date]; }
 };
@@ -25,14 +25,14 @@ struct RaceRow {
 // A runner: the cells of ListViewRA3.
 struct RunnerRow {
     ListRow cells;
-    ListRow pedigreeCells() const;  // ListView1's nine columns
+    ListRow pedigreeCells() const; // ListView1's nine columns
 };
 
 struct RaceDay {
-    int files = 0;  // RA files found (0: the lists are left as they are)
+    int files = 0; // RA files found (0: the lists are left as they are)
     std::vector<RaceRow> races;
     std::vector<RunnerRow> runners;
-    std::string summary;  // "開催 " + files + "レース　" + runners + " 頭"
+    std::string summary; // "開催 " + files + "レース　" + runners + " 頭"
 };
 
 // Every "RA" + date + ... + ".txt" of the date folder whose name does not hold "00.txt", in

@@ -16,9 +16,9 @@ inline constexpr int kPedigreeNotesOffsetTwips = 10800;
 
 struct NewsRequest {
     StoreRoots roots;
-    std::string key;       // the race key: yyyymmdd + course code + race number
-    bool compact = false;  // "過去８走簡易表示": races 3 to 8 as one-line summaries
-    bool silks = true;     // owners' silks in the grid (the printing option "PrnFukusyoku" is 0)
+    std::string key;      // the race key: yyyymmdd + course code + race number
+    bool compact = false; // "過去８走簡易表示": races 3 to 8 as one-line summaries
+    bool silks = true;    // owners' silks in the grid (the printing option "PrnFukusyoku" is 0)
 };
 
 struct RaceView {

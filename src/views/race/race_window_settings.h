@@ -9,8 +9,8 @@ namespace hoofline {
 
 struct RaceWindowSettings {
     PrinterOptions print;
-    int seiViewer = 0;    // "SeiViewer": runners loaded with the races, a race double-click shows the newspaper
-    int newsSeiseki = 0;  // "NewsSeiseki": the compact eight-race newspaper
+    int seiViewer = 0;   // "SeiViewer": runners loaded with the races, a race double-click shows the newspaper
+    int newsSeiseki = 0; // "NewsSeiseki": the compact eight-race newspaper
 };
 
 RaceWindowSettings readRaceWindowSettings(const std::filesystem::path& settingsFile);

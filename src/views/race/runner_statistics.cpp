@@ -15,10 +15,10 @@ namespace {
 
 // The race's surface, direction and distance, which every block is about.
 struct RaceGround {
-    std::string surface;    // "芝", "ダ", "障"
-    std::string direction;  // "直", "右", "左"
-    std::string course;     // course code
-    std::string distance;   // metres as stored
+    std::string surface;   // "芝", "ダ", "障"
+    std::string direction; // "直", "右", "左"
+    std::string course;    // course code
+    std::string distance;  // metres as stored
     std::string distanceClass;
     bool jump = false;
 };
@@ -53,7 +53,8 @@ std::string runningStyleCounts(const Stats& s)
 
 std::string statisticsBlock(const CareerStats& s, const RaceGround& g, const std::string& distanceRecord)
 {
-    const std::string distanceLine = g.distanceClass.empty() ? std::string(14, ' ') : g.distanceClass + " " + distanceRecord;
+    const std::string distanceLine =
+        g.distanceClass.empty() ? std::string(14, ' ') : g.distanceClass + " " + distanceRecord;
     return "全 " + s.Sei_Total() + "\n" + g.surface + " " + s.Sei_Baba(g.surface) + "\n" + distanceLine;
 }
 

@@ -11,9 +11,9 @@
 namespace hoofline {
 
 struct RegistrationRows {
-    int files = 0;              // TK files read (0: the list is left as it is)
-    std::vector<ListRow> rows;  // the columns of ListViewTK2, in file and horse order
-    std::string summary;        // "特別 " + files + "R " + horses + " 頭"
+    int files = 0;             // TK files read (0: the list is left as it is)
+    std::vector<ListRow> rows; // the columns of ListViewTK2, in file and horse order
+    std::string summary;       // "特別 " + files + "R " + horses + " 頭"
 };
 
 // Every "TK" + date + ... + ".txt" of the date folder whose name does not hold "00.txt", in

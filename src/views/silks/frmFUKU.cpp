@@ -77,7 +77,6 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     filterRow->addStretch(1);
     top->addLayout(filterRow, 1, 0);
 
-
     // Thousands of owners: the grid draws the rows in view and holds only their pictures.
     grid_ = new GridView;
     grid_->setObjectName(QStringLiteral("Grid1"));

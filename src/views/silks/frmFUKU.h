@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "acquire/jv_link.h"  // the default argument destroys a JvLink
+#include "acquire/jv_link.h" // the default argument destroys a JvLink
 #include "ui/child_window.h"
 #include "views/silks/owner_list.h"
 
@@ -50,7 +50,7 @@ private:
     QLineEdit* filter_ = nullptr;    // TextFilter
     std::vector<QPushButton*> buttons_;
     GridView* grid_ = nullptr;
-    std::vector<std::string> bitmapPaths_;  // by picture id (the owner's number) - 1
+    std::vector<std::string> bitmapPaths_; // by picture id (the owner's number) - 1
     SilksFetch* running_ = nullptr;
     bool busy_ = false;
 };

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "records/master_paths.h"  // silksBitmapPath: where an owner's bitmap is or goes
+#include "records/master_paths.h" // silksBitmapPath: where an owner's bitmap is or goes
 #include "views/grid/grid_model.h"
 
 namespace hoofline {
@@ -15,9 +15,9 @@ namespace hoofline {
 class UiHost;
 
 inline constexpr int kOwnerColumns = 12;
-inline constexpr int kOwnerMarkColumn = 11;  // "取得"
+inline constexpr int kOwnerMarkColumn = 11;   // "取得"
 inline constexpr int kOwnerSilksColumn = 10;  // "服色表示"
-inline constexpr int kOwnerPictureColumn = 3;  // "服"
+inline constexpr int kOwnerPictureColumn = 3; // "服"
 
 struct OwnerColumn {
     const char* caption;
@@ -27,11 +27,11 @@ struct OwnerColumn {
 const std::array<OwnerColumn, kOwnerColumns>& ownerColumns();
 
 struct OwnerRow {
-    std::array<std::string, kOwnerColumns> cells;  // the grid's texts ("\r\n" between lines)
-    std::string silks;       // the silks description as stored (Shift-JIS bytes)
-    std::string bitmapPath;  // where its bitmap is or goes; empty when the owner code is unusable
+    std::array<std::string, kOwnerColumns> cells; // the grid's texts ("\r\n" between lines)
+    std::string silks;                            // the silks description as stored (Shift-JIS bytes)
+    std::string bitmapPath;                       // where its bitmap is or goes; empty when the owner code is unusable
     bool hasBitmap = false;
-    int number = 0;  // "No": the place of its file in the folder, from 1; the id of its picture
+    int number = 0; // "No": the place of its file in the folder, from 1; the id of its picture
 
     const std::string& code() const { return cells[1]; }
 };

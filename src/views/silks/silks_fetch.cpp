@@ -57,7 +57,7 @@ std::string SilksFetch::outcomeText(bool ownersAsked) const
 
 void SilksFetch::drawBitmap(std::string_view silks, const std::string& path)
 {
-    if (path.empty())  // no usable owner code
+    if (path.empty()) // no usable owner code
         return;
     if (link_.silksBitmap(std::string(silks), path) == 0)
         ++bitmapsWritten_;
@@ -69,7 +69,7 @@ void SilksFetch::drawSilks(const std::vector<OwnerRow>& rows, bool onlyUnmarked)
 {
     stop_ = false;
     std::error_code ec;
-    std::filesystem::create_directories(masterRoot_ + "BN", ec);  // a failure shows as failed bitmaps
+    std::filesystem::create_directories(masterRoot_ + "BN", ec); // a failure shows as failed bitmaps
     for (const OwnerRow& row : rows) {
         host_.processEvents();
         if (stop_)
@@ -152,14 +152,16 @@ void SilksFetch::readOwners(bool fileOwners, int readCount)
         int size = kBufferSize;
         const int r = link_.readBytes(buffer, size, fileName);
         if (r == 0) {
-            host_.setStatus(2, "データ読込み終了．．．(" + std::to_string(files) + "/" + std::to_string(readCount) + ")");
+            host_.setStatus(2,
+                            "データ読込み終了．．．(" + std::to_string(files) + "/" + std::to_string(readCount) + ")");
             host_.setStatus(1, "JvRead EndOfFile :0");
             return;
         }
         if (r == -402 || r == -403) {
             link_.JVFileDelete(fileName);
             failed_ = true;
-            host_.message("JvReadエラー:" + std::to_string(r) + " " + fileName + " 異常ファイルを削除", MessageIcon::Error);
+            host_.message("JvReadエラー:" + std::to_string(r) + " " + fileName + " 異常ファイルを削除",
+                          MessageIcon::Error);
             return;
         }
         if (r == -3) {

@@ -62,10 +62,8 @@ bool isCaretKey(int key)
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:
-    case Qt::Key_Down:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Down: return true;
+    default: return false;
     }
 }
 
@@ -83,10 +81,11 @@ long long bytesBefore(const QTextDocument* document, const std::vector<std::stri
 
 FileShell desktopFileShell()
 {
-    return {[](const std::string& path) {
-                return moveToTrashFolder(path, homeTrashFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))).empty();
-            },
-            [](const std::string& path) { return openWithDesktop(qs(path)); }};
+    return {
+        [](const std::string& path) {
+            return moveToTrashFolder(path, homeTrashFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))).empty();
+        },
+        [](const std::string& path) { return openWithDesktop(qs(path)); }};
 }
 
 frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
@@ -192,7 +191,8 @@ QWidget* frmFILE::buildYear()
     arrows->setContentsMargins(0, 0, 0, 0);
     arrows->setSpacing(0);
     // The down arrow adds one year, the up arrow takes one away.
-    for (auto [name, arrow, step] : {std::tuple{"UpDownYearUp", Qt::UpArrow, -1}, {"UpDownYearDown", Qt::DownArrow, 1}}) {
+    for (auto [name, arrow, step] :
+         {std::tuple{"UpDownYearUp", Qt::UpArrow, -1}, {"UpDownYearDown", Qt::DownArrow, 1}}) {
         auto* b = new QToolButton;
         b->setObjectName(QString::fromUtf8(name));
         b->setArrowType(arrow);

@@ -20,8 +20,8 @@ namespace hoofline {
 
 // What the viewer asks of the desktop; tests give their own (a trash folder of their own).
 struct FileShell {
-    std::function<bool(const std::string& path)> moveToTrash;  // true when the file went
-    std::function<bool(const std::string& path)> open;         // false when no program opened it
+    std::function<bool(const std::string& path)> moveToTrash; // true when the file went
+    std::function<bool(const std::string& path)> open;        // false when no program opened it
 };
 // The user's home trash (home_trash.h) and the desktop's associated program.
 FileShell desktopFileShell();
@@ -61,7 +61,7 @@ private:
     QTreeWidget* folders_ = nullptr;
     QTreeWidget* files_ = nullptr;
     QPlainTextEdit* text_ = nullptr;
-    std::vector<std::string> shownLines_;  // the shown file's lines as stored (Shift-JIS)
+    std::vector<std::string> shownLines_; // the shown file's lines as stored (Shift-JIS)
     std::array<QLabel*, 5> statusPanels_{};
     QLabel* fieldPanel_ = nullptr; // PanelField: the field under the caret
 };

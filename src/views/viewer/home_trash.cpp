@@ -63,10 +63,7 @@ std::string infoText(const fs::path& original)
 }
 
 // The n-th name tried for a file: its own, then "name.2", "name.3" ...
-std::string candidateName(const std::string& name, int n)
-{
-    return n == 1 ? name : name + "." + std::to_string(n);
-}
+std::string candidateName(const std::string& name, int n) { return n == 1 ? name : name + "." + std::to_string(n); }
 
 // A copy for a file on another file system; false (nothing left) when it cannot be made.
 bool copyInto(const fs::path& from, const fs::path& to)
@@ -130,7 +127,7 @@ std::string moveToTrashFolder(const fs::path& file, const fs::path& trash)
         }
         const fs::path target = files / entry;
         struct stat st {};
-        if (::lstat(target.c_str(), &st) == 0) {  // a file without its info: leave it be
+        if (::lstat(target.c_str(), &st) == 0) { // a file without its info: leave it be
             ::unlink(infoFile.c_str());
             continue;
         }

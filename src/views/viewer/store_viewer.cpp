@@ -44,9 +44,8 @@ bool globMatch(std::string_view pattern, std::string_view name)
 
 bool equalsCaseBlind(std::string_view a, std::string_view b)
 {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return lower(x) == lower(y);
-           });
+    return a.size() == b.size() &&
+           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) { return lower(x) == lower(y); });
 }
 
 std::string errorText(const std::error_code& ec) { return StoreError::fromErrno(ec.value()).text(); }
@@ -159,7 +158,7 @@ bool StoreViewer::listEntries(const std::string& path, bool wantFolders, std::ve
 {
     std::error_code ec;
     if (!fs::is_directory(path, ec))
-        return true;  // nothing stored there yet: an empty list
+        return true; // nothing stored there yet: an empty list
     for (fs::directory_iterator it(path, ec), end; !ec && it != end; it.increment(ec)) {
         std::string name = it->path().filename().string();
         if (name.starts_with('.'))
@@ -229,16 +228,14 @@ bool StoreViewer::chooseFolder(int row)
 
 void StoreViewer::sortFolders(bool ascending)
 {
-    std::stable_sort(folders_.begin(), folders_.end(), [ascending](const Row& a, const Row& b) {
-        return ascending ? a.name < b.name : b.name < a.name;
-    });
+    std::stable_sort(folders_.begin(), folders_.end(),
+                     [ascending](const Row& a, const Row& b) { return ascending ? a.name < b.name : b.name < a.name; });
 }
 
 void StoreViewer::sortFiles(bool ascending)
 {
-    std::stable_sort(files_.begin(), files_.end(), [ascending](const Row& a, const Row& b) {
-        return ascending ? a.name < b.name : b.name < a.name;
-    });
+    std::stable_sort(files_.begin(), files_.end(),
+                     [ascending](const Row& a, const Row& b) { return ascending ? a.name < b.name : b.name < a.name; });
 }
 
 bool StoreViewer::relistAfterDelete(int selectedFolderRow)

@@ -19,9 +19,9 @@ enum class ViewerListing { Folders, Files };
 struct ViewerKind {
     const char* caption;
     StoreRoot root;
-    const char* folder;  // below the root, before the year or course ("", "UM/", "KS/", "RC/" ...)
-    bool byYear;         // the year and "/" follow
-    bool byCourse;       // the course list's index as two digits and "/" follow
+    const char* folder; // below the root, before the year or course ("", "UM/", "KS/", "RC/" ...)
+    bool byYear;        // the year and "/" follow
+    bool byCourse;      // the course list's index as two digits and "/" follow
     ViewerListing listing;
     // File name patterns of a chosen folder, in listing order: "?" one character, "*" any
     // characters, "{}" the folder's name (matched literally); nullptr when unused.
@@ -55,7 +55,7 @@ class StoreViewer {
 public:
     struct Row {
         std::string name;
-        std::string folder;  // folder rows: the folder's parent path; file rows: the file's folder
+        std::string folder; // folder rows: the folder's parent path; file rows: the file's folder
         std::string path() const { return folder + name; }
     };
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "views/flash/odds_race_list.h"
 #include "jvgen/record_builder.h"
 #include "support/failing_readdir.h"
 #include "support/temp_folder.h"
+#include "views/flash/odds_race_list.h"
 
 namespace hoofline {
 namespace {
@@ -21,8 +21,16 @@ using namespace std::chrono;
 std::string ra(std::string_view date, std::string_view course, std::string_view race, std::string_view grade = " ",
                std::string_view kind = "2", std::string_view post = "1540")
 {
-    return jvgen::RecordBuilder("RA", 1272).put(3, 1, kind).put(4, 8, "20240110").put(12, 8, date).put(20, 2, course)
-        .put(26, 2, race).put(573, 20, "フェアリーＳ").put(615, 1, grade).put(874, 4, post).bytes();
+    return jvgen::RecordBuilder("RA", 1272)
+        .put(3, 1, kind)
+        .put(4, 8, "20240110")
+        .put(12, 8, date)
+        .put(20, 2, course)
+        .put(26, 2, race)
+        .put(573, 20, "フェアリーＳ")
+        .put(615, 1, grade)
+        .put(874, 4, post)
+        .bytes();
 }
 
 void write(const fs::path& file, const std::string& bytes)
@@ -40,19 +48,20 @@ TEST(OddsRaceList, TickRuleOfTheWeekList)
         const char* today;
         bool ticked;
     } cases[] = {
-        {"20240113", " ", false, "20240113", true},   // today, whatever its grade
-        {"20240112", "A", true, "20240113", false},   // a past day
-        {"20240114", "A", true, "20240113", true},    // later, graded, before 25 March
+        {"20240113", " ", false, "20240113", true}, // today, whatever its grade
+        {"20240112", "A", true, "20240113", false}, // a past day
+        {"20240114", "A", true, "20240113", true},  // later, graded, before 25 March
         {"20240114", "F", true, "20240113", true},
-        {"20240114", "B", true, "20240113", false},   // GradeMaeuri does not count before 25 March
+        {"20240114", "B", true, "20240113", false}, // GradeMaeuri does not count before 25 March
         {"20240324", "B", true, "20240324", true},
         {"20240325", "B", true, "20240324", false},
-        {"20240326", "B", true, "20240325", true},    // from 25 March: sold in advance
-        {"20240326", "A", false, "20240325", false},  // the grade alone no longer counts
+        {"20240326", "B", true, "20240325", true},   // from 25 March: sold in advance
+        {"20240326", "A", false, "20240325", false}, // the grade alone no longer counts
         {"20241231", "D", false, "20241228", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(tickedFromWeekList(c.day, c.grade, c.maeuri, c.today), c.ticked) << c.day << " " << c.grade << " " << c.today;
+        EXPECT_EQ(tickedFromWeekList(c.day, c.grade, c.maeuri, c.today), c.ticked)
+            << c.day << " " << c.grade << " " << c.today;
 }
 
 TEST(OddsRaceList, WeekListRowsArePublishedRacesSortedByKeyAndTicked)
@@ -61,36 +70,48 @@ TEST(OddsRaceList, WeekListRowsArePublishedRacesSortedByKeyAndTicked)
     const fs::path info = folder.path() / "Jvinfo.txt";
     write(info, ra("20240114", "06", "11", "A") + ra("20240113", "06", "02") + ra("20240113", "05", "01", " ", "1") +
                     ra("20240114", "08", "01") + ra("20240113", "08", "11", " ", "2", "1530") +
-                    ra("20240113", "08", "11", " ", "7", "1545"));  // the same race again, with results
+                    ra("20240113", "08", "11", " ", "7", "1545")); // the same race again, with results
     std::vector<RaceRow> rows;
     ASSERT_TRUE(readWeekRaceList(info, "20240113", rows));
-    ASSERT_EQ(rows.size(), 4u);  // data kind 1 (no race card yet) is left out; one row per race
+    ASSERT_EQ(rows.size(), 4u); // data kind 1 (no race card yet) is left out; one row per race
     EXPECT_EQ(rows[0].key, "202401130602");
     EXPECT_EQ(rows[1].key, "202401130811");
     EXPECT_EQ(rows[2].key, "202401140611");
     EXPECT_EQ(rows[3].key, "202401140801");
     EXPECT_EQ(rows[1].label, "京都11R");
     EXPECT_EQ(rows[1].date, "2024/01/13");
-    EXPECT_EQ(rows[1].post, "15:45");  // from the race's latest record
+    EXPECT_EQ(rows[1].post, "15:45"); // from the race's latest record
     EXPECT_EQ(rows[1].special, "フェアリーＳ");
     EXPECT_TRUE(rows[0].ticked);
     EXPECT_TRUE(rows[1].ticked);
-    EXPECT_TRUE(rows[2].ticked);   // graded race of tomorrow
-    EXPECT_FALSE(rows[3].ticked);  // plain race of tomorrow
+    EXPECT_TRUE(rows[2].ticked);  // graded race of tomorrow
+    EXPECT_FALSE(rows[3].ticked); // plain race of tomorrow
     EXPECT_FALSE(readWeekRaceList(folder.path() / "none.txt", "20240113", rows));
-    EXPECT_EQ(rows.size(), 4u);  // a missing file leaves the rows as they were
+    EXPECT_EQ(rows.size(), 4u); // a missing file leaves the rows as they were
 }
 
 TEST(OddsRaceList, StoreRowsComeFromTheDateFoldersBetweenTheTwoDates)
 {
     TempFolder folder;
     const std::string root = folder.path().string() + "/";
-    write(folder.path() / "2023/20231228/RA2023122806" "11.txt", ra("20231228", "06", "11"));
-    write(folder.path() / "2024/20240106/RA2024010606" "01.txt", ra("20240106", "06", "01"));
-    write(folder.path() / "2024/20240113/RA2024011306" "11.txt", ra("20240113", "06", "11"));
-    write(folder.path() / "2024/20240113/RA2024011330" "11.txt", ra("20240113", "30", "11"));  // not a JRA course
-    write(folder.path() / "2024/20240113/SE2024011306" "1101.txt", "x");
-    write(folder.path() / "2024/20240120/RA2024012006" "11.txt", ra("20240120", "06", "11"));
+    write(folder.path() / "2023/20231228/RA2023122806"
+                          "11.txt",
+          ra("20231228", "06", "11"));
+    write(folder.path() / "2024/20240106/RA2024010606"
+                          "01.txt",
+          ra("20240106", "06", "01"));
+    write(folder.path() / "2024/20240113/RA2024011306"
+                          "11.txt",
+          ra("20240113", "06", "11"));
+    write(folder.path() / "2024/20240113/RA2024011330"
+                          "11.txt",
+          ra("20240113", "30", "11")); // not a JRA course
+    write(folder.path() / "2024/20240113/SE2024011306"
+                          "1101.txt",
+          "x");
+    write(folder.path() / "2024/20240120/RA2024012006"
+                          "11.txt",
+          ra("20240120", "06", "11"));
     fs::create_directories(folder.path() / "misc");
 
     const auto dates = storeDateFolders(root, 20231201, 20240113);
@@ -112,7 +133,9 @@ TEST(OddsRaceList, AFolderWhoseReadingFailsGivesWhatWasReadBeforeAndNoException)
     const std::string root = folder.path().string() + "/";
     for (const char* date : {"20240106", "20240113", "20240120"})
         write(folder.path() / "2024" / date / ("RA" + std::string(date) + "0611.txt"), ra(date, "06", "11"));
-    write(folder.path() / "2024/20240113/RA2024011306" "12.txt", ra("20240113", "06", "12"));
+    write(folder.path() / "2024/20240113/RA2024011306"
+                          "12.txt",
+          ra("20240113", "06", "12"));
 
     std::vector<fs::path> dates;
     {
@@ -159,7 +182,7 @@ TEST(OddsRaceList, CheckOffUnticksRacesPastTheirPostPlusTheOffset)
     EXPECT_EQ(applyCheckOff(rows, 45, now), 1);
     EXPECT_FALSE(rows[0].ticked);
     EXPECT_TRUE(rows[1].ticked);
-    EXPECT_TRUE(rows[2].ticked);  // no post time: never checked off
+    EXPECT_TRUE(rows[2].ticked); // no post time: never checked off
     EXPECT_EQ(applyCheckOff(rows, 45, now + seconds{1}), 1);
     EXPECT_FALSE(rows[1].ticked);
 }

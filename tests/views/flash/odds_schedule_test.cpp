@@ -29,7 +29,7 @@ public:
     ScheduleSettings settings;
     std::vector<RaceRow> rows;
     std::map<int, std::string> panels;
-    std::vector<std::string> fetched;  // race keys fetched by the pre-post phase
+    std::vector<std::string> fetched; // race keys fetched by the pre-post phase
     std::vector<LocalTime> fetchedAt;
     int passes = 0;
     bool passLeavesNothingTicked = false;
@@ -90,7 +90,7 @@ TEST_F(OddsScheduleTest, WaitsOutsideTheWindowAndFetchesTheMeetingListOnceADayWh
     window.settings.leadMinutes = 10;
     schedule.start();
     EXPECT_TRUE(window.waiting);
-    runUntil(at(7, 30));  // 07:30:00 is not yet inside: the window opens after its start
+    runUntil(at(7, 30)); // 07:30:00 is not yet inside: the window opens after its start
     EXPECT_TRUE(schedule.waiting());
     EXPECT_EQ(window.panels[1], "タイマー待機中。。。");
     EXPECT_EQ(window.meetingListFetches, 0);
@@ -115,9 +115,10 @@ TEST_F(OddsScheduleTest, LeadTenFetchesA1540RaceInTheFirstTickFrom1530)
     EXPECT_FALSE(schedule.raceDay()[1].done);
     runUntil(at(15, 30, 1));
     ASSERT_EQ(window.fetched.size(), 1u);
-    EXPECT_EQ(window.fetched[0], "2024011306" "11");
+    EXPECT_EQ(window.fetched[0], "2024011306"
+                                 "11");
     EXPECT_EQ(window.fetchedAt[0], at(15, 30));
-    EXPECT_EQ(window.panels[4], "12 16:10");  // the next race
+    EXPECT_EQ(window.panels[4], "12 16:10"); // the next race
     runUntil(at(16, 10, 1));
     ASSERT_EQ(window.fetched.size(), 2u);
     EXPECT_EQ(window.fetchedAt[1], at(16, 0));
@@ -132,7 +133,10 @@ TEST_F(OddsScheduleTest, RacesOrderedByPostTimeWhateverTheListOrder)
     now = at(9, 0);
     schedule.start();
     runUntil(at(10, 40));
-    EXPECT_EQ(window.fetched, (std::vector<std::string>{"2024011306" "01", "2024011306" "02"}));
+    EXPECT_EQ(window.fetched, (std::vector<std::string>{"2024011306"
+                                                        "01",
+                                                        "2024011306"
+                                                        "02"}));
     EXPECT_EQ(window.fetchedAt, (std::vector<LocalTime>{at(9, 55), at(10, 25)}));
 }
 
@@ -151,11 +155,11 @@ TEST_F(OddsScheduleTest, LeadZeroAndIntervalZeroSwitchBothPhasesOff)
 TEST_F(OddsScheduleTest, IntervalPassRunsEveryIntervalUntilNothingIsTicked)
 {
     window.rows = {row("11", "15:40")};
-    window.settings.intervalIndex = 2;  // 10 minutes
+    window.settings.intervalIndex = 2; // 10 minutes
     now = at(9, 0);
     schedule.start();
     runUntil(at(9, 0, 2));
-    EXPECT_EQ(window.passes, 1);  // the first fetching tick
+    EXPECT_EQ(window.passes, 1); // the first fetching tick
     EXPECT_EQ(window.panels[3], "次の取得　09:10");
     runUntil(at(9, 10, 0));
     EXPECT_EQ(window.passes, 1);
@@ -165,7 +169,7 @@ TEST_F(OddsScheduleTest, IntervalPassRunsEveryIntervalUntilNothingIsTicked)
     runUntil(at(9, 20, 2));
     EXPECT_EQ(window.passes, 3);
     runUntil(at(10, 0));
-    EXPECT_EQ(window.passes, 3);  // all done: no more passes
+    EXPECT_EQ(window.passes, 3); // all done: no more passes
 }
 
 TEST_F(OddsScheduleTest, EndOfWindowReturnsToWaitingAndTheNextDayStartsAgain)
@@ -182,9 +186,9 @@ TEST_F(OddsScheduleTest, EndOfWindowReturnsToWaitingAndTheNextDayStartsAgain)
     EXPECT_EQ(window.panels[1], "タイマー待機中。。。");
     const int passesAtEnd = window.passes;
     runUntil(at(7, 30, 2, 14));
-    EXPECT_EQ(window.passes, passesAtEnd);  // nothing fetched overnight
+    EXPECT_EQ(window.passes, passesAtEnd); // nothing fetched overnight
     EXPECT_TRUE(schedule.fetching());
-    EXPECT_EQ(window.meetingListFetches, 2);  // once for each day
+    EXPECT_EQ(window.meetingListFetches, 2); // once for each day
     ASSERT_EQ(schedule.raceDay().size(), 1u);
     EXPECT_EQ(schedule.raceDay()[0].date, "2024/01/14");
 }
@@ -213,14 +217,19 @@ TEST_F(OddsScheduleTest, StopDuringAFetchEndsAutomaticModeAndEmptiesTheRaceDay)
     EXPECT_FALSE(window.waiting);
     EXPECT_FALSE(window.fetching);
     EXPECT_TRUE(schedule.raceDay().empty());
-    EXPECT_EQ(window.passes, 0);  // the interval phase does not start after a stop
+    EXPECT_EQ(window.passes, 0); // the interval phase does not start after a stop
     EXPECT_EQ(window.panels[2], "");
     // A new start waits again instead of ending at once on the old stop; the race day is
     // built anew, so the first race is fetched once more.
     window.duringFetch = {};
     schedule.start();
     runUntil(at(10, 26));
-    EXPECT_EQ(window.fetched, (std::vector<std::string>{"2024011306" "01", "2024011306" "01", "2024011306" "02"}));
+    EXPECT_EQ(window.fetched, (std::vector<std::string>{"2024011306"
+                                                        "01",
+                                                        "2024011306"
+                                                        "01",
+                                                        "2024011306"
+                                                        "02"}));
 }
 
 TEST_F(OddsScheduleTest, AStopBetweenTicksSaysAutomaticModeHasStopped)
@@ -268,7 +277,7 @@ TEST_F(OddsScheduleTest, ATickDueWhileAnotherRunsIsDropped)
     int nested = 0;
     window.duringFetch = [&] {
         ++nested;
-        schedule.fetchTick();  // what a timer firing inside the engine's message loop does
+        schedule.fetchTick(); // what a timer firing inside the engine's message loop does
     };
     now = at(9, 56);
     schedule.start();

@@ -25,7 +25,7 @@ TEST(GridModel, ResizeKeepsTheCellsInsideBothSizes)
     EXPECT_TRUE(g.cell(1, 2).bold);
     EXPECT_EQ(g.cell(1, 2).backColour, (Rgb{255, 215, 255}));
     EXPECT_EQ(g.cell(2, 1).text, "下");
-    EXPECT_EQ(g.cell(1, 3).text, "");  // a new column does not take a neighbour's cell
+    EXPECT_EQ(g.cell(1, 3).text, ""); // a new column does not take a neighbour's cell
     EXPECT_EQ(g.cell(3, 0).text, "");
     EXPECT_EQ(g.column(2).widthTwips, 2200);
     EXPECT_EQ(g.row(1).heightTwips, 345);
@@ -109,7 +109,7 @@ TEST(GridModel, SpansCoverAllButTheirFirstCell)
     EXPECT_EQ(g.spanAt(2, 2), (GridSpan{0, 1, 3, 2}));
     EXPECT_FALSE(g.spanAt(3, 2).has_value());
 
-    g.unmerge(1, 2);  // any cell of the span removes it
+    g.unmerge(1, 2); // any cell of the span removes it
     EXPECT_TRUE(g.merges().empty());
     EXPECT_FALSE(g.isCovered(2, 2));
 }
@@ -123,24 +123,24 @@ TEST(GridModel, PedigreeBlocksOfSixteenEightFourTwoAndOneRowsFitTogether)
         for (int r = 1; r <= 32; r += height)
             ASSERT_TRUE(g.merge(r, gen, height, 1)) << "generation " << gen + 1 << " row " << r;
     }
-    EXPECT_EQ(g.merges().size(), 2u + 4u + 8u + 16u);  // the fifth generation's cells are single
+    EXPECT_EQ(g.merges().size(), 2u + 4u + 8u + 16u); // the fifth generation's cells are single
     EXPECT_EQ(g.spanAt(20, 0), (GridSpan{17, 0, 16, 1}));
     EXPECT_EQ(g.spanAt(20, 2), (GridSpan{17, 2, 4, 1}));
-    EXPECT_FALSE(g.merge(2, 0, 2, 2));  // would cut into two blocks
+    EXPECT_FALSE(g.merge(2, 0, 2, 2)); // would cut into two blocks
 }
 
 TEST(GridModel, ResizeCutsSpansToTheNewSize)
 {
     GridModel g(6, 4);
-    ASSERT_TRUE(g.merge(0, 0, 4, 1));  // cut to rows 0-2
-    ASSERT_TRUE(g.merge(1, 1, 1, 3));  // cut to columns 1-2
-    ASSERT_TRUE(g.merge(2, 3, 2, 1));  // loses its column
-    ASSERT_TRUE(g.merge(4, 1, 2, 2));  // loses its first row
-    ASSERT_TRUE(g.merge(2, 2, 2, 1));  // left with its first cell only
+    ASSERT_TRUE(g.merge(0, 0, 4, 1)); // cut to rows 0-2
+    ASSERT_TRUE(g.merge(1, 1, 1, 3)); // cut to columns 1-2
+    ASSERT_TRUE(g.merge(2, 3, 2, 1)); // loses its column
+    ASSERT_TRUE(g.merge(4, 1, 2, 2)); // loses its first row
+    ASSERT_TRUE(g.merge(2, 2, 2, 1)); // left with its first cell only
     g.resize(3, 3);
     const std::vector<GridSpan> expected{{0, 0, 3, 1}, {1, 1, 1, 2}};
     EXPECT_EQ(g.merges(), expected);
-    EXPECT_TRUE(g.merge(2, 1, 1, 2));  // what was dropped no longer blocks
+    EXPECT_TRUE(g.merge(2, 1, 1, 2)); // what was dropped no longer blocks
 }
 
 TEST(GridModel, InsertedRowsMoveCellsAndSpans)
@@ -149,9 +149,9 @@ TEST(GridModel, InsertedRowsMoveCellsAndSpans)
     for (int r = 0; r < 5; ++r)
         g.setText(r, 0, std::to_string(r));
     g.setRowHeight(3, 1330);
-    ASSERT_TRUE(g.merge(0, 1, 2, 1));  // above: stays
-    ASSERT_TRUE(g.merge(2, 1, 2, 1));  // across row 3: grows
-    ASSERT_TRUE(g.merge(3, 0, 2, 1));  // from row 3 on: moves down
+    ASSERT_TRUE(g.merge(0, 1, 2, 1)); // above: stays
+    ASSERT_TRUE(g.merge(2, 1, 2, 1)); // across row 3: grows
+    ASSERT_TRUE(g.merge(3, 0, 2, 1)); // from row 3 on: moves down
 
     g.insertSeparatorRow(3, 40);
     ASSERT_EQ(g.rowCount(), 6);
@@ -177,12 +177,12 @@ TEST(GridModel, SizesFollowRowsColumnsAndTheirDefaults)
     g.setColumnWidth(0, 300).setColumnWidth(1, 3000);
     g.setRowHeight(0, 1200);
     const int line = g.rowHeightTwips(1);
-    EXPECT_GT(line, 210);  // at least the 10.5-point font itself
+    EXPECT_GT(line, 210); // at least the 10.5-point font itself
     g.style.rowHeightMinTwips = 345;
     EXPECT_EQ(g.rowHeightTwips(1), std::max(line, 345));
     g.style.rowHeightMinTwips = 2000;
     EXPECT_EQ(g.rowHeightTwips(2), 2000);
-    EXPECT_EQ(g.rowHeightTwips(0), 1200);  // set by the builder
+    EXPECT_EQ(g.rowHeightTwips(0), 1200); // set by the builder
     EXPECT_EQ(g.widthTwips(), 3300);
     EXPECT_EQ(g.heightTwips(), 1200 + 2000 + 2000);
 

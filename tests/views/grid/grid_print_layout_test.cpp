@@ -26,16 +26,22 @@ TEST(GridPrintLayout, TheGridFillsTheWidthOrTheHeightWhicheverLimits)
         // A tall grid: the room below the heading band limits.
         {"tall grid, portrait", {kA4Width, kA4Height}, {6000, 30000}, {}, (kA4Height - 450) / 30000},
         {"small grid grows", {kA4Height, kA4Width}, {1000, 500}, {}, kA4Height / 1000},
-        {"left margin narrows the room", {10000, 20000}, {9000, 1000}, {.leftMarginTwips = 1134},
+        {"left margin narrows the room",
+         {10000, 20000},
+         {9000, 1000},
+         {.leftMarginTwips = 1134},
          (10000.0 - 1134) / 9000},
-        {"top margin lowers the room", {10000, 10000}, {1000, 9000}, {.topMarginTwips = 567},
+        {"top margin lowers the room",
+         {10000, 10000},
+         {1000, 9000},
+         {.topMarginTwips = 567},
          (10000.0 - 567 - 450) / 9000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const auto plan = planGridPage(c.page[0], c.page[1], c.grid[0], c.grid[1], c.options, 0, 0, 0);
         EXPECT_NEAR(plan.gridScale, c.scale, 1e-9);
-        EXPECT_NEAR(plan.grid.width / plan.grid.height, c.grid[0] / c.grid[1], 1e-9);  // shape kept
+        EXPECT_NEAR(plan.grid.width / plan.grid.height, c.grid[0] / c.grid[1], 1e-9); // shape kept
         EXPECT_DOUBLE_EQ(plan.grid.x, c.options.leftMarginTwips);
         EXPECT_DOUBLE_EQ(plan.grid.y, c.options.topMarginTwips + 450.0);
         EXPECT_LE(plan.grid.x + plan.grid.width, c.page[0] + 1e-6);

@@ -18,10 +18,9 @@ TEST(NoticeLists, WeatherRowsShowOnlyTheChangedPartsAsBeforeArrowAfter)
 {
     TempFolder flash;
     // 08:30 all three announced; 10:30 weather only (turf and dirt "0"); 12:00 turf only.
-    flash.write(kFolder + "WE2024011306.txt",
-                testing::weNotice(kDate, "01130830", "1", "112", "000") +
-                    testing::weNotice(kDate, "01131030", "2", "300", "100") +
-                    testing::weNotice(kDate, "01131200", "3", "020", "010"));
+    flash.write(kFolder + "WE2024011306.txt", testing::weNotice(kDate, "01130830", "1", "112", "000") +
+                                                  testing::weNotice(kDate, "01131030", "2", "300", "100") +
+                                                  testing::weNotice(kDate, "01131200", "3", "020", "010"));
     const NoticeTabRows tabs = listNotices(flash.root(), kDate);
     ASSERT_EQ(tabs[0].size(), 3u);
     const std::vector<NoticeRow> expected{
@@ -50,15 +49,15 @@ TEST(NoticeLists, EachTabHasItsRowsSortedByKey)
     const NoticeTabRows tabs = listNotices(flash.root(), kDate);
     ASSERT_EQ(tabs[1].size(), 1u);
     EXPECT_EQ(tabs[1][0], (NoticeRow{"2024/01/13", "01/13 09:00", "中山", "01", "01", "05R", "トリケシ", "競走除外",
-                                      "06051201130900"}));
+                                     "06051201130900"}));
     ASSERT_EQ(tabs[2].size(), 2u);
     EXPECT_EQ(tabs[2][0][5], "02R");
     EXPECT_EQ(tabs[2][1][5], "11R");
     EXPECT_EQ(tabs[2][1], (NoticeRow{"2024/01/13", "01/13 08:30", "中山", "01", "01", "11R", "テストホース",
-                                      "56.0騎手Ａ", "57.0前田☆", "061101130830"}));
+                                     "56.0騎手Ａ", "57.0前田☆", "061101130830"}));
     ASSERT_EQ(tabs[3].size(), 1u);
-    EXPECT_EQ(tabs[3][0], (NoticeRow{"2024/01/13", "01/13 10:00", "中山", "01", "01", "09R", "15:05", "14:50",
-                                      "060901131000"}));
+    EXPECT_EQ(tabs[3][0],
+              (NoticeRow{"2024/01/13", "01/13 10:00", "中山", "01", "01", "09R", "15:05", "14:50", "060901131000"}));
     ASSERT_EQ(tabs[4].size(), 1u);
     EXPECT_EQ(tabs[4][0][6], "ダ1800");
     EXPECT_EQ(tabs[4][0][7], "芝2000");
@@ -92,10 +91,10 @@ TEST(MeetingDates, DateFoldersWithRaceFilesNewestFirst)
 {
     TempFolder race;
     race.write("2024/20240106/RA202401060601.txt", "RA");
-    race.write("2024/20240113/SE20240113060101.txt", "SE");  // no race file: not a meeting date
+    race.write("2024/20240113/SE20240113060101.txt", "SE"); // no race file: not a meeting date
     race.write("2024/20240114/RA202401140611.txt", "RA");
     race.write("2024/20240107/RA202401070501.txt", "RA");
-    race.write("2024/20240120/RA2024.txt", "RA");  // a name too short to hold a date
+    race.write("2024/20240120/RA2024.txt", "RA"); // a name too short to hold a date
     std::vector<std::string> seen;
     const auto dates = meetingDates(race.root(), 2024, [&](const std::string& f) { seen.push_back(f); });
     EXPECT_EQ(dates, (std::vector<std::string>{"20240114", "20240107", "20240106"}));

@@ -7,12 +7,12 @@
 #include <deque>
 #include <filesystem>
 
+#include "acquire/download_steps.h"
+#include "acquire/jv_race.h"
 #include "notice_fixtures.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
 #include "support/temp_folder.h"
-#include "acquire/download_steps.h"
-#include "acquire/jv_race.h"
 #include "views/notices/notice_lists.h"
 #include "views/notices/notice_update.h"
 
@@ -119,10 +119,10 @@ TEST_F(UpdateFixture, AnEmptyMeetingListIsFetchedFirstAndEachDateFromTodayIsAske
                   ScriptedJvLink::result(0), ScriptedJvLink::result(0)};
     std::vector<MeetingEntry> meetings;
     const NoticeUpdate u = update(meetings);
-    EXPECT_EQ(meetings, (std::vector<MeetingEntry>{{"20240113", "06", "01"},
-                                                   {"20240113", "06", "02"},
-                                                   {"20240114", "06", "01"},
-                                                   {"20240112", "05", "01"}}));
+    EXPECT_EQ(
+        meetings,
+        (std::vector<MeetingEntry>{
+            {"20240113", "06", "01"}, {"20240113", "06", "02"}, {"20240114", "06", "01"}, {"20240112", "05", "01"}}));
     // A date before today is never asked for.
     EXPECT_EQ(link.keys, (std::vector<std::string>{"0B14 20240113", "0B14 20240114"}));
     EXPECT_EQ(u.requestedDates(), (std::vector<std::string>{"20240113", "20240114"}));
@@ -165,7 +165,7 @@ TEST_F(UpdateFixture, NoticesAreFiledAndAStoredOneOfAnEarlierDateStillLists)
                   ScriptedJvLink::record(testing::avNotice("20240113", "05", "12")),
                   ScriptedJvLink::record(testing::tcNotice("20240113", "09", "1505", "1450")),
                   ScriptedJvLink::record(testing::ccNotice("20240113", "10")),
-                  ScriptedJvLink::record(testing::raRecord("20240113", "06", "01")),  // not a notice
+                  ScriptedJvLink::record(testing::raRecord("20240113", "06", "01")), // not a notice
                   ScriptedJvLink::result(0)};
     std::vector<MeetingEntry> meetings{{"20240112", "06", ""}, {"20240113", "06", ""}};
     const NoticeUpdate u = update(meetings);
@@ -198,7 +198,8 @@ TEST_F(UpdateFixture, AWithdrawnJockeyChangeDeletesTheNoticeAndAnOlderOneDoesNot
     EXPECT_EQ(testing::readBytes(path), stored);
 
     // Data kind "0": the notice of that horse goes, another horse's stays.
-    flash.write("2024/20240113/JC20240113061108.txt", testing::jcNotice("20240113", "20240113", "11", "08", "別の騎手"));
+    flash.write("2024/20240113/JC20240113061108.txt",
+                testing::jcNotice("20240113", "20240113", "11", "08", "別の騎手"));
     link.reads = {ScriptedJvLink::record(testing::jcNotice("20240113", "20240113", "11", "07", "", "0")),
                   ScriptedJvLink::result(0)};
     update(meetings);
@@ -218,19 +219,19 @@ TEST_F(UpdateFixture, TheWeatherFileIsRebuiltPerRequestAndAtEachNewFile)
     link.reads = {ScriptedJvLink::record(first), ScriptedJvLink::record(withdrawn), ScriptedJvLink::record(second),
                   ScriptedJvLink::result(0)};
     update(meetings);
-    EXPECT_EQ(testing::readBytes(path), first + second);  // the old file replaced; kind "0" not written
+    EXPECT_EQ(testing::readBytes(path), first + second); // the old file replaced; kind "0" not written
 
     link.reads = {ScriptedJvLink::record(first), ScriptedJvLink::result(-1), ScriptedJvLink::record(second),
                   ScriptedJvLink::result(0)};
     update(meetings);
-    EXPECT_EQ(testing::readBytes(path), second);  // the next file began the course's file anew
+    EXPECT_EQ(testing::readBytes(path), second); // the next file began the course's file anew
 }
 
 TEST_F(UpdateFixture, ADamagedFileIsDeletedAndEndsTheRequest)
 {
     link.reads = {ScriptedJvLink::record(testing::tcNotice("20240113", "09", "1505", "1450")),
-                  Read{-402, {}, "0B14BAD.jvd"},
-                  ScriptedJvLink::record(testing::ccNotice("20240113", "10")), ScriptedJvLink::result(0)};
+                  Read{-402, {}, "0B14BAD.jvd"}, ScriptedJvLink::record(testing::ccNotice("20240113", "10")),
+                  ScriptedJvLink::result(0)};
     std::vector<MeetingEntry> meetings{{"20240113", "06", ""}};
     NoticeUpdate u(link, host, flash.root(), "20240113");
     u.run(meetings);

@@ -41,7 +41,7 @@ inline std::string patFileProblem(const std::filesystem::path& path, long long l
 inline long long patLineLength(const std::string& prefix, int layout, long long missing = 0)
 {
     const bool pat60 = layout == 3;
-    const long long oddsHeader = 28 + 4 + 10 + 2 + 4 + 92 + 2;  // 142
+    const long long oddsHeader = 28 + 4 + 10 + 2 + 4 + 92 + 2; // 142
     if (prefix == "UY")
         return layout <= 1 ? 652 : layout == 2 ? 666 : 679;
     if (prefix == "DE")
@@ -63,8 +63,7 @@ inline long long patLineLength(const std::string& prefix, int layout, long long 
     if (prefix == "KS") {
         const long long header = 22 + 12 + 28 + 14 + 14;
         const long long placings = 7 * 40;
-        const long long payouts[] = {30 + 50 + 36 + 1 + 42 + 14,
-                                     30 + 50 + 36 + 1 + 42 + 6 * 14 + 14,
+        const long long payouts[] = {30 + 50 + 36 + 1 + 42 + 14, 30 + 50 + 36 + 1 + 42 + 6 * 14 + 14,
                                      30 + 50 + 36 + 1 + 42 + 7 * 14 + 42 + 6 * 14 + 3 * 17 + 17,
                                      33 + 55 + 39 + 1 + 45 + 7 * 15 + 45 + 6 * 15 + 3 * 18 + 6 * 18 + 17};
         const long long marks[] = {4, 5, 7, 8};
@@ -118,13 +117,17 @@ inline std::vector<std::string> patFolderProblems(const std::filesystem::path& f
             }
             const std::string stem = day.substr(0, 4) + "/" + day + "/" + prefix + key;
             if (prefix == "UO")
-                missing = patMissingCombos<vUma>(roots, stem, [](long long t) { return t * (t - 1) / 2; }, 153);
+                missing = patMissingCombos<vUma>(
+                    roots, stem, [](long long t) { return t * (t - 1) / 2; }, 153);
             else if (prefix == "SO")
-                missing = patMissingCombos<vTan>(roots, stem, [](long long t) { return t * (t - 1); }, 306);
+                missing = patMissingCombos<vTan>(
+                    roots, stem, [](long long t) { return t * (t - 1); }, 306);
             else if (prefix == "YO")
-                missing = patMissingCombos<vFuk>(roots, stem, [](long long t) { return t * (t - 1) * (t - 2) / 6; }, 816);
+                missing = patMissingCombos<vFuk>(
+                    roots, stem, [](long long t) { return t * (t - 1) * (t - 2) / 6; }, 816);
             else
-                missing = patMissingCombos<vTan3>(roots, stem, [](long long t) { return t * (t - 1) * (t - 2); }, 4896);
+                missing = patMissingCombos<vTan3>(
+                    roots, stem, [](long long t) { return t * (t - 1) * (t - 2); }, 4896);
         }
         const std::string problem = patFileProblem(e.path(), patLineLength(prefix, layout, missing));
         if (!problem.empty())

@@ -16,8 +16,8 @@
 namespace hoofline::testing::pat {
 
 inline const std::string kDate = "20240302";
-inline const std::string kKey = "202403020611";   // Nakayama 11R
-inline const std::string kKeyB = "202403020901";  // Hanshin 1R
+inline const std::string kKey = "202403020611";  // Nakayama 11R
+inline const std::string kKeyB = "202403020901"; // Hanshin 1R
 inline const std::string kDay = "2024/20240302/";
 constexpr int kRunners = 16;
 constexpr int kScratched = 9;
@@ -54,25 +54,33 @@ inline long long bracketOdds(int k) { return k * 13 + 20; }
 inline long long quinellaOdds(int k) { return k * 7 + 30; }
 inline long long wideLow(int k) { return k * 2 + 15; }
 inline long long wideHigh(int k) { return k * 2 + 45; }
-inline long long exactaOdds(int k) { return k == 1 ? 123456 : k * 3 + 50; }  // 1>2: 12345.6
-inline long long trioOdds(int k) { return k == 1 ? 0 : k * 5 + 100; }        // 1-2-3: zeros
+inline long long exactaOdds(int k) { return k == 1 ? 123456 : k * 3 + 50; } // 1>2: 12345.6
+inline long long trioOdds(int k) { return k == 1 ? 0 : k * 5 + 100; }       // 1-2-3: zeros
 inline long long trifectaOdds(int k) { return k + 100; }
 
 struct Runner {
-    const char* name;      // full-width
-    const char* narrow;    // the same in half-width katakana
-    const char* placing;   // confirmed placing field
-    const char* chakusa;   // margin code
+    const char* name;    // full-width
+    const char* narrow;  // the same in half-width katakana
+    const char* placing; // confirmed placing field
+    const char* chakusa; // margin code
 };
 inline const std::array<Runner, kRunners> kRunnerTable{{
-    {"アカネ", "ｱｶﾈ", "04", "2  "},        {"イブキ", "ｲﾌﾞｷ", "07", "3  "},
-    {"ウララ", "ｳﾗﾗ", "02", "K  "},        {"エミリ", "ｴﾐﾘ", "08", "1  "},
-    {"オボロ", "ｵﾎﾞﾛ", "06", "1  "},       {"カグラ", "ｶｸﾞﾗ", "09", "1  "},
-    {"キキョウ", "ｷｷｮｳ", "01", "   "},     {"クレナイ", "ｸﾚﾅｲ", "10", "1  "},
-    {"ケヤキ", "ｹﾔｷ", "00", "   "},        {"コハク", "ｺﾊｸ", "11", "1  "},
-    {"サクラ", "ｻｸﾗ", "12", "1  "},        {"シズカ", "ｼｽﾞｶ", "03", "112"},
-    {"スズラン", "ｽｽﾞﾗﾝ", "13", "1  "},    {"セイラ", "ｾｲﾗ", "14", "1  "},
-    {"ソラ", "ｿﾗ", "15", "1  "},           {"タチバナ", "ﾀﾁﾊﾞﾅ", "05", "H  "},
+    {"アカネ", "ｱｶﾈ", "04", "2  "},
+    {"イブキ", "ｲﾌﾞｷ", "07", "3  "},
+    {"ウララ", "ｳﾗﾗ", "02", "K  "},
+    {"エミリ", "ｴﾐﾘ", "08", "1  "},
+    {"オボロ", "ｵﾎﾞﾛ", "06", "1  "},
+    {"カグラ", "ｶｸﾞﾗ", "09", "1  "},
+    {"キキョウ", "ｷｷｮｳ", "01", "   "},
+    {"クレナイ", "ｸﾚﾅｲ", "10", "1  "},
+    {"ケヤキ", "ｹﾔｷ", "00", "   "},
+    {"コハク", "ｺﾊｸ", "11", "1  "},
+    {"サクラ", "ｻｸﾗ", "12", "1  "},
+    {"シズカ", "ｼｽﾞｶ", "03", "112"},
+    {"スズラン", "ｽｽﾞﾗﾝ", "13", "1  "},
+    {"セイラ", "ｾｲﾗ", "14", "1  "},
+    {"ソラ", "ｿﾗ", "15", "1  "},
+    {"タチバナ", "ﾀﾁﾊﾞﾅ", "05", "H  "},
 }};
 
 inline std::string num(long long value, int width)
@@ -85,16 +93,30 @@ inline std::string num(long long value, int width)
 inline jvgen::RecordBuilder& raceKey(jvgen::RecordBuilder& b, const char* course = "06", const char* kai = "02",
                                      const char* race = "11")
 {
-    return b.put(12, 4, "2024").put(16, 2, "03").put(18, 2, "02").put(20, 2, course).put(22, 2, kai)
-        .put(24, 2, "03").put(26, 2, race);
+    return b.put(12, 4, "2024")
+        .put(16, 2, "03")
+        .put(18, 2, "02")
+        .put(20, 2, course)
+        .put(22, 2, kai)
+        .put(24, 2, "03")
+        .put(26, 2, race);
 }
 
 inline std::string raceRecordA()
 {
     jvgen::RecordBuilder b("RA", 1272);
     b.put(3, 1, "7").put(4, 8, "20240304");
-    raceKey(b).put(28, 1, "1").put(573, 20, "スプリングＳ").put(612, 3, "061").put(615, 1, "B").put(617, 2, "12")
-        .put(635, 3, "999").put(698, 4, "1800").put(706, 2, "17").put(874, 4, "1525").put(882, 2, "16")
+    raceKey(b)
+        .put(28, 1, "1")
+        .put(573, 20, "スプリングＳ")
+        .put(612, 3, "061")
+        .put(615, 1, "B")
+        .put(617, 2, "12")
+        .put(635, 3, "999")
+        .put(698, 4, "1800")
+        .put(706, 2, "17")
+        .put(874, 4, "1525")
+        .put(882, 2, "16")
         .put(884, 2, "15");
     return b.bytes();
 }
@@ -103,8 +125,16 @@ inline std::string raceRecordB()
 {
     jvgen::RecordBuilder b("RA", 1272);
     b.put(3, 1, "2").put(4, 8, "20240301");
-    raceKey(b, "09", "01", "01").put(28, 1, "1").put(612, 3, "000").put(615, 1, " ").put(617, 2, "11")
-        .put(635, 3, "703").put(698, 4, "1200").put(706, 2, "24").put(874, 4, "1000").put(882, 2, "10")
+    raceKey(b, "09", "01", "01")
+        .put(28, 1, "1")
+        .put(612, 3, "000")
+        .put(615, 1, " ")
+        .put(617, 2, "11")
+        .put(635, 3, "703")
+        .put(698, 4, "1200")
+        .put(706, 2, "24")
+        .put(874, 4, "1000")
+        .put(882, 2, "10")
         .put(884, 2, "10");
     return b.bytes();
 }
@@ -117,9 +147,16 @@ inline std::string runnerRecord(int h)
     const Runner& r = kRunnerTable[static_cast<size_t>(h - 1)];
     jvgen::RecordBuilder b("SE", 555);
     b.put(3, 1, "7").put(4, 8, "20240304");
-    raceKey(b).putNumber(28, 1, (h + 1) / 2).putNumber(29, 2, h).put(41, 36, r.name)
-        .put(289, 3, h % 2 ? "570" : "565").put(307, 8, h % 2 ? "横山武" : "戸崎圭").put(323, 1, h == 4 ? "1" : "0")
-        .put(332, 1, h == kScratched ? "1" : "0").put(335, 2, r.placing).put(339, 4, h == 7 ? "1472" : "1480")
+    raceKey(b)
+        .putNumber(28, 1, (h + 1) / 2)
+        .putNumber(29, 2, h)
+        .put(41, 36, r.name)
+        .put(289, 3, h % 2 ? "570" : "565")
+        .put(307, 8, h % 2 ? "横山武" : "戸崎圭")
+        .put(323, 1, h == 4 ? "1" : "0")
+        .put(332, 1, h == kScratched ? "1" : "0")
+        .put(335, 2, r.placing)
+        .put(339, 4, h == 7 ? "1472" : "1480")
         .put(343, 3, r.chakusa);
     return b.bytes();
 }
@@ -180,11 +217,14 @@ inline std::string winPlaceBracketRecord(const std::string& hhmm)
     b.put(41, 3, "773");
     for (int h = 1; h <= kRunners; ++h) {
         const bool out = h == kScratched;
-        b.putNumber(44 + 8 * (h - 1), 2, h).put(46 + 8 * (h - 1), 4, out ? "----" : num(winOdds(h), 4))
+        b.putNumber(44 + 8 * (h - 1), 2, h)
+            .put(46 + 8 * (h - 1), 4, out ? "----" : num(winOdds(h), 4))
             .putNumber(50 + 8 * (h - 1), 2, h);
         const int at = 268 + 12 * (h - 1);
-        b.putNumber(at, 2, h).put(at + 2, 4, out ? "----" : num(placeLow(h), 4))
-            .put(at + 6, 4, out ? "----" : num(placeHigh(h), 4)).putNumber(at + 10, 2, h);
+        b.putNumber(at, 2, h)
+            .put(at + 2, 4, out ? "----" : num(placeLow(h), 4))
+            .put(at + 6, 4, out ? "----" : num(placeHigh(h), 4))
+            .putNumber(at + 10, 2, h);
     }
     int k = 0;
     for (int a = 1; a <= 8; ++a)
@@ -203,8 +243,10 @@ inline std::string quinellaRecord(const std::string& hhmm)
     const auto combos = pairs(false);
     for (int k = 1; k <= static_cast<int>(combos.size()); ++k)
         if (runs(combos[k - 1]))
-            b.putNumber(41 + 13 * (k - 1), 2, combos[k - 1][0]).putNumber(43 + 13 * (k - 1), 2, combos[k - 1][1])
-                .putNumber(45 + 13 * (k - 1), 6, quinellaOdds(k)).putNumber(51 + 13 * (k - 1), 3, k);
+            b.putNumber(41 + 13 * (k - 1), 2, combos[k - 1][0])
+                .putNumber(43 + 13 * (k - 1), 2, combos[k - 1][1])
+                .putNumber(45 + 13 * (k - 1), 6, quinellaOdds(k))
+                .putNumber(51 + 13 * (k - 1), 3, k);
     b.put(2030, 11, "00000234567");
     return b.bytes();
 }
@@ -216,8 +258,11 @@ inline std::string wideRecord()
     for (int k = 1; k <= static_cast<int>(combos.size()); ++k)
         if (runs(combos[k - 1])) {
             const int at = 41 + 17 * (k - 1);
-            b.putNumber(at, 2, combos[k - 1][0]).putNumber(at + 2, 2, combos[k - 1][1])
-                .putNumber(at + 4, 5, wideLow(k)).putNumber(at + 9, 5, wideHigh(k)).putNumber(at + 14, 3, k);
+            b.putNumber(at, 2, combos[k - 1][0])
+                .putNumber(at + 2, 2, combos[k - 1][1])
+                .putNumber(at + 4, 5, wideLow(k))
+                .putNumber(at + 9, 5, wideHigh(k))
+                .putNumber(at + 14, 3, k);
         }
     b.put(2642, 11, "00000345678");
     return b.bytes();
@@ -230,7 +275,8 @@ inline std::string exactaRecord()
     for (int k = 1; k <= static_cast<int>(combos.size()); ++k)
         if (runs(combos[k - 1])) {
             const int at = 41 + 13 * (k - 1);
-            b.putNumber(at, 2, combos[k - 1][0]).putNumber(at + 2, 2, combos[k - 1][1])
+            b.putNumber(at, 2, combos[k - 1][0])
+                .putNumber(at + 2, 2, combos[k - 1][1])
                 .put(at + 4, 6, withScratched(combos[k - 1]) ? "------" : num(exactaOdds(k), 6))
                 .putNumber(at + 10, 3, k);
         }
@@ -246,8 +292,11 @@ inline std::string trioRecord()
     for (int k = 1; k <= static_cast<int>(combos.size()); ++k)
         if (runs(combos[k - 1])) {
             const int at = 41 + 15 * (k - 1);
-            b.putNumber(at, 2, combos[k - 1][0]).putNumber(at + 2, 2, combos[k - 1][1])
-                .putNumber(at + 4, 2, combos[k - 1][2]).putNumber(at + 6, 6, trioOdds(k)).putNumber(at + 12, 3, k);
+            b.putNumber(at, 2, combos[k - 1][0])
+                .putNumber(at + 2, 2, combos[k - 1][1])
+                .putNumber(at + 4, 2, combos[k - 1][2])
+                .putNumber(at + 6, 6, trioOdds(k))
+                .putNumber(at + 12, 3, k);
         }
     b.put(12281, 11, "00000567890");
     return b.bytes();
@@ -260,8 +309,10 @@ inline std::string trifectaRecord()
     for (int k = 1; k <= static_cast<int>(combos.size()); ++k)
         if (runs(combos[k - 1])) {
             const int at = 41 + 17 * (k - 1);
-            b.putNumber(at, 2, combos[k - 1][0]).putNumber(at + 2, 2, combos[k - 1][1])
-                .putNumber(at + 4, 2, combos[k - 1][2]).putNumber(at + 6, 7, trifectaOdds(k))
+            b.putNumber(at, 2, combos[k - 1][0])
+                .putNumber(at + 2, 2, combos[k - 1][1])
+                .putNumber(at + 4, 2, combos[k - 1][2])
+                .putNumber(at + 6, 7, trifectaOdds(k))
                 .putNumber(at + 13, 4, k);
         }
     b.put(83273, 11, "00000678901");

@@ -32,7 +32,10 @@ std::string trimmed(const std::string& ascii)
 }
 // An odds field of w digits holding `tenths`, as the readers show it: the integer part
 // right-aligned in w - 1 places, ".", the tenths digit.
-std::string oddsText(long long tenths, int w) { return right(std::to_string(tenths / 10), w - 1) + "." + std::to_string(tenths % 10); }
+std::string oddsText(long long tenths, int w)
+{
+    return right(std::to_string(tenths / 10), w - 1) + "." + std::to_string(tenths % 10);
+}
 // Half-width text padded to `width` bytes (one byte per character here).
 std::string narrowIn(const std::string& narrow, int width)
 {
@@ -41,26 +44,49 @@ std::string narrowIn(const std::string& narrow, int width)
 
 const std::string kName28 = "スプリングＳ" + sp(16);
 const std::string kBreed14 = "サラ系３歳" + sp(4);
-const std::string kRaceIds = "20240302" "中山" "2024" "02" "03" "11";
+const std::string kRaceIds = "20240302"
+                             "中山"
+                             "2024"
+                             "02"
+                             "03"
+                             "11";
 
 std::string oddsHeader(const char* marker, const std::string& hhmm)
 {
-    return "20240302" "20240302" "00" "20240302" "00" "中山" "2024" "02" "03" "11" + std::string(marker) + hhmm +
-           kName28 + kBreed14 + "Ｇ２" + sp(46) + "16";
+    return "20240302"
+           "20240302"
+           "00"
+           "20240302"
+           "00"
+           "中山"
+           "2024"
+           "02"
+           "03"
+           "11" +
+           std::string(marker) + hhmm + kName28 + kBreed14 + "Ｇ２" + sp(46) + "16";
 }
 
 // --- the expected files ---------------------------------------------------------------------
 
 std::string meetingFile(int layout, const std::string& group, const std::string& patInfo)
 {
-    const std::string middle = layout == 3 ? "05000270000300000300000000000000000000000000000" : "900" + std::string(41, '0');
+    const std::string middle =
+        layout == 3 ? "05000270000300000300000000000000000000000000000" : "900" + std::string(41, '0');
     const int zeros = layout <= 1 ? 583 : layout == 2 ? 597 : 607;
-    return "20240302" "0900" + middle + group + "0" + patInfo + std::string(static_cast<size_t>(zeros), '0');
+    return "20240302"
+           "0900" +
+           middle + group + "0" + patInfo + std::string(static_cast<size_t>(zeros), '0');
 }
 
 std::string raceFileA()
 {
-    std::string s = kRaceIds + "1525" "芝" "右" "1800" "第 61回 スプリングＳ" + sp(8) + kBreed14 + "Ｇ２" + sp(10) + "16";
+    std::string s = kRaceIds +
+                    "1525"
+                    "芝"
+                    "右"
+                    "1800"
+                    "第 61回 スプリングＳ" +
+                    sp(8) + kBreed14 + "Ｇ２" + sp(10) + "16";
     for (int h = 1; h <= kRunners; ++h) {
         // bracket, horse, abnormal code (1 ran, 3 scratched), name, jockey, apprentice, "0", weight
         s += " " + std::to_string((h + 1) / 2) + two(h) + (h == kScratched ? "3" : "1") + " " +
@@ -72,10 +98,19 @@ std::string raceFileA()
 
 std::string raceFileB()
 {
-    std::string s = "20240302" "阪神" "2024" "01" "03" "01" "1000" "ダ" "右" "1200" + sp(28) + "サラ系２歳" + sp(4) +
-                    "未勝利" + sp(8) + "10";
+    std::string s = "20240302"
+                    "阪神"
+                    "2024"
+                    "01"
+                    "03"
+                    "01"
+                    "1000"
+                    "ダ"
+                    "右"
+                    "1200" +
+                    sp(28) + "サラ系２歳" + sp(4) + "未勝利" + sp(8) + "10";
     for (int h = 1; h <= 10; ++h)
-        s += " " + sp(47);  // no runner files
+        s += " " + sp(47); // no runner files
     return s + sp(384) + "z";
 }
 
@@ -119,7 +154,7 @@ std::string quinellaFile(int layout, const std::string& hhmm, bool withWide = tr
             s += "00" + pair + odds +
                  (withWide && k != blankWide ? oddsText(wideLow(k), 5) + oddsText(wideHigh(k), 5) : sp(12));
     }
-    s += sp(33 * block);  // 153 - 16 * 15 / 2
+    s += sp(33 * block); // 153 - 16 * 15 / 2
     if (layout >= 2)
         s += sp(5) + "234567" + (withWide ? sp(5) + "345678" : sp(11));
     return s + "z";
@@ -138,25 +173,25 @@ std::string exactaFile(int layout)
         if (withScratched(c))
             odds = layout == 3 ? "   ﾄﾘｹｼ" : "  ﾄﾘｹｼ";
         else if (k == 1)
-            odds = layout == 3 ? "12345.6" : "9999.9";  // over the cap of six characters
+            odds = layout == 3 ? "12345.6" : "9999.9"; // over the cap of six characters
         else
             odds = lastChars(oddsText(exactaOdds(k), 6), n);
         s += "0" + two(c[0]) + ">" + two(c[1]) + odds;
     }
-    return s + sp(66 * (n + 6)) + sp(5) + "456789" + "z";  // 306 - 16 * 15
+    return s + sp(66 * (n + 6)) + sp(5) + "456789" + "z"; // 306 - 16 * 15
 }
 
 std::string trioFile(int layout)
 {
-    std::string s = oddsHeader("0 ", "1525");  // announced 00:00: the post time
+    std::string s = oddsHeader("0 ", "1525"); // announced 00:00: the post time
     const int n = layout == 3 ? 7 : 6;
     const auto combos = triples(false);
-    for (int k = 2; k <= static_cast<int>(combos.size()); ++k) {  // 1-2-3 has no odds
+    for (int k = 2; k <= static_cast<int>(combos.size()); ++k) { // 1-2-3 has no odds
         const Combo& c = combos[static_cast<size_t>(k - 1)];
         if (runs(c))
             s += "0" + two(c[0]) + "-" + two(c[1]) + "-" + two(c[2]) + lastChars(oddsText(trioOdds(k), 6), n);
     }
-    return s + sp(256 * (n + 9)) + sp(5) + "567890" + "z";  // 816 - 560, the missing one not made up for
+    return s + sp(256 * (n + 9)) + sp(5) + "567890" + "z"; // 816 - 560, the missing one not made up for
 }
 
 std::string trifectaFile()
@@ -168,7 +203,7 @@ std::string trifectaFile()
         if (runs(c))
             s += "0" + two(c[0]) + ">" + two(c[1]) + ">" + two(c[2]) + oddsText(trifectaOdds(k), 7);
     }
-    return s + sp(1536 * 17) + sp(5) + "678901" + "z";  // 4896 - 3360
+    return s + sp(1536 * 17) + sp(5) + "678901" + "z"; // 4896 - 3360
 }
 
 std::string weightFile()
@@ -184,13 +219,31 @@ std::string weightFile()
 
 std::string resultsFile(int layout)
 {
-    std::string s = "2024" "03" "02" "中山" "2024" "02" "03" "11" + sp(12) + kName28 + kBreed14 + "Ｇ２" + sp(10);
+    std::string s = "2024"
+                    "03"
+                    "02"
+                    "中山"
+                    "2024"
+                    "02"
+                    "03"
+                    "11" +
+                    sp(12) + kName28 + kBreed14 + "Ｇ２" + sp(10);
     // The first five by placing; the sixth and seventh rows stay blank.
-    s += "1 " " 7" + narrowIn("ｷｷｮｳ", 18) + "1:47.2" + sp(12);
-    s += "2 " " 3" + narrowIn("ｳﾗﾗ", 18) + "  クビ" + sp(12);
-    s += "3 " "12" + narrowIn("ｼｽﾞｶ", 18) + " 1.1/2" + sp(12);
-    s += "4 " " 1" + narrowIn("ｱｶﾈ", 18) + "     2" + sp(12);
-    s += "5 " "16" + narrowIn("ﾀﾁﾊﾞﾅ", 18) + "  ハナ" + sp(12);
+    s += "1 "
+         " 7" +
+         narrowIn("ｷｷｮｳ", 18) + "1:47.2" + sp(12);
+    s += "2 "
+         " 3" +
+         narrowIn("ｳﾗﾗ", 18) + "  クビ" + sp(12);
+    s += "3 "
+         "12" +
+         narrowIn("ｼｽﾞｶ", 18) + " 1.1/2" + sp(12);
+    s += "4 "
+         " 1" +
+         narrowIn("ｱｶﾈ", 18) + "     2" + sp(12);
+    s += "5 "
+         "16" +
+         narrowIn("ﾀﾁﾊﾞﾅ", 18) + "  ハナ" + sp(12);
     s += sp(80);
 
     const int marks[] = {4, 5, 7, 8}, wides[] = {0, 6, 7, 7}, gaps[] = {14, 14, 42, 45}, trailers[] = {23, 78, 19, 20};
@@ -202,8 +255,8 @@ std::string resultsFile(int layout)
     s += " ";
     s += " 3- 7 " + right("1560", ow) + " " + sp(2 * (7 + ow));
     if (wides[layout] > 0)
-        s += " 3- 7 " + right("560", ow) + " " + " 7-12 " + right("1230", ow) + " " + " 3-12 " + right("2450", ow) + " " +
-             sp((wides[layout] - 3) * (7 + ow));
+        s += " 3- 7 " + right("560", ow) + " " + " 7-12 " + right("1230", ow) + " " + " 3-12 " + right("2450", ow) +
+             " " + sp((wides[layout] - 3) * (7 + ow));
     s += sp(gaps[layout]);
     if (layout >= 2) {
         s += " 7> 3 " + right("2890", ow) + " " + sp(5 * (7 + ow));
@@ -225,9 +278,9 @@ std::string firstDifference(const std::string& actual, const std::string& expect
     while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
         ++at;
     const size_t from = at < 30 ? 0 : at - 30;
-    return "sizes " + std::to_string(actual.size()) + "/" + std::to_string(expected.size()) + ", first difference at byte " +
-           std::to_string(at) + "\n  actual:   [" + sjisToUtf8(actual.substr(from, 70)) + "]\n  expected: [" +
-           sjisToUtf8(expected.substr(from, 70)) + "]";
+    return "sizes " + std::to_string(actual.size()) + "/" + std::to_string(expected.size()) +
+           ", first difference at byte " + std::to_string(at) + "\n  actual:   [" +
+           sjisToUtf8(actual.substr(from, 70)) + "]\n  expected: [" + sjisToUtf8(expected.substr(from, 70)) + "]";
 }
 
 const char* kLayoutNames[] = {"PAT95", "PAT98", "PAT50", "PAT60"};
@@ -280,11 +333,10 @@ TEST_P(PatGoldenTest, EveryFileOfTheDayIsItsHandWrittenForm)
     EXPECT_TRUE(host.messages.empty());
 
     // name, expected line
-    std::vector<std::pair<std::string, std::string>> expected{
-        {"UY-A.JRA", meetingFile(layout, "1", "06202402037")},
-        {"DE-63B.JRA", raceFileA()},
-        {"ZO-63B.JRA", winPlaceBracketFile(layout, "1524")},
-        {"UO-63B.JRA", quinellaFile(layout, "1524")}};
+    std::vector<std::pair<std::string, std::string>> expected{{"UY-A.JRA", meetingFile(layout, "1", "06202402037")},
+                                                              {"DE-63B.JRA", raceFileA()},
+                                                              {"ZO-63B.JRA", winPlaceBracketFile(layout, "1524")},
+                                                              {"UO-63B.JRA", quinellaFile(layout, "1524")}};
     if (layout >= 2) {
         expected.push_back({"SO-63B.JRA", exactaFile(layout)});
         expected.push_back({"YO-63B.JRA", trioFile(layout)});
@@ -368,7 +420,9 @@ TEST_P(PatGoldenTest, QuinellaWithoutWideOddsKeepsItsWidths)
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PatGoldenTest, ::testing::Values(0, 1, 2, 3),
-                         [](const ::testing::TestParamInfo<int>& info) { return std::string(kLayoutNames[info.param]); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(kLayoutNames[info.param]);
+                         });
 
 } // namespace
 } // namespace hoofline::testing::pat

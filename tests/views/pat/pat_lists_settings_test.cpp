@@ -15,7 +15,7 @@ TEST(PatLists, MeetingDaysNewestFirstCentralCoursesOnly)
     TempFolder store("pat-days");
     writeMeetingDay(store);
     store.write("RACE/2024/20240310/RA202403103001.txt", raceRecordB());  // a local course only
-    store.write("RACE/2024/20240309/HR202403090511.txt", payoutRecord());  // no race file
+    store.write("RACE/2024/20240309/HR202403090511.txt", payoutRecord()); // no race file
     store.write("RACE/2024/20240224/RA202402240501.txt", raceRecordB());
     store.write("RACE/2024/2024x224/RA2024x2240501.txt", raceRecordB());
     store.write("RACE/2023/20231228/RA202312280601.txt", raceRecordB());
@@ -33,7 +33,7 @@ TEST(PatLists, RaceRowsOfADaySortedByKey)
 {
     TempFolder store("pat-rows");
     writeMeetingDay(store);
-    store.write("RACE/" + kDay + "RA202403023001.txt", raceRecordB());  // course 30: not listed
+    store.write("RACE/" + kDay + "RA202403023001.txt", raceRecordB()); // course 30: not listed
     const std::string root = store.root() + "RACE/";
     const auto rows = patRaceRows(root, kDate);
     ASSERT_EQ(rows.size(), 2u);
@@ -48,7 +48,7 @@ TEST(PatLists, RaceRowsOfADaySortedByKey)
     EXPECT_EQ(a.date, kDate);
     EXPECT_EQ(a.key, kKey);
     EXPECT_EQ(a.folder, root + kDay);
-    EXPECT_EQ(a.patInfo, "06202402037");  // Saturday: 7
+    EXPECT_EQ(a.patInfo, "06202402037"); // Saturday: 7
     EXPECT_TRUE(a.checked);
     EXPECT_EQ(rows[1].key, kKeyB);
     EXPECT_EQ(rows[1].cls, "未勝利");

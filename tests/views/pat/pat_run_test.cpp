@@ -31,8 +31,8 @@ TEST(PatMoment, FromTheChosenMode)
         {{PatMomentMode::BeforePost, 0, 0, 20}, "20240302", "15:25", "202403021505"},
         {{PatMomentMode::BeforePost, 0, 0, 0}, "20240302", "15:25", "202403021525"},
         {{PatMomentMode::BeforePost, 0, 0, 90}, "20240302", "10:10", "202403020840"},
-        {{PatMomentMode::BeforePost, 0, 0, 45}, "20240301", "00:30", "202402292345"},  // over midnight
-        {{PatMomentMode::BeforePost, 0, 0, 20}, "20240302", "", ""},                   // no post time: latest
+        {{PatMomentMode::BeforePost, 0, 0, 45}, "20240301", "00:30", "202402292345"}, // over midnight
+        {{PatMomentMode::BeforePost, 0, 0, 20}, "20240302", "", ""},                  // no post time: latest
         {{PatMomentMode::SetTime, 9, 5, 0}, "20240302", "15:25", "202403020905"},
         {{PatMomentMode::SetTime, 23, 59, 0}, "20240302", "", "202403022359"},
         {{PatMomentMode::Latest, 9, 5, 20}, "20240302", "15:25", ""},
@@ -47,7 +47,9 @@ TEST(PatMoment, ListItems)
     ASSERT_EQ(hours.size(), 24u);
     ASSERT_EQ(minutes.size(), 60u);
     ASSERT_EQ(before.size(), 19u);
-    EXPECT_EQ(hours.front() + hours.back() + minutes[7] + minutes.back(), "0023" "07" "59");
+    EXPECT_EQ(hours.front() + hours.back() + minutes[7] + minutes.back(), "0023"
+                                                                          "07"
+                                                                          "59");
     EXPECT_EQ(before.front(), "00 分前");
     EXPECT_EQ(before[4], "20 分前");
     EXPECT_EQ(before.back(), "90 分前");
@@ -74,9 +76,9 @@ TEST(PatOldFiles, DeletedWithoutRegardToCaseMeetingFilesOnlyFromEarlierDays)
     TempFolder out("pat-old");
     const std::set<std::string> meeting{"UY-A.JRA", "uy-b.jra"};
     const std::set<std::string> kept{"UT-63B.JRA", "notes.txt", "DE-63B.txt", "XDE-1.JRA"};
-    for (const char* name : {"UY-A.JRA", "uy-b.jra", "DE-63B.JRA", "de-931.Jra", "ZO-63B.JRA", "UO-63B.JRA",
-                             "SO-63B.JRA", "YO-63B.JRA", "QO-63B.JRA", "KS-6423B.JRA", "UT-63B.JRA", "notes.txt",
-                             "DE-63B.txt", "XDE-1.JRA"})
+    for (const char* name :
+         {"UY-A.JRA", "uy-b.jra", "DE-63B.JRA", "de-931.Jra", "ZO-63B.JRA", "UO-63B.JRA", "SO-63B.JRA", "YO-63B.JRA",
+          "QO-63B.JRA", "KS-6423B.JRA", "UT-63B.JRA", "notes.txt", "DE-63B.txt", "XDE-1.JRA"})
         out.write(name, "x\r\n");
     std::set<std::string> survivors = meeting;
     survivors.insert(kept.begin(), kept.end());
@@ -167,9 +169,9 @@ TEST_F(PatRunTest, MissingFolderAcceptedIsMadeAndWritten)
     const PatRunResult result = run(folder);
     EXPECT_TRUE(result.ran);
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(result.written.size(), 9u);  // race 11: 8 files in PAT60; race 1: its race file
+    EXPECT_EQ(result.written.size(), 9u); // race 11: 8 files in PAT60; race 1: its race file
     EXPECT_TRUE(fs::exists(folder + "QO-63B.JRA"));
-    EXPECT_EQ(host.status[1], "");  // panel 1 showed the race keys and is cleared at the end
+    EXPECT_EQ(host.status[1], ""); // panel 1 showed the race keys and is cleared at the end
     EXPECT_EQ(std::count(host.statusLog.begin(), host.statusLog.end(), std::make_pair(1, kKey)), 1);
 }
 
@@ -187,7 +189,7 @@ TEST_F(PatRunTest, UncheckedRowsStillCountTheirCourseGroups)
 TEST_F(PatRunTest, FileThatCannotBeWrittenEndsTheRunAndSaysWhich)
 {
     TempFolder out("pat-blocked");
-    fs::create_directory(out / "UO-63B.JRA");  // a folder where the quinella file goes
+    fs::create_directory(out / "UO-63B.JRA"); // a folder where the quinella file goes
     const PatRunResult result = run(out.root());
     EXPECT_TRUE(result.ran);
     EXPECT_EQ(result.written, (std::vector<std::string>{"DE-63B.JRA", "ZO-63B.JRA"}));
@@ -226,7 +228,7 @@ TEST_F(PatRunTest, RaceFileCarriesAtMostEighteenRunners)
     ASSERT_TRUE(writer.raceFile(out.root(), store.root() + "RACE/" + kDay, kKey));
     const std::string line = readBytes(out / "DE-63B.JRA");
     ASSERT_EQ(line.size(), 92u + 18 * 48 + 1 + 2);
-    EXPECT_EQ(line.substr(92 + 17 * 48, 4), " 1 2");  // the 18th file (a copy of horse 2) ends the area
+    EXPECT_EQ(line.substr(92 + 17 * 48, 4), " 1 2"); // the 18th file (a copy of horse 2) ends the area
     EXPECT_EQ(line.substr(line.size() - 3), "z\r\n");
 }
 

@@ -17,10 +17,10 @@ TEST(MeetingDays, DateFoldersWithPayoutFilesInPathOrder)
     TempFolder store;
     const std::string root = store.root();
     for (const char* f : {"2024/20240106/HR202401060601.txt", "2024/20240106/HR202401060801.txt",
-                          "2024/20240107/RA202401070601.txt",   // no payout file: left out
-                          "2024/20240113/HR202401130612.txt", "2024/20240113/HR20240113061.txt",  // one short
-                          "2024/20231231/HR202312310601.txt",   // another year's date
-                          "2024/2024011/HR2024011x0601.txt",    // seven characters
+                          "2024/20240107/RA202401070601.txt", // no payout file: left out
+                          "2024/20240113/HR202401130612.txt", "2024/20240113/HR20240113061.txt", // one short
+                          "2024/20231231/HR202312310601.txt",                                    // another year's date
+                          "2024/2024011/HR2024011x0601.txt",                                     // seven characters
                           "2024/20240120/SE20240120060101.txt", "2024/20240120/HR202401200601.TXT"})
         store.write(f, "x");
     store.write("2024/20240127", "a file, not a folder");
@@ -60,7 +60,7 @@ TEST(CourseChoice, AllCoursesAndSingleCoursesExcludeEachOther)
 {
     CourseChecks checks{};
     checks[0] = true;
-    checks[5] = true;  // "東京" checked while "全場" is on
+    checks[5] = true; // "東京" checked while "全場" is on
     applyCourseCheck(checks, 5);
     EXPECT_FALSE(checks[0]);
     checks[9] = true;
@@ -69,7 +69,7 @@ TEST(CourseChoice, AllCoursesAndSingleCoursesExcludeEachOther)
     checks[0] = true;
     applyCourseCheck(checks, 0);
     EXPECT_EQ(checks, (CourseChecks{true}));
-    checks[0] = false;  // unchecking changes nothing else
+    checks[0] = false; // unchecking changes nothing else
     applyCourseCheck(checks, 0);
     EXPECT_FALSE(anyCourse(checks));
     EXPECT_STREQ(kCourseNames[5], "東京");
@@ -78,21 +78,21 @@ TEST(CourseChoice, AllCoursesAndSingleCoursesExcludeEachOther)
 TEST(ChosenRaces, CheckedDaysAndChosenCoursesSortedByPath)
 {
     TempFolder store;
-    for (const char* f : {"2024/20240113/HR202401130612.txt", "2024/20240113/HR202401130501.txt",
-                          "2024/20240113/HR202401131001.txt", "2024/20240113/RA202401130501.txt",
-                          "2024/20240106/HR202401060611.txt", "2024/20240120/HR202401200601.txt"})
+    for (const char* f :
+         {"2024/20240113/HR202401130612.txt", "2024/20240113/HR202401130501.txt", "2024/20240113/HR202401131001.txt",
+          "2024/20240113/RA202401130501.txt", "2024/20240106/HR202401060611.txt", "2024/20240120/HR202401200601.txt"})
         store.write(f, "x");
     auto days = meetingDays(store.root(), "2024");
     ASSERT_EQ(days.size(), 3u);
-    days.erase(days.begin() + 2);                 // the third day unchecked
-    std::swap(days[0], days[1]);                  // list order does not matter: paths are sorted
+    days.erase(days.begin() + 2); // the third day unchecked
+    std::swap(days[0], days[1]);  // list order does not matter: paths are sorted
     const std::string r = store.root() + "2024/";
     CourseChecks all{true};
     EXPECT_EQ(chosenRaces(days, all),
               (std::vector<std::string>{r + "20240106/HR202401060611.txt", r + "20240113/HR202401130501.txt",
                                         r + "20240113/HR202401130612.txt", r + "20240113/HR202401131001.txt"}));
     CourseChecks some{};
-    some[6] = some[10] = true;  // 中山, 小倉
+    some[6] = some[10] = true; // 中山, 小倉
     EXPECT_EQ(chosenRaces(days, some),
               (std::vector<std::string>{r + "20240106/HR202401060611.txt", r + "20240113/HR202401130612.txt",
                                         r + "20240113/HR202401131001.txt"}));
@@ -136,10 +136,10 @@ TEST(BetTypes, RankListOfEachType)
         size_t count;
         const char* first;
         const char* last;
-    } cases[] = {{0, 18, "01 人気", "18 人気"},      {kWin, 18, "01 人気", "18 人気"},
-                 {kBracket, 36, "01 人気", "36 人気"}, {kQuinella, 153, "001 人気", "153 人気"},
+    } cases[] = {{0, 18, "01 人気", "18 人気"},          {kWin, 18, "01 人気", "18 人気"},
+                 {kBracket, 36, "01 人気", "36 人気"},   {kQuinella, 153, "001 人気", "153 人気"},
                  {kExacta, 306, "001 人気", "306 人気"}, {kWide, 153, "001 人気", "153 人気"},
-                 {kTrio, 816, "001 人気", "816 人気"}, {kTrifecta, 4896, "0001 人気", "4896 人気"}};
+                 {kTrio, 816, "001 人気", "816 人気"},   {kTrifecta, 4896, "0001 人気", "4896 人気"}};
     for (const Case& c : cases) {
         const auto items = popularityItems(c.bet);
         ASSERT_EQ(items.size(), c.count + 1) << c.bet;

@@ -27,8 +27,8 @@ struct FixtureRace {
 // Where the entries of a bet type lie in the payout record.
 struct PayoutBlock {
     int first;
-    int length;       // of one entry
-    int numberWidth;  // 2 (horse) or 1 (bracket)
+    int length;      // of one entry
+    int numberWidth; // 2 (horse) or 1 (bracket)
     int numbers;
     int ninkiWidth;
 };
@@ -124,7 +124,9 @@ public:
         auto b = oddsRecord("O1", 962, header(r));
         b.put(40, 3, flags);
         for (const auto& [h, p] : win)
-            b.putNumber(44 + (h - 1) * 8, 2, h).putNumber(46 + (h - 1) * 8, 4, p.odds10).putNumber(50 + (h - 1) * 8, 2, p.popularity);
+            b.putNumber(44 + (h - 1) * 8, 2, h)
+                .putNumber(46 + (h - 1) * 8, 4, p.odds10)
+                .putNumber(50 + (h - 1) * 8, 2, p.popularity);
         for (const auto& [h, p] : place) {
             const int pos = 268 + (h - 1) * 12;
             b.putNumber(pos, 2, h).putNumber(pos + 2, 4, p[0]).putNumber(pos + 6, 4, p[1]).putNumber(pos + 10, 2, p[2]);
@@ -171,7 +173,12 @@ private:
     jvgen::RecordBuilder head(const char* id, int length, const FixtureRace& r) const
     {
         jvgen::RecordBuilder b(id, length);
-        b.put(3, 1, "7").put(4, 8, r.date).put(12, 8, r.date).put(20, 2, r.course).put(22, 4, "0212").put(26, 2, r.race);
+        b.put(3, 1, "7")
+            .put(4, 8, r.date)
+            .put(12, 8, r.date)
+            .put(20, 2, r.course)
+            .put(22, 4, "0212")
+            .put(26, 2, r.race);
         return b;
     }
     OddsHeader header(const FixtureRace& r) const

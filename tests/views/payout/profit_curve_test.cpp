@@ -24,7 +24,7 @@ TEST(ProfitCurve, CumulativeProfitAfterEveryRow)
     curve.add(row(0, 200));
     curve.add(row(350, 400, 1400));
     const auto points = curve.points();
-    ASSERT_EQ(points.size(), 4u);  // the start and three rows
+    ASSERT_EQ(points.size(), 4u); // the start and three rows
     EXPECT_EQ(points[0].profit, 0);
     EXPECT_EQ(points[1].profit, -100);
     EXPECT_EQ(points[2].profit, -200);

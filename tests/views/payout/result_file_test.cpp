@@ -24,16 +24,19 @@ TEST(ResultFile, HeaderLine)
 {
     const std::string header = resultHeaderLine();
     EXPECT_TRUE(header.starts_with("No      , 日付    , 馬場, "));
-    EXPECT_EQ(utf8ToSjis(header).size(), 180u + 24 * 2);  // the widths, each with ", "
-    EXPECT_NE(header.find("人気①, 人気②, 人気③, 結果①, 結果②, 結果③, 払戻人気, １着, ２着, ３着, オッズ  , 払戻      , "),
-              std::string::npos);
+    EXPECT_EQ(utf8ToSjis(header).size(), 180u + 24 * 2); // the widths, each with ", "
+    EXPECT_NE(
+        header.find("人気①, 人気②, 人気③, 結果①, 結果②, 結果③, 払戻人気, １着, ２着, ３着, オッズ  , 払戻      , "),
+        std::string::npos);
     EXPECT_TRUE(header.ends_with(", ＭＧ利益            , "));
 }
 
 TEST(ResultFile, RowFittedLeftAndRight)
 {
-    const ResultCells cells{"0001", "20240526", "東京", "芝", "1600", "オープン特別戦", "11", "18", "18", "( 1 )", "", "",
-                            "1", "", "", "1", "7", "", "", "2.1", "210", "100", "210", "110"};
+    const ResultCells cells{"0001", "20240526", "東京", "芝",    "1600", "オープン特別戦",
+                            "11",   "18",       "18",   "( 1 )", "",     "",
+                            "1",    "",         "",     "1",     "7",    "",
+                            "",     "2.1",      "210",  "100",   "210",  "110"};
     const std::string line = resultLine(cells);
     EXPECT_EQ(line,
               "0001    , 20240526, 東京, 芝  , 1600, オープ, 11  , 18  , 18  , ( 1 ) ,       ,       , 1     ,       , "
@@ -47,16 +50,16 @@ TEST(ResultFile, WritesHeaderRowsAndSummaryInShiftJis)
     const fs::path file = resultFolder(home.path(), ResultForm::Csv) / resultFileName("2024", ResultForm::Csv);
     EXPECT_EQ(file, home.path() / "CSV" / "HR2024.csv");
     ResultFileWriter writer;
-    ASSERT_TRUE(writer.open(file));  // makes the CSV folder
+    ASSERT_TRUE(writer.open(file)); // makes the CSV folder
     ResultCells row{};
     row[0] = "1", row[1] = "20240526";
     writer.writeRow(row);
-    EXPECT_FALSE(fs::exists(file));  // not there before it is finished
+    EXPECT_FALSE(fs::exists(file)); // not there before it is finished
     ASSERT_TRUE(writer.finish("単勝    １人気\r\n\r\n的中率　           0.0%"));
     const std::string bytes = testing::readBytes(file);
     EXPECT_EQ(sjisToUtf8(bytes), resultHeaderLine() + "\r\n" + resultLine(row) + "\r\n" +
                                      "単勝    １人気\r\n\r\n的中率　           0.0%\r\n");
-    EXPECT_EQ(bytes.substr(0, 14), "No      , \x93\xfa\x95\x74");  // 日付 in Shift-JIS
+    EXPECT_EQ(bytes.substr(0, 14), "No      , \x93\xfa\x95\x74"); // 日付 in Shift-JIS
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 }
 
@@ -80,7 +83,7 @@ TEST(ResultFile, AbandonedOrFailedSaveKeepsTheOldFile)
         ResultFileWriter writer;
         ASSERT_TRUE(writer.open(file));
         writer.writeRow(ResultCells{});
-    }  // never finished
+    } // never finished
     EXPECT_EQ(testing::readBytes(file), "old");
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1);
 

@@ -103,12 +103,12 @@ TEST_F(SimulateCommand, SavesTheWindowsResultFile)
     EXPECT_EQ(out.back(), file.string());
     // Place popularity 1 (horse 2) against three entries in four races: twelve rows.
     const auto saved = lines(sjisToUtf8(readBytes(file)), "\r\n");
-    ASSERT_EQ(saved.size(), out.size());  // header + rows + summary; the path line instead of the header
+    ASSERT_EQ(saved.size(), out.size()); // header + rows + summary; the path line instead of the header
     EXPECT_EQ(saved[0], resultHeaderLine());
     for (int i = 0; i < 12; ++i)
         EXPECT_EQ(saved[static_cast<size_t>(i) + 1], resultLine(cellsOf(out[static_cast<size_t>(i)])));
     EXPECT_EQ(saved[13], "複勝    １人気");
-    EXPECT_EQ(saved.back(), out[out.size() - 2]);  // the place odds note
+    EXPECT_EQ(saved.back(), out[out.size() - 2]); // the place odds note
     EXPECT_EQ(saved.back(), "※複勝のオッズは最低オッズ（下限）で集計しています");
 
     const CliRun txt = simulate({"--year", "2024", "--bet", "2", "--rank", "1", "--save", "txt", "--out",
@@ -119,14 +119,14 @@ TEST_F(SimulateCommand, SavesTheWindowsResultFile)
 
 TEST_F(SimulateCommand, RankCombinationsWithTheDoublingStake)
 {
-    const CliRun run = simulate({"--year", "2024", "--bet", "8", "--ranks1", "1", "--ranks2", "3,1", "--ranks3", "2",
-                                 "--martingale"});
+    const CliRun run =
+        simulate({"--year", "2024", "--bet", "8", "--ranks1", "1", "--ranks2", "3,1", "--ranks3", "2", "--martingale"});
     ASSERT_EQ(run.status, 0) << run.err;
     const auto out = lines(run.out);
     ASSERT_EQ(out.size(), 4u + 15u);
     EXPECT_EQ(cellsOf(out[0])[kColMgPayout], "3000");
     EXPECT_EQ(out[4], "３連単  ");
-    EXPECT_EQ(out[5], "01-03-02人気");  // 01-01-02 is no combination
+    EXPECT_EQ(out[5], "01-03-02人気"); // 01-01-02 is no combination
     EXPECT_EQ(out[6], "");
     EXPECT_EQ(out.back(), "利益額             11600 円");
 }
@@ -214,9 +214,9 @@ TEST_F(SimulateCommand, ASaveEndedByASignalLeavesNoPartFileAndTheEarlierFile)
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             ::kill(pid, signal);
         };
-        const CliRun run = runCli(sandbox, {"simulate", "--year", "2024", "--bet", "8", "--ranks1", "1,2,3,4,5,6",
-                                            "--ranks2", "1,2,3,4,5,6", "--ranks3", "1,2,3,4,5,6", "--save", "txt",
-                                            "--out", out.string()},
+        const CliRun run = runCli(sandbox,
+                                  {"simulate", "--year", "2024", "--bet", "8", "--ranks1", "1,2,3,4,5,6", "--ranks2",
+                                   "1,2,3,4,5,6", "--ranks3", "1,2,3,4,5,6", "--save", "txt", "--out", out.string()},
                                   options);
         EXPECT_EQ(run.signal, signal) << "status " << run.status << "\n" << run.err;
         EXPECT_EQ(partFilesOf(file), std::vector<std::string>{});

@@ -34,20 +34,20 @@ TEST(PopularitySimulation, RowsHitsAndPayoutOfEveryBetType)
         bool andBetter;
         long long rows, hits, payout;
     } cases[] = {
-        {kWin, 1, false, 1, 0, 210},        // win and place count no hits, only the payout
+        {kWin, 1, false, 1, 0, 210}, // win and place count no hits, only the payout
         {kWin, 2, false, 1, 0, 0},
-        {kPlace, 2, false, 3, 0, 120},      // three place entries: three purchases, one hit
+        {kPlace, 2, false, 3, 0, 120}, // three place entries: three purchases, one hit
         {kBracket, 2, false, 1, 1, 350},
         {kQuinella, 2, false, 1, 1, 400},
         {kQuinella, 1, false, 1, 0, 0},
         {kExacta, 3, false, 1, 1, 700},
         {kWide, 1, false, 3, 1, 150},
-        {kWide, 3, true, 9, 3, 580},        // popularity 1-3 against three entries: each entry hits once
+        {kWide, 3, true, 9, 3, 580}, // popularity 1-3 against three entries: each entry hits once
         {kTrio, 1, false, 1, 1, 800},
         {kTrifecta, 1, false, 1, 0, 0},
         {kTrifecta, 4, false, 1, 1, 3000},
         {kTrifecta, 4, true, 4, 1, 3000},
-        {kTrifecta, 5, false, 0, 0, 0},     // no combination of that popularity
+        {kTrifecta, 5, false, 0, 0, 0}, // no combination of that popularity
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bet) + " rank " + std::to_string(c.rank) + (c.andBetter ? " and better" : ""));
@@ -75,11 +75,11 @@ TEST(PopularitySimulation, PlaceWithThreeEntriesMakesThreeRowsOneHit)
         const auto& c = run.rows[static_cast<size_t>(i)].cells;
         EXPECT_EQ(c[kColRank1], i == 2 ? "( 2 )" : "2");
         EXPECT_EQ(run.rows[static_cast<size_t>(i)].hit, i == 2);
-        EXPECT_EQ(c[kColPlace1], "3");  // horse 3 finished third
+        EXPECT_EQ(c[kColPlace1], "3"); // horse 3 finished third
         EXPECT_EQ(c[kColPaidRank], paidRank[i]);
         EXPECT_EQ(c[kColPaid1], paidHorse[i]);
         EXPECT_EQ(c[kColPayout], payout[i]);
-        EXPECT_EQ(c[kColOdds], "1.2");   // the lowest place odds
+        EXPECT_EQ(c[kColOdds], "1.2"); // the lowest place odds
     }
     EXPECT_EQ(run.outcome.totals.positions[3], 3);
     EXPECT_EQ(run.outcome.totals.positions[1], 0);
@@ -97,8 +97,8 @@ TEST(PopularitySimulation, RowShowsTheRaceAndTheNumberPaddedToTheRaceCount)
     const Simulated run = simulate(store, races, PopularityRun{kTrio, 1, false, false});
     ASSERT_EQ(run.rows.size(), 10u);
     const ResultCells& c = run.rows[9].cells;
-    const ResultCells expected{"10", "20240526", "東京", "芝", "1600", "", "10", "06", "06", "( 1 )", "", "", "", "", "",
-                               "1", "1", "2", "3", "8.0", "800", "", "", ""};
+    const ResultCells expected{"10", "20240526", "東京", "芝", "1600", "",  "10", "06",  "06",  "( 1 )", "", "",
+                               "",   "",         "",     "1",  "1",    "2", "3",  "8.0", "800", "",      "", ""};
     EXPECT_EQ(c, expected);
     EXPECT_EQ(run.rows[0].cells[kColNo], "01");
 }
@@ -110,13 +110,14 @@ TEST(PopularitySimulation, TiedPopularityBothMakeRowsAndBothHit)
     const std::string path = store.payout(r, {{kWin, 1, {2}, 210, 1}});
     for (const auto& ru : standardRunners())
         store.runner(r, ru);
-    store.winPlaceOdds(r, {{1, {45, 3}}, {2, {21, 1}}, {3, {30, 2}}, {4, {21, 1}}, {5, {150, 5}}, {6, {300, 6}}}, {}, {});
+    store.winPlaceOdds(r, {{1, {45, 3}}, {2, {21, 1}}, {3, {30, 2}}, {4, {21, 1}}, {5, {150, 5}}, {6, {300, 6}}}, {},
+                       {});
     const Simulated run = simulate(store, {path}, PopularityRun{kWin, 1, false, false});
     ASSERT_EQ(run.rows.size(), 2u);
     EXPECT_TRUE(run.rows[0].hit);
     EXPECT_TRUE(run.rows[1].hit);
-    EXPECT_EQ(run.rows[0].cells[kColPlace1], "1");  // horse 2 won
-    EXPECT_EQ(run.rows[1].cells[kColPlace1], "4");  // horse 4 was fourth, yet its row hits too
+    EXPECT_EQ(run.rows[0].cells[kColPlace1], "1"); // horse 2 won
+    EXPECT_EQ(run.rows[1].cells[kColPlace1], "4"); // horse 4 was fourth, yet its row hits too
     EXPECT_EQ(run.outcome.totals.payout, 420);
     EXPECT_EQ(run.outcome.totals.positions[1], 1);
     EXPECT_EQ(run.outcome.totals.positions[4], 1);
@@ -133,18 +134,14 @@ TEST(CombinationSimulation, KeysOfEveryBetTypeAgainstThePaidCombination)
         int bet;
         RankLists ranks;
         long long rows, hits, payout;
-        const char* odds;  // of the first row
+        const char* odds; // of the first row
     } cases[] = {
-        {kBracket, ranks, 1, 1, 350, "3.5"},
-        {kQuinella, ranks, 1, 1, 400, "4.0"},
-        {kQuinella, swapped, 1, 1, 400, "4.0"},   // unordered: either order hits
-        {kExacta, ranks, 1, 1, 700, "7.0"},
-        {kExacta, swapped, 1, 0, 0, "9.0"},       // 1>2 was not paid
-        {kWide, ranks, 3, 1, 180, "1.8"},         // one row per paid wide entry
-        {kTrio, ranks, 1, 1, 800, "8.0"},
-        {kTrio, swapped, 1, 1, 800, "8.0"},
-        {kTrifecta, ranks, 1, 1, 3000, "30.0"},
-        {kTrifecta, swapped, 1, 0, 0, "25.0"},
+        {kBracket, ranks, 1, 1, 350, "3.5"},    {kQuinella, ranks, 1, 1, 400, "4.0"},
+        {kQuinella, swapped, 1, 1, 400, "4.0"},                                     // unordered: either order hits
+        {kExacta, ranks, 1, 1, 700, "7.0"},     {kExacta, swapped, 1, 0, 0, "9.0"}, // 1>2 was not paid
+        {kWide, ranks, 3, 1, 180, "1.8"},                                           // one row per paid wide entry
+        {kTrio, ranks, 1, 1, 800, "8.0"},       {kTrio, swapped, 1, 1, 800, "8.0"},
+        {kTrifecta, ranks, 1, 1, 3000, "30.0"}, {kTrifecta, swapped, 1, 0, 0, "25.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.bet) + " first rank " + std::to_string(c.ranks[0][0]));
@@ -164,7 +161,7 @@ TEST(CombinationSimulation, RowShowsTheRanksAndPlacesOfTheGroupMembers)
     const Simulated run = simulate(store, {writeStandardRace(store)}, CombinationRun{kTrifecta, ranks, false});
     ASSERT_EQ(run.rows.size(), 1u);
     const ResultCells& c = run.rows[0].cells;
-    EXPECT_EQ(c[kColRank1], "1");  // no brackets around a combination's hit
+    EXPECT_EQ(c[kColRank1], "1"); // no brackets around a combination's hit
     EXPECT_EQ(c[kColRank2], "3");
     EXPECT_EQ(c[kColRank3], "2");
     EXPECT_EQ(c[kColPlace1], "1");
@@ -266,8 +263,8 @@ TEST(Simulations, MissingRecordsAndRacesNotOnSale)
         if (c.odds)
             store.winPlaceOdds(r, {{2, {21, 1}}}, {}, {}, c.flags);
         const Simulated run = simulate(store, {path, store.folder().root() + "RACE/2024/20240526/HR202405260599.txt"},
-                                 PopularityRun{kWin, 1, false, false});
-        EXPECT_EQ(run.outcome.totals.racesRead, 2);  // the missing payout file is read and skipped
+                                       PopularityRun{kWin, 1, false, false});
+        EXPECT_EQ(run.outcome.totals.racesRead, 2); // the missing payout file is read and skipped
         EXPECT_EQ(run.outcome.totals.onSale, c.onSale);
         ASSERT_EQ(static_cast<long long>(run.rows.size()), c.rows);
         if (c.rows) {
@@ -302,7 +299,7 @@ TEST(Simulations, RaceHookShowsEveryRaceAndStopEndsTheRunWithoutSummary)
     const RunOutcome stopped = sim.run(races, PopularityRun{kQuinella, 2, false, false});
     EXPECT_FALSE(stopped.completed);
     EXPECT_TRUE(stopped.summary.empty());
-    EXPECT_EQ(rows, 1);  // the first race's row; the second race stops before its bets
+    EXPECT_EQ(rows, 1); // the first race's row; the second race stops before its bets
     EXPECT_EQ(shown, (std::vector<std::string>{"1/3 東京 01R 2024/05/26", "2/3 東京 02R 2024/05/26"}));
 
     // The next run clears the flag.

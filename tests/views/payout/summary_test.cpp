@@ -15,16 +15,16 @@ TEST(PayoutSummary, PopularityWithHits)
     SimulationTotals t;
     t.rows = 1200, t.hits = 123, t.onSale = 1000, t.racesRead = 1010, t.payout = 150000;
     EXPECT_EQ(popularitySummary(kTrifecta, 12, t, nullptr), (Lines{
-        "３連単  １２",
-        "",
-        "的中率          12.3%",
-        "発生数         123 回",
-        "合計数        1000 回",
-        "",
-        "購入額      120000 円",
-        "払戻額      150000 円",
-        "利益額       30000 円",
-    }));
+                                                                "３連単  １２",
+                                                                "",
+                                                                "的中率          12.3%",
+                                                                "発生数         123 回",
+                                                                "合計数        1000 回",
+                                                                "",
+                                                                "購入額      120000 円",
+                                                                "払戻額      150000 円",
+                                                                "利益額       30000 円",
+                                                            }));
 }
 
 TEST(PayoutSummary, PopularityWithHitsAndDoublingStake)
@@ -34,21 +34,21 @@ TEST(PayoutSummary, PopularityWithHitsAndDoublingStake)
     Martingale m;
     m.step("5.0", false, 0), m.step("5.0", false, 0), m.step("5.0", true, 350);
     EXPECT_EQ(popularitySummary(kWide, 1, t, &m), (Lines{
-        "ワイド  １",
-        "",
-        "的中率          33.3%",
-        "発生数           1 回",
-        "合計数           3 回",
-        "",
-        "購入額         300 円",
-        "払戻額         350 円",
-        "利益額          50 円",
-        "",
-        "マーチンゲイル法則",
-        "購入額               700 円",
-        "払戻額              1400 円",
-        "利益額               700 円",
-    }));
+                                                      "ワイド  １",
+                                                      "",
+                                                      "的中率          33.3%",
+                                                      "発生数           1 回",
+                                                      "合計数           3 回",
+                                                      "",
+                                                      "購入額         300 円",
+                                                      "払戻額         350 円",
+                                                      "利益額          50 円",
+                                                      "",
+                                                      "マーチンゲイル法則",
+                                                      "購入額               700 円",
+                                                      "払戻額              1400 円",
+                                                      "利益額               700 円",
+                                                  }));
 }
 
 TEST(PayoutSummary, NoHits)
@@ -59,7 +59,7 @@ TEST(PayoutSummary, NoHits)
     EXPECT_EQ(popularitySummary(kExacta, 3, t, nullptr), noHit);
     Martingale m;
     m.step("5.0", false, 0);
-    EXPECT_EQ(popularitySummary(kExacta, 3, t, &m), noHit);  // no doubling lines without a hit
+    EXPECT_EQ(popularitySummary(kExacta, 3, t, &m), noHit); // no doubling lines without a hit
     // Win without a horse placed in the first three: the same form.
     t.positions[0] = 10, t.positions[4] = 40;
     EXPECT_EQ(popularitySummary(kWin, 3, t, nullptr), (Lines{"単勝    ３人気", "", "的中率　           0.0%"}));
@@ -126,19 +126,19 @@ TEST(PayoutSummary, CombinationWithAndWithoutHits)
     SimulationTotals t;
     t.rows = 400, t.hits = 7, t.onSale = 200, t.racesRead = 205, t.payout = 25000;
     EXPECT_EQ(combinationSummary(kQuinella, ranks, t, nullptr), (Lines{
-        "馬連    ",
-        "01-02人気",
-        "01-05人気",
-        "02-05人気",  // 02-02 is no combination
-        "",
-        "的中率           3.5%",
-        "発生数           7 回",
-        "合計数         200 回",
-        "",
-        "購入額       40000 円",
-        "払戻額       25000 円",
-        "利益額      -15000 円",
-    }));
+                                                                    "馬連    ",
+                                                                    "01-02人気",
+                                                                    "01-05人気",
+                                                                    "02-05人気", // 02-02 is no combination
+                                                                    "",
+                                                                    "的中率           3.5%",
+                                                                    "発生数           7 回",
+                                                                    "合計数         200 回",
+                                                                    "",
+                                                                    "購入額       40000 円",
+                                                                    "払戻額       25000 円",
+                                                                    "利益額      -15000 円",
+                                                                }));
     t.hits = 0, t.payout = 0;
     EXPECT_EQ(combinationSummary(kQuinella, ranks, t, nullptr),
               (Lines{"馬連    ", "01-02人気", "01-05人気", "02-05人気", "", "的中率           0.0%"}));
@@ -158,8 +158,8 @@ TEST(PayoutSummary, PercentRoundsTheHalfUp)
     struct Case {
         long long count, total;
         const char* text;
-    } cases[] = {{0, 5, "0.0%"}, {1, 3, "33.3%"}, {2, 3, "66.7%"}, {1, 8, "12.5%"}, {1, 16, "6.3%"},
-                 {5, 5, "100.0%"}, {3, 0, "0.0%"}, {1, 2000, "0.1%"}, {1, 2001, "0.0%"}};
+    } cases[] = {{0, 5, "0.0%"},   {1, 3, "33.3%"}, {2, 3, "66.7%"},   {1, 8, "12.5%"},  {1, 16, "6.3%"},
+                 {5, 5, "100.0%"}, {3, 0, "0.0%"},  {1, 2000, "0.1%"}, {1, 2001, "0.0%"}};
     for (const Case& c : cases)
         EXPECT_EQ(percentText(c.count, c.total), c.text) << c.count << "/" << c.total;
 }

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 struct StoredYear {
     TempFolder folder{"payout-year"};
     StoreRoots roots;
-    std::vector<std::string> races;  // every payout file of the year, sorted
+    std::vector<std::string> races; // every payout file of the year, sorted
     jvgen::FiledSeason filed;
 
     StoredYear()
@@ -73,12 +73,13 @@ std::string lastRecord(const std::string& path, int length, bool lines)
         const size_t end = bytes.rfind("\r\n", bytes.size() >= 2 ? bytes.size() - 3 : 0);
         return end == std::string::npos ? bytes : bytes.substr(end + 2);
     }
-    return bytes.size() < static_cast<size_t>(length) ? std::string() : bytes.substr(bytes.size() - static_cast<size_t>(length));
+    return bytes.size() < static_cast<size_t>(length) ? std::string()
+                                                      : bytes.substr(bytes.size() - static_cast<size_t>(length));
 }
 
 struct RawRace {
     std::string folder;
-    std::string key;  // date + course + race
+    std::string key; // date + course + race
     std::string hr;
     int runners = 0;
 
@@ -119,9 +120,8 @@ struct RawRace {
     std::optional<std::vector<int>> candidates(int bet) const
     {
         static const std::map<int, std::pair<const char*, const ComboRecordSpec*>> files{
-            {kWin, {"ZO", nullptr}}, {kPlace, {"ZO", nullptr}}, {kBracket, {"ZO", nullptr}},
-            {kQuinella, {"UO", &kO2}}, {kWide, {"WO", &kO3}}, {kExacta, {"SO", &kO4}},
-            {kTrio, {"YO", &kO5}}, {kTrifecta, {"QO", &kO6}}};
+            {kWin, {"ZO", nullptr}}, {kPlace, {"ZO", nullptr}}, {kBracket, {"ZO", nullptr}}, {kQuinella, {"UO", &kO2}},
+            {kWide, {"WO", &kO3}},   {kExacta, {"SO", &kO4}},   {kTrio, {"YO", &kO5}},       {kTrifecta, {"QO", &kO6}}};
         const auto& [prefix, spec] = files.at(bet);
         const std::string path = folder + prefix + key + ".txt";
         if (!fs::exists(path))
@@ -133,7 +133,8 @@ struct RawRace {
         std::vector<int> pops;
         if (bet == kWin || bet == kPlace)
             for (int h = 1; h <= runners; ++h)
-                pops.push_back(static_cast<int>(bet == kWin ? number(o, 44 + (h - 1) * 8 + 6, 2) : number(o, 268 + (h - 1) * 12 + 10, 2)));
+                pops.push_back(static_cast<int>(bet == kWin ? number(o, 44 + (h - 1) * 8 + 6, 2)
+                                                            : number(o, 268 + (h - 1) * 12 + 10, 2)));
         else if (bet == kBracket)
             for (int k = 1; k <= 36; ++k)
                 pops.push_back(static_cast<int>(number(o, 604 + (k - 1) * 9 + 7, 2)));

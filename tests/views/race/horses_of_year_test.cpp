@@ -47,7 +47,7 @@ TEST(LoadHorsesOfYear, EachHorseOfTheYearOnceDespiteItsDatedCopies)
             EXPECT_TRUE(seen.insert(r[col::ped2Ketto]).second) << r[col::ped2Ketto];
             EXPECT_TRUE(r[col::ped2Ketto].starts_with(year));
             EXPECT_FALSE(r[col::ped2Bamei].empty());
-            EXPECT_EQ(r[1].size(), 10u);  // yyyy/mm/dd
+            EXPECT_EQ(r[1].size(), 10u); // yyyy/mm/dd
         }
         EXPECT_EQ(std::set<std::string>(horses.begin(), horses.end()), seen) << year;
         EXPECT_EQ(host.status[1], "") << year;
@@ -63,13 +63,13 @@ TEST(LoadHorsesOfYear, FoldersWithoutAReadableMasterAddNoRow)
     const std::string horse = testing::namesIn(s.roots.master() + "UM/" + year, true).front();
     const std::string um = testing::readBytes(s.roots.master() + "UM/" + year + "/" + horse + "/UM" + horse + ".txt");
     master.write("UM/" + year + "/" + horse + "/UM" + horse + ".txt", um);
-    master.write("UM/" + year + "/" + horse + "/UM" + horse + "20240101.txt", um);  // a dated copy
-    master.write("UM/" + year + "/2099000001/UM2099000001.txt", "");                // empty file
-    fs::create_directories(master / ("UM/" + year + "/2099000002"));                  // no master
-    master.write("UM/" + year + "/ABC/UMABC1234567.txt", um);                          // 16 characters
+    master.write("UM/" + year + "/" + horse + "/UM" + horse + "20240101.txt", um); // a dated copy
+    master.write("UM/" + year + "/2099000001/UM2099000001.txt", "");               // empty file
+    fs::create_directories(master / ("UM/" + year + "/2099000002"));               // no master
+    master.write("UM/" + year + "/ABC/UMABC1234567.txt", um);                      // 16 characters
     ScriptedHost host;
     const HorseRows rows = LoadHorsesOfYear(master.root(), year, {host});
-    EXPECT_EQ(rows.files, 3);  // the two masters of 16-character names and the empty file
+    EXPECT_EQ(rows.files, 3); // the two masters of 16-character names and the empty file
     ASSERT_EQ(rows.rows.size(), 2u);
     EXPECT_EQ(rows.rows[0][col::ped2Ketto], horse);
     EXPECT_EQ(rows.rows[1][col::ped2Ketto], horse);
@@ -91,7 +91,7 @@ TEST(LoadHorsesOfYear, RepaintsEveryHundredFilesAndStopsWhenAsked)
     ScriptedHost host;
     const HorseRows rows = LoadHorsesOfYear(master.root(), year, {host});
     EXPECT_EQ(rows.rows.size(), 250u);
-    EXPECT_GE(host.processEventsCalls, 4);  // listing and reading, every hundred each
+    EXPECT_GE(host.processEventsCalls, 4); // listing and reading, every hundred each
 
     bool stop = false;
     ScriptedHost stopping;

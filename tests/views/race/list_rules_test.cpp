@@ -13,11 +13,11 @@ namespace {
 TEST(SortState, EachColumnFlipsOnItsOwnAndResetsToAscending)
 {
     ColumnSortState s(3);
-    EXPECT_FALSE(s.click(1));  // ascending first
-    EXPECT_TRUE(s.click(1));   // the same header again: reversed
-    EXPECT_FALSE(s.click(2));  // another column keeps its own direction
+    EXPECT_FALSE(s.click(1)); // ascending first
+    EXPECT_TRUE(s.click(1));  // the same header again: reversed
+    EXPECT_FALSE(s.click(2)); // another column keeps its own direction
     EXPECT_FALSE(s.click(1));
-    EXPECT_FALSE(s.click(7));  // outside the list: ascending, nothing kept
+    EXPECT_FALSE(s.click(7)); // outside the list: ascending, nothing kept
     s.click(0);
     s.reset();
     EXPECT_FALSE(s.click(0));
@@ -36,14 +36,12 @@ TEST(PreviousNext, ClampedToTheListAndStartingAtTheFirstRow)
     struct Case {
         int current, step, rows, expected;
     } cases[] = {
-        {0, +1, 5, 1},   // before any double-click: next gives the first row
-        {0, -1, 5, 1},   // and so does previous
-        {1, -1, 5, 1},   // previous on the first stays
-        {5, +1, 5, 5},   // next on the last stays
-        {3, +1, 5, 4},
-        {3, -1, 5, 2},
-        {9, -1, 5, 5},   // a list that shrank
-        {2, +1, 0, 0},   // an empty list
+        {0, +1, 5, 1},                               // before any double-click: next gives the first row
+        {0, -1, 5, 1},                               // and so does previous
+        {1, -1, 5, 1},                               // previous on the first stays
+        {5, +1, 5, 5},                               // next on the last stays
+        {3, +1, 5, 4}, {3, -1, 5, 2}, {9, -1, 5, 5}, // a list that shrank
+        {2, +1, 0, 0},                               // an empty list
     };
     for (const Case& c : cases)
         EXPECT_EQ(stepRow(c.current, c.step, c.rows), c.expected) << c.current << " " << c.step << " " << c.rows;
@@ -55,7 +53,7 @@ TEST(BulkPrint, ClearsTheCheckOfPrintedRowsOnlyAndVisitsTickedRowsInOrder)
     std::vector<int> visited;
     const int printed = printTicked(ticks, [&](int row) {
         visited.push_back(row);
-        return row != 2;  // row 2: no master record, nothing printed
+        return row != 2; // row 2: no master record, nothing printed
     });
     EXPECT_EQ(printed, 2);
     EXPECT_EQ(visited, (std::vector<int>{0, 2, 3}));
@@ -99,7 +97,7 @@ TEST(RaceWindowSettings, TheCheckBoxesAndPrintingOptionsRoundTrip)
 {
     testing::TempFolder folder("race-ini");
     const auto ini = folder / "Hoofline.ini";
-    EXPECT_EQ(readRaceWindowSettings(ini).seiViewer, 0);  // no file: everything 0
+    EXPECT_EQ(readRaceWindowSettings(ini).seiViewer, 0); // no file: everything 0
     RaceWindowSettings s;
     s.print.set(PrinterOption::Zoom, 6);
     s.print.set(PrinterOption::Fukusyoku, 1);

@@ -114,14 +114,10 @@ TEST(YearBox, ArrowsStepTheYearAndPutTheCurrentYearInPlaceOfLetters)
         int step;
         const char* after;
     } cases[] = {
-        {"2024", -1, "2023"},  // up arrow: one less
-        {"2024", +1, "2025"},  // down arrow: one more
-        {"２０２４", +1, "2025"},
-        {" 1999 ", -1, "1998"},
-        {"abc", -1, "2030"},   // no number: the current year
-        {"20a4", +1, "2030"},
-        {"", +1, "2030"},
-        {"-5", -1, "2030"},
+        {"2024", -1, "2023"},                                                  // up arrow: one less
+        {"2024", +1, "2025"},                                                  // down arrow: one more
+        {"２０２４", +1, "2025"}, {" 1999 ", -1, "1998"}, {"abc", -1, "2030"}, // no number: the current year
+        {"20a4", +1, "2030"},     {"", +1, "2030"},       {"-5", -1, "2030"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(yearAfterArrow(c.text, c.step, 2030), c.after) << c.text << " " << c.step;

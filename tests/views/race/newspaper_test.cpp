@@ -76,15 +76,15 @@ protected:
 TEST_F(Newspaper, PastRacesAreFinalEarlierRacesLatestFirstAtMostEight)
 {
     RunnerSpec today = runnerOf(race, 1, "2020100001");
-    today.kind = '2';  // race card only
+    today.kind = '2'; // race card only
     store.addRunner(today);
-    store.addPastRun(pastRun(today, "20240512", "08"));   // the current date folder: left out
-    store.addPastRun(pastRun(today, "20240519"));          // later: left out
+    store.addPastRun(pastRun(today, "20240512", "08")); // the current date folder: left out
+    store.addPastRun(pastRun(today, "20240519"));       // later: left out
     RunnerSpec provisional = pastRun(today, "20240505");
-    provisional.kind = '5';                                // not final: left out
+    provisional.kind = '5'; // not final: left out
     store.addPastRun(provisional);
     RunnerSpec numberZero = pastRun(today, "20240428");
-    numberZero.number = 0;                                 // a name ending "00.txt": not listed
+    numberZero.number = 0; // a name ending "00.txt": not listed
     store.addPastRun(numberZero);
     const char* dates[] = {"20240421", "20240407", "20240324", "20240310", "20240225",
                            "20240211", "20240128", "20240114", "20231224", "20231210"};
@@ -97,14 +97,14 @@ TEST_F(Newspaper, PastRacesAreFinalEarlierRacesLatestFirstAtMostEight)
     ASSERT_EQ(r.pastRaces.size(), 8u);
     for (size_t i = 0; i < 8; ++i)
         EXPECT_EQ(r.pastRaces[i].xDate, dates[i]) << i;
-    EXPECT_EQ(r.pastRaces[0].interval.text, "2週");  // 21 days from 2024/04/21 to the race on 2024/05/12
-    EXPECT_EQ(r.pastRaces[1].interval.text, "1週");  // 14 days to the race after it
+    EXPECT_EQ(r.pastRaces[0].interval.text, "2週"); // 21 days from 2024/04/21 to the race on 2024/05/12
+    EXPECT_EQ(r.pastRaces[1].interval.text, "1週"); // 14 days to the race after it
 
     const int row = rowOf(g, 1);
     ASSERT_GT(row, 0);
     EXPECT_EQ(linesOf(g.cell(row, 9).text)[0].substr(0, 15), "東京   240421");
     EXPECT_EQ(g.cell(row, 8).text, "２\n週");
-    EXPECT_EQ(g.cell(row, 9).pictureId, positionPicture(1));  // placed first: its picture, top right
+    EXPECT_EQ(g.cell(row, 9).pictureId, positionPicture(1)); // placed first: its picture, top right
     EXPECT_EQ(linesOf(g.cell(row, 11).text)[0].substr(0, 15), "東京   240407");
     EXPECT_EQ(linesOf(g.cell(row, 13).text)[0].substr(0, 15), "東京   240324");
 }
@@ -116,7 +116,7 @@ TEST_F(Newspaper, PastRaceTextCarriesTheRaceAndTheRun)
     RaceSpec earlier = race;
     earlier.date = "20240428";
     earlier.runners = "14";
-    earlier.track = "23";  // dirt left
+    earlier.track = "23"; // dirt left
     earlier.distance = "1400";
     earlier.goingTurf = " ";
     earlier.goingDirt = "3";
@@ -144,7 +144,7 @@ TEST_F(Newspaper, PastRaceTextCarriesTheRaceAndTheRun)
     // Six lines are written small enough to fit the row; the interval keeps its 9 points.
     EXPECT_EQ(g.cell(rowOf(g, 1), 9).fontPointSize, kSixLinePoints);
     EXPECT_EQ(g.cell(rowOf(g, 1), 8).fontPointSize, 9.0);
-    EXPECT_FALSE(g.cell(rowOf(g, 1), 4).fontPointSize);  // five lines: the grid's size
+    EXPECT_FALSE(g.cell(rowOf(g, 1), 4).fontPointSize); // five lines: the grid's size
 }
 
 // A stored run whose race key is no race key (letters in its date) is passed over: no race
@@ -176,7 +176,8 @@ TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
         int age;
         long prize;
         int starts;
-    } horses[] = {{"2021100001", 3, 1200, 8}, {"2021100002", 3, 1200, 8}, {"2019100003", 5, 900, 6}, {"2021100004", 3, 0, 2}};
+    } horses[] = {
+        {"2021100001", 3, 1200, 8}, {"2021100002", 3, 1200, 8}, {"2019100003", 5, 900, 6}, {"2021100004", 3, 0, 2}};
     for (int j = 1; j <= 4; ++j) {
         const Horse& h = horses[j - 1];
         RunnerSpec s = runnerOf(race, j, h.ketto);
@@ -194,11 +195,11 @@ TEST_F(Newspaper, EqualPrizeIndexesShareAMarkAndTheNextSkips)
     EXPECT_EQ(lastLine(1, 4), "◎");
     EXPECT_EQ(lastLine(2, 4), "◎");
     EXPECT_EQ(lastLine(3, 4), "▲");
-    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 4).text).size(), 5u);  // no index, no mark
+    EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 4).text).size(), 5u); // no index, no mark
     EXPECT_EQ(linesOf(g.cell(rowOf(g, 4), 5).text).size(), 5u);
     EXPECT_EQ(lastLine(1, 5), "50");
     EXPECT_EQ(lastLine(3, 5), "30");
-    EXPECT_EQ(linesOf(g.cell(rowOf(g, 1), 5).text)[4], "1,200");  // the main prize
+    EXPECT_EQ(linesOf(g.cell(rowOf(g, 1), 5).text)[4], "1,200"); // the main prize
 }
 
 TEST_F(Newspaper, StatisticsRecordWinsOverTheMaster)
@@ -223,7 +224,7 @@ TEST_F(Newspaper, StatisticsRecordWinsOverTheMaster)
     const GridModel g = build();
     const NewsRunner& r = built.runner(1);
     EXPECT_EQ(r.prize.mainPrize, 600);
-    EXPECT_DOUBLE_EQ(r.prizeIndex, 50.0);  // 600 / 4 / 3
+    EXPECT_DOUBLE_EQ(r.prizeIndex, 50.0); // 600 / 4 / 3
     EXPECT_EQ(r.runningStyleCounts, " 3- 1- 0- 0");
     EXPECT_EQ(r.runningStyleText, "逃げ");
     // The statistics block comes from the master (its all-races record), the going block from
@@ -258,12 +259,12 @@ TEST_F(Newspaper, DebutRunnerShowsItsPedigreeWithConceptionAgeValues)
     EXPECT_EQ(personal[1].substr(0, 23), " 産地 新ひだか町");
     const auto ancestors = linesOf(g.cell(row, 13).text);
     ASSERT_EQ(ancestors.size(), 6u);
-    EXPECT_EQ(ancestors[0], "   チチノチチ       0.75");  // 2012 - 2000 - 1 = 11
-    EXPECT_EQ(ancestors[1], "   チチノハハ       0.25");  // 2012 - 2002 - 1 = 9
-    EXPECT_EQ(ancestors[2], " チチ               0.00");  // 2021 - 2012 - 1 = 8
-    EXPECT_EQ(ancestors[3], " ハハ               0.25");  // 2021 - 2011 - 1 = 9
-    EXPECT_EQ(ancestors[4], "   ハハノチチ       1.75");  // 2011 - 1995 - 1 = 15
-    EXPECT_EQ(ancestors[5], "   ハハノハハ       1.00");  // 2011 - 1998 - 1 = 12
+    EXPECT_EQ(ancestors[0], "   チチノチチ       0.75"); // 2012 - 2000 - 1 = 11
+    EXPECT_EQ(ancestors[1], "   チチノハハ       0.25"); // 2012 - 2002 - 1 = 9
+    EXPECT_EQ(ancestors[2], " チチ               0.00"); // 2021 - 2012 - 1 = 8
+    EXPECT_EQ(ancestors[3], " ハハ               0.25"); // 2021 - 2011 - 1 = 9
+    EXPECT_EQ(ancestors[4], "   ハハノチチ       1.75"); // 2011 - 1995 - 1 = 15
+    EXPECT_EQ(ancestors[5], "   ハハノハハ       1.00"); // 2011 - 1998 - 1 = 12
     EXPECT_TRUE(g.cell(row, 9).text.empty());
 }
 
@@ -273,7 +274,7 @@ TEST_F(Newspaper, HorseWithThreePastRaceFilesShowsNoConceptionAgeValues)
     store.addRunner(s);
     for (const char* d : {"20240428", "20240414", "20240331"}) {
         RunnerSpec p = pastRun(s, d);
-        p.kind = '2';  // none of them final, so none counts and the pedigree block shows
+        p.kind = '2'; // none of them final, so none counts and the pedigree block shows
         store.addPastRun(p);
     }
     HorseSpec m;
@@ -367,7 +368,8 @@ TEST_F(Newspaper, HeadersTitleAndCompactForm)
 
     GridModel g = build();
     EXPECT_EQ(g.texts.title.substr(0, 6 + 10), "      2024/05/12");
-    EXPECT_NE(g.texts.title.find("東京 11R　テストステークス オープン 馬齢 芝1600"), std::string::npos) << g.texts.title;
+    EXPECT_NE(g.texts.title.find("東京 11R　テストステークス オープン 馬齢 芝1600"), std::string::npos)
+        << g.texts.title;
     EXPECT_NE(g.texts.title.find("\n      発走 15:40"), std::string::npos) << g.texts.title;
     EXPECT_EQ(g.texts.heading, g.texts.title);
     EXPECT_EQ(g.texts.notesOffsetTwips, 15600);
@@ -385,7 +387,7 @@ TEST_F(Newspaper, HeadersTitleAndCompactForm)
     EXPECT_EQ(linesOf(g.cell(0, 13).text)[2], "３～８走前        ");
     const int row = rowOf(g, 1);
     const auto summary = linesOf(g.cell(row, 13).text);
-    ASSERT_EQ(summary.size(), 3u);  // races 3, 4 and 5
+    ASSERT_EQ(summary.size(), 3u); // races 3, 4 and 5
     EXPECT_EQ(summary[0], "3東京芝16   ＯＰ  4- 2- 1");
     EXPECT_EQ(g.cell(row, 13).pictureId, -1);
     EXPECT_EQ(g.cell(row, 11).pictureId, positionPicture(1));

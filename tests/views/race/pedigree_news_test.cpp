@@ -29,20 +29,20 @@ TEST(PedigreeNewsTexts, FemaleLineMarker)
     // Years: runner 2020; dam (2) 2010 gives 0.25. Each case sets the dam's sire (5), the dam's
     // dam (6) and their parents (11 ... 14) so that their values match the dam's or not.
     struct Case {
-        const char* damsSire;  // 5, against the dam (2010)
-        const char* damsDam;   // 6
-        const char* y12;       // the dam's sire's dam, against 5
-        const char* y13;       // the dam's dam's sire, against 6
-        const char* y14;       // the dam's dam's dam, against 6
+        const char* damsSire; // 5, against the dam (2010)
+        const char* damsDam;  // 6
+        const char* y12;      // the dam's sire's dam, against 5
+        const char* y13;      // the dam's dam's sire, against 6
+        const char* y14;      // the dam's dam's dam, against 6
         const char* marker;
     } cases[] = {
-        {"2001", "2000", "", "", "", "<母母>"},               // 6: 2010-2000-1 = 9 -> 0.25, as the dam
-        {"2001", "2000", "", "", "1990", "<母母母>"},         // 14: 2000-1990-1 = 9
-        {"2001", "2000", "", "1990", "1991", "<母母父>"},     // 13 matches, 14 does not
-        {"2000", "2003", "", "", "", "<母父>"},               // 5: 0.25, 6: 2010-2003-1 = 6 -> 1.50
-        {"2000", "2003", "1990", "", "", "<母父母>"},         // 12: 2000-1990-1 = 9
-        {"2001", "2003", "", "", "", ""},                     // neither matches
-        {"2000", "", "", "", "", ""},                         // a value missing: no marker
+        {"2001", "2000", "", "", "", "<母母>"},           // 6: 2010-2000-1 = 9 -> 0.25, as the dam
+        {"2001", "2000", "", "", "1990", "<母母母>"},     // 14: 2000-1990-1 = 9
+        {"2001", "2000", "", "1990", "1991", "<母母父>"}, // 13 matches, 14 does not
+        {"2000", "2003", "", "", "", "<母父>"},           // 5: 0.25, 6: 2010-2003-1 = 6 -> 1.50
+        {"2000", "2003", "1990", "", "", "<母父母>"},     // 12: 2000-1990-1 = 9
+        {"2001", "2003", "", "", "", ""},                 // neither matches
+        {"2000", "", "", "", "", ""},                     // a value missing: no marker
     };
     for (const Case& c : cases) {
         NewsRunner r;
@@ -61,7 +61,7 @@ TEST(PedigreeNewsTexts, ParentMarks)
 {
     EXPECT_EQ(parentMarks("0.50", "0.25"), (std::array<std::string, 2>{"+", "-"}));
     EXPECT_EQ(parentMarks("0.25", "0.50"), (std::array<std::string, 2>{"-", "+"}));
-    EXPECT_EQ(parentMarks("0.25", "0.25"), (std::array<std::string, 2>{"-", "+"}));  // the dam's when not lower
+    EXPECT_EQ(parentMarks("0.25", "0.25"), (std::array<std::string, 2>{"-", "+"})); // the dam's when not lower
     EXPECT_EQ(parentMarks("    ", "0.25"), (std::array<std::string, 2>{"", ""}));
 }
 
@@ -106,21 +106,21 @@ TEST(PedigreeNewspaper, RowsOfARace)
     EXPECT_EQ(g.row(row).heightTwips, 1300);
     const auto horse = linesOf(g.cell(row, 2).text);
     ASSERT_EQ(horse.size(), 6u);
-    EXPECT_EQ(horse[0], "                     <母父>");  // 5: 2010-2000-1 = 9 -> 0.25, as the dam
+    EXPECT_EQ(horse[0], "                     <母父>"); // 5: 2010-2000-1 = 9 -> 0.25, as the dam
     EXPECT_EQ(horse[1], "    チチ");
     EXPECT_EQ(horse[2].substr(0, 9), "ホンバ");
     EXPECT_EQ(g.cell(row, 3).pictureId, silksPicture(2));
     EXPECT_EQ(linesOf(g.cell(row, 3).text)[1], " 1- 4- 1- 0");
-    EXPECT_EQ(linesOf(g.cell(row, 3).text)[2], "250.0万");   // 1500 / 6 starts
-    EXPECT_EQ(linesOf(g.cell(row, 4).text)[4], "1,600万");   // earned prize
-    EXPECT_EQ(linesOf(g.cell(row, 5).text)[4], "1,500万");   // main prize
+    EXPECT_EQ(linesOf(g.cell(row, 3).text)[2], "250.0万"); // 1500 / 6 starts
+    EXPECT_EQ(linesOf(g.cell(row, 4).text)[4], "1,600万"); // earned prize
+    EXPECT_EQ(linesOf(g.cell(row, 5).text)[4], "1,500万"); // main prize
     EXPECT_EQ(linesOf(g.cell(row, 6).text)[0], "全  2- 1- 0-  3");
     const auto block = linesOf(g.cell(row, 7).text);
     ASSERT_EQ(block.size(), 6u);
-    EXPECT_EQ(block[0], "   チチチチ             0.50");   // 2011-2000-1 = 10
-    EXPECT_EQ(block[1], " チチ                   0.00-");  // 2020-2011-1 = 8
-    EXPECT_EQ(block[4], " ハハ                   0.25+");  // 9
-    EXPECT_EQ(block[5], "   ハハハハ             1.50");   // 2010-2003-1 = 6
+    EXPECT_EQ(block[0], "   チチチチ             0.50");  // 2011-2000-1 = 10
+    EXPECT_EQ(block[1], " チチ                   0.00-"); // 2020-2011-1 = 8
+    EXPECT_EQ(block[4], " ハハ                   0.25+"); // 9
+    EXPECT_EQ(block[5], "   ハハハハ             1.50");  // 2010-2003-1 = 6
     // Rows of horses without records: bracket and number only.
     EXPECT_EQ(g.cell(2, 1).text, "1");
     EXPECT_TRUE(g.cell(2, 2).text.empty());

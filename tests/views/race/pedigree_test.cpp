@@ -31,7 +31,12 @@ struct Family {
 Family family()
 {
     Family f;
-    f.add({.no = "10000001", .name = "エス", .year = "2011", .sire = "10000003", .dam = "10000004", .kettoNo = "2011100001"});
+    f.add({.no = "10000001",
+           .name = "エス",
+           .year = "2011",
+           .sire = "10000003",
+           .dam = "10000004",
+           .kettoNo = "2011100001"});
     f.add({.no = "10000002", .name = "ディー", .year = "2010", .sire = "10000003", .dam = "10000007"});
     f.add({.no = "10000003", .name = "ダブリュー", .year = "2000", .sire = "10000005", .dam = "10000006"});
     f.add({.no = "10000004", .name = "エスディー", .year = "2001", .sire = "10000008", .dam = "10000009"});
@@ -135,9 +140,9 @@ TEST_F(Pedigree, ConceptionAgeValuesAndAges)
     EXPECT_EQ(nameOf(g, 15).text, "ジー");
     EXPECT_EQ(yearOf(g, 15).text, "1941 48才      鹿毛");
     EXPECT_EQ(yearOf(g, 16).text, "1940           鹿毛");
-    EXPECT_EQ(g.cell(10, 0).text, "2011/04/20");  // the sire's birth date from its own master
-    EXPECT_EQ(g.cell(1, 0).text.substr(0, 4), "短 ");  // it raced: its distance lines
-    EXPECT_TRUE(g.cell(17, 0).text.empty());         // the dam has no master: none
+    EXPECT_EQ(g.cell(10, 0).text, "2011/04/20");      // the sire's birth date from its own master
+    EXPECT_EQ(g.cell(1, 0).text.substr(0, 4), "短 "); // it raced: its distance lines
+    EXPECT_TRUE(g.cell(17, 0).text.empty());          // the dam has no master: none
 }
 
 TEST_F(Pedigree, InbreedingColoursAndCrosses)

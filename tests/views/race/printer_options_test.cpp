@@ -13,13 +13,13 @@ TEST(PrinterOptions, ReadWrittenAndTurnedIntoAPrintout)
 {
     testing::TempFolder folder("printer");
     const auto file = folder / "Hoofline.ini";
-    EXPECT_EQ(readPrinterOptions(file).values, (std::array<int, 7>{}));  // missing keys read 0
+    EXPECT_EQ(readPrinterOptions(file).values, (std::array<int, 7>{})); // missing keys read 0
 
     PrinterOptions o;
     o.set(PrinterOption::Color, 1);
     o.set(PrinterOption::Orientation, 1);
-    o.set(PrinterOption::Zoom, 2);       // 150 %
-    o.set(PrinterOption::PaperSize, 3);  // B4
+    o.set(PrinterOption::Zoom, 2);      // 150 %
+    o.set(PrinterOption::PaperSize, 3); // B4
     o.set(PrinterOption::CurrentX, 2);
     o.set(PrinterOption::CurrentY, 5);
     o.set(PrinterOption::Fukusyoku, 1);

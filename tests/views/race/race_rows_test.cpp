@@ -80,8 +80,7 @@ TEST(LoadRaces, RunnerRowsCarryTheRunnersOwnFields)
     const RaceDay races = LoadRaces(s.roots, day, false, {host});
     ASSERT_FALSE(races.races.empty());
     const RaceRow& race = races.races.front();
-    const std::vector<RunnerRow> runners =
-        LoadRunners(s.roots, raceFilePath(s.roots.race(), race.key()), {host});
+    const std::vector<RunnerRow> runners = LoadRunners(s.roots, raceFilePath(s.roots.race(), race.key()), {host});
     ASSERT_FALSE(runners.empty());
     int number = 0;
     for (const RunnerRow& r : runners) {
@@ -90,12 +89,12 @@ TEST(LoadRaces, RunnerRowsCarryTheRunnersOwnFields)
         const std::string file = s.roots.race() + "2024/" + day + "/SE" + race.key() + nn + ".txt";
         const std::string bytes = testing::readBytes(file);
         ASSERT_GT(bytes.size(), 40u) << file;
-        EXPECT_EQ(r.cells[6], nn);                                  // horse number "00"
-        EXPECT_EQ(r.cells[col::ra3Ketto], bytes.substr(30, 10));    // registration number
+        EXPECT_EQ(r.cells[6], nn);                               // horse number "00"
+        EXPECT_EQ(r.cells[col::ra3Ketto], bytes.substr(30, 10)); // registration number
         EXPECT_EQ(r.cells[col::ra3Sort], race.key().substr(8, 4) + nn);
         EXPECT_EQ(r.cells[1], race.cells[1]);
         EXPECT_EQ(r.cells[38], race.cells[9]);
-        EXPECT_FALSE(r.cells[8].empty());                           // horse name
+        EXPECT_FALSE(r.cells[8].empty()); // horse name
         const ListRow p = r.pedigreeCells();
         ASSERT_EQ(p.size(), columnsOf(RaceList::View1).size());
         EXPECT_EQ(p[2], r.cells[8]);
@@ -173,8 +172,8 @@ TEST(LoadSpecialRegistrations, OneRowPerRegisteredHorseNumberedOverTheWholeList)
         EXPECT_EQ(r[col::tk2Sort].size(), 2 + 2 + r[6].size());
         keys.insert(r[col::tk2Sort]);
         // The sale columns come from the horse's market record, when it has one.
-        const bool sold = fs::exists(s.roots.master() + "UM/" + r[col::tk2Ketto].substr(0, 4) + "/" +
-                                     r[col::tk2Ketto] + "/HS" + r[col::tk2Ketto] + ".txt");
+        const bool sold = fs::exists(s.roots.master() + "UM/" + r[col::tk2Ketto].substr(0, 4) + "/" + r[col::tk2Ketto] +
+                                     "/HS" + r[col::tk2Ketto] + ".txt");
         EXPECT_EQ(!r[10].empty(), sold) << r[col::tk2Ketto];
     }
     EXPECT_EQ(keys.size(), regs.rows.size());

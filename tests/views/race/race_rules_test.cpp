@@ -48,16 +48,16 @@ TEST(IntervalText, ByDaysBetweenTheRaces)
         {38, "4週", "４週"},
         {39, "1ヶ月", "１ヶ月"},
         {51, "1ヶ月", "１ヶ月"},
-        {52, "1ヶ月", "１ヶ月"},        // a = 6, m = 1: 6 - 4 = 2 is no half month
-        {56, "1ヶ月半", "１ヶ月半"},    // a = 7: 7 - 4 = 3
-        {70, "2ヶ月", "２ヶ月"},        // a = 9, m = 2: 9 - 8 = 1
-        {140, "4ヶ月", "４ヶ月"},       // a = 19, m = 4: 19 - 17 = 2
-        {310, "9ヶ月半", "９ヶ月半"},   // a = 43, m = 9: 43 - 39 = 4
-        {320, "10ヶ月", "10ヶ月"},      // a = 44, m = 10: larger month counts stay half-width
-        {365, "11ヶ月半", "11ヶ月半"},  // a = 51, m = 11
-        {371, "11ヶ月半", "11ヶ月半"},  // a = 52, the last of the month rule
-        {378, "１年休明", "１年休明"},  // a = 53, m = 12
-        {399, "１年休明", "１年休明"},  // a = 56, m = 12
+        {52, "1ヶ月", "１ヶ月"},          // a = 6, m = 1: 6 - 4 = 2 is no half month
+        {56, "1ヶ月半", "１ヶ月半"},      // a = 7: 7 - 4 = 3
+        {70, "2ヶ月", "２ヶ月"},          // a = 9, m = 2: 9 - 8 = 1
+        {140, "4ヶ月", "４ヶ月"},         // a = 19, m = 4: 19 - 17 = 2
+        {310, "9ヶ月半", "９ヶ月半"},     // a = 43, m = 9: 43 - 39 = 4
+        {320, "10ヶ月", "10ヶ月"},        // a = 44, m = 10: larger month counts stay half-width
+        {365, "11ヶ月半", "11ヶ月半"},    // a = 51, m = 11
+        {371, "11ヶ月半", "11ヶ月半"},    // a = 52, the last of the month rule
+        {378, "１年休明", "１年休明"},    // a = 53, m = 12
+        {399, "１年休明", "１年休明"},    // a = 56, m = 12
         {406, "1年1ヶ月", "１年１ヶ月"},  // a = 57, m = 13
         {700, "1年10ヶ月", "１年10ヶ月"}, // a = 99, m = 22
         {742, "2年", "２年"},             // a = 105, m = 24: no months
@@ -81,8 +81,8 @@ TEST(IntervalText, ByDaysBetweenTheRaces)
     };
     for (const auto& [shown, column] : stacked)
         EXPECT_EQ(stackedForNarrowColumn(shown), column) << shown;
-    EXPECT_EQ(IntervalText("2024/13/01", "2024/05/12"), "");  // a date that does not read
-    EXPECT_EQ(IntervalText("2024/05/20", "2024/05/12"), "");  // negative
+    EXPECT_EQ(IntervalText("2024/13/01", "2024/05/12"), ""); // a date that does not read
+    EXPECT_EQ(IntervalText("2024/05/20", "2024/05/12"), ""); // negative
 }
 
 TEST(CornerText, ByTheFirstCornerPassed)
@@ -91,11 +91,11 @@ TEST(CornerText, ByTheFirstCornerPassed)
         std::array<std::string, 4> corners;
         const char* text;
     } cases[] = {
-        {{"03", "03", "02", "01"}, "③-③-②-①"},        // corner 1 passed: all four
-        {{"", "12", "21", "05"}, "先 ⑫-21-⑤"},          // from corner 2, led by the style
-        {{"", "", "07", "36"}, "先    ⑦-36"},           // corners 3 and 4 only
-        {{"", "", "", ""}, "           "},              // none: eleven blanks
-        {{"20", "00", "1", "37"}, "⑳-　-①-　"},       // 0 and beyond 36: full-width blank
+        {{"03", "03", "02", "01"}, "③-③-②-①"},  // corner 1 passed: all four
+        {{"", "12", "21", "05"}, "先 ⑫-21-⑤"},  // from corner 2, led by the style
+        {{"", "", "07", "36"}, "先    ⑦-36"},   // corners 3 and 4 only
+        {{"", "", "", ""}, "           "},      // none: eleven blanks
+        {{"20", "00", "1", "37"}, "⑳-　-①-　"}, // 0 and beyond 36: full-width blank
     };
     for (const Case& c : cases)
         EXPECT_EQ(cornerText(c.corners, "先"), c.text);
@@ -109,18 +109,16 @@ TEST(ConceptionAge, ValueAndAgeByTheYearsBetween)
         const char* value;
         const char* age;
     } cases[] = {
-        {"2020", "2011", "0.00", " 8才"},  // n = 8
-        {"2020", "2010", "0.25", " 9才"},  // n = 9
-        {"2020", "2019", "0.00", " 0才"},  // n = 0
-        {"2020", "2017", "0.50", " 2才"},
-        {"2020", "2012", "1.75", " 7才"},
-        {"2020", "1972", "1.75", "47才"},  // n = 47, the last value
-        {"2020", "1971", "    ", "48才"},  // 49 years apart: age 48, no value
-        {"2020", "1970", "    ", "    "},  // 50 years apart
-        {"2020", "2020", "    ", "    "},  // n = -1
-        {"2020", "", "    ", "    "},      // missing year
-        {"2020", "0000", "    ", "    "},
-        {"20a0", "2011", "    ", "    "},
+        {"2020", "2011", "0.00", " 8才"}, // n = 8
+        {"2020", "2010", "0.25", " 9才"}, // n = 9
+        {"2020", "2019", "0.00", " 0才"}, // n = 0
+        {"2020", "2017", "0.50", " 2才"}, {"2020", "2012", "1.75", " 7才"},
+        {"2020", "1972", "1.75", "47才"}, // n = 47, the last value
+        {"2020", "1971", "    ", "48才"}, // 49 years apart: age 48, no value
+        {"2020", "1970", "    ", "    "}, // 50 years apart
+        {"2020", "2020", "    ", "    "}, // n = -1
+        {"2020", "", "    ", "    "},     // missing year
+        {"2020", "0000", "    ", "    "}, {"20a0", "2011", "    ", "    "},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(ConceptionAgeValue(c.child, c.parent), c.value) << c.child << " " << c.parent;
@@ -149,14 +147,15 @@ TEST(PrizeIndex, TiesShareAMarkAndTheNextSkips)
     struct Case {
         int rank;
         const char* mark;
-    } marks[] = {{1, "◎"}, {2, "○"}, {3, "▲"}, {4, "△"}, {5, "５"}, {9, "９"}, {10, "10"}, {36, "36"}, {37, ""}, {0, ""}};
+    } marks[] = {{1, "◎"},  {2, "○"},   {3, "▲"},   {4, "△"}, {5, "５"},
+                 {9, "９"}, {10, "10"}, {36, "36"}, {37, ""}, {0, ""}};
     for (const Case& c : marks)
         EXPECT_EQ(rankMark(c.rank), c.mark) << c.rank;
 
     PrizeFigures f{1200, 1000, 1200, 8};
-    EXPECT_DOUBLE_EQ(prizeIndex(f, 3), 50.0);     // 1200 / 8 / 3
+    EXPECT_DOUBLE_EQ(prizeIndex(f, 3), 50.0); // 1200 / 8 / 3
     f = {1000, 0, 1000, 3};
-    EXPECT_DOUBLE_EQ(prizeIndex(f, 4), 83.33);    // kept to two decimals
+    EXPECT_DOUBLE_EQ(prizeIndex(f, 4), 83.33); // kept to two decimals
     EXPECT_DOUBLE_EQ(prizeIndex(f, 0), 0.0);
     f = {1000, 0, 1000, 0};
     EXPECT_DOUBLE_EQ(prizeIndex(f, 4), 0.0);
@@ -176,7 +175,7 @@ TEST(NewsColours, HandicapAffiliationAndIntervals)
 {
     EXPECT_FALSE(handicapColour("別定", "51.5"));
     EXPECT_EQ(handicapColour("ハンデ", "54.5"), (Rgb{225, 225, 255}));
-    EXPECT_EQ(handicapColour("ハンデ", "51.5"), (Rgb{255, 215, 215}));  // light red wins over ".5"
+    EXPECT_EQ(handicapColour("ハンデ", "51.5"), (Rgb{255, 215, 215})); // light red wins over ".5"
     EXPECT_EQ(handicapColour("ハンデ", "40.5"), (Rgb{255, 215, 215}));
     EXPECT_EQ(handicapColour("ハンデ", "57.0"), (Rgb{225, 255, 255}));
     EXPECT_FALSE(handicapColour("ハンデ", "55.0"));
@@ -188,7 +187,7 @@ TEST(NewsColours, HandicapAffiliationAndIntervals)
     EXPECT_EQ(affiliationColour("地", "01"), (Rgb{255, 223, 191}));
     EXPECT_EQ(affiliationColour("外", "01"), (Rgb{255, 200, 255}));
 
-    EXPECT_FALSE(horseNumberLook("牝", " 牝ＯＰ").fore);  // fillies' race: no sex colours
+    EXPECT_FALSE(horseNumberLook("牝", " 牝ＯＰ").fore); // fillies' race: no sex colours
     EXPECT_EQ(horseNumberLook("牝", "    ＯＰ").fore, (Rgb{255, 0, 0}));
     EXPECT_TRUE(horseNumberLook("セ", "    ＯＰ").bold);
     EXPECT_FALSE(horseNumberLook("牡", "    ＯＰ").fore);
@@ -199,14 +198,12 @@ TEST(NewsColours, HandicapAffiliationAndIntervals)
         std::optional<Rgb> fore;
         bool bold;
     } cases[] = {
-        {7, true, Rgb{255, 0, 255}, false},   // 連闘 before the latest race
-        {7, false, std::nullopt, false},
-        {100, true, std::nullopt, false},     // 2 months
-        {130, true, Rgb{0, 0, 255}, false},   // 3 months
-        {230, true, Rgb{255, 0, 0}, true},    // 7 months
-        {100, false, std::nullopt, false},
-        {130, false, Rgb{0, 0, 255}, false},  // older: above 2 months
-        {420, true, Rgb{255, 0, 0}, true},    // years
+        {7, true, Rgb{255, 0, 255}, false},                                       // 連闘 before the latest race
+        {7, false, std::nullopt, false},     {100, true, std::nullopt, false},    // 2 months
+        {130, true, Rgb{0, 0, 255}, false},                                       // 3 months
+        {230, true, Rgb{255, 0, 0}, true},                                        // 7 months
+        {100, false, std::nullopt, false},   {130, false, Rgb{0, 0, 255}, false}, // older: above 2 months
+        {420, true, Rgb{255, 0, 0}, true},                                        // years
         {420, false, Rgb{0, 0, 255}, false},
     };
     for (const Case& c : cases) {
@@ -233,7 +230,7 @@ TEST(RaceStorePaths, KeysThatNameNoStoreFileAreRefused)
     EXPECT_TRUE(isRaceKey("202405120511"));
     EXPECT_TRUE(isRaceKey("20240512A011"));
     EXPECT_FALSE(isRaceKey("20240532051"));
-    EXPECT_FALSE(isRaceKey("202405320511"));  // no 32nd
+    EXPECT_FALSE(isRaceKey("202405320511")); // no 32nd
     EXPECT_FALSE(isRaceKey("2024051205/1"));
     EXPECT_FALSE(isRaceKey("../../etc/pa"));
     EXPECT_EQ(raceFolderOfKey("202405120511"), "2024/20240512/");

@@ -88,8 +88,9 @@ std::string seRecord(const RunnerSpec& s)
         .put(332, 1, s.abnormal)
         .putNumber(333, 2, s.arrival)
         .putNumber(335, 2, s.finish)
-        .put(339, 4, std::to_string(s.timeTenths / 600) + std::to_string(s.timeTenths % 600 / 100) +
-                         std::to_string(s.timeTenths % 100 / 10) + std::to_string(s.timeTenths % 10))
+        .put(339, 4,
+             std::to_string(s.timeTenths / 600) + std::to_string(s.timeTenths % 600 / 100) +
+                 std::to_string(s.timeTenths % 100 / 10) + std::to_string(s.timeTenths % 10))
         .putNumber(360, 4, s.oddsTenths)
         .putNumber(364, 2, s.popularity)
         .putNumber(391, 3, s.last3f)
@@ -120,7 +121,8 @@ std::string umRecord(const HorseSpec& s)
         .put(951, 6, "000001")
         .put(957, 64, s.owner);
     for (int k = 1; k <= 14; ++k) {
-        r.put(161 + 44 * k, 8, s.breedingNos[static_cast<size_t>(k)].empty() ? "00000000" : s.breedingNos[static_cast<size_t>(k)]);
+        r.put(161 + 44 * k, 8,
+              s.breedingNos[static_cast<size_t>(k)].empty() ? "00000000" : s.breedingNos[static_cast<size_t>(k)]);
         r.put(169 + 44 * k, 36, s.names[static_cast<size_t>(k)]);
     }
     putMoney(r, 1021, s.money);
@@ -140,8 +142,14 @@ std::string umRecord(const HorseSpec& s)
 std::string ckRecord(const HorseSpec& s, const RaceSpec& race)
 {
     RecordBuilder r("CK", 7368);
-    r.put(3, 1, "1").put(4, 8, "20240601").put(12, 8, race.date).put(20, 2, race.course).put(22, 4, "0206")
-        .put(26, 2, race.race).put(28, 10, s.kettoNo).put(38, 36, s.name);
+    r.put(3, 1, "1")
+        .put(4, 8, "20240601")
+        .put(12, 8, race.date)
+        .put(20, 2, race.course)
+        .put(22, 4, "0206")
+        .put(26, 2, race.race)
+        .put(28, 10, s.kettoNo)
+        .put(38, 36, s.name);
     putMoney(r, 74, s.money);
     putCounts(r, 128, s.allRaces);
     putCounts(r, 146, s.allRaces);
@@ -192,7 +200,8 @@ void RaceStore::addRunner(const RunnerSpec& s)
 
 void RaceStore::addPastRun(const RunnerSpec& s)
 {
-    writeMaster("UM/" + s.kettoNo.substr(0, 4) + "/" + s.kettoNo + "/SE" + s.kettoNo + s.race.key() + two(s.number) + ".txt",
+    writeMaster("UM/" + s.kettoNo.substr(0, 4) + "/" + s.kettoNo + "/SE" + s.kettoNo + s.race.key() + two(s.number) +
+                    ".txt",
                 seRecord(s));
 }
 

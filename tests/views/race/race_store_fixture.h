@@ -15,22 +15,22 @@ namespace hoofline::racetest {
 using jvgen::RecordBuilder;
 
 struct RaceSpec {
-    std::string date = "20240512";  // yyyymmdd
+    std::string date = "20240512"; // yyyymmdd
     std::string course = "05";
     std::string race = "11";
-    char kind = '7';                // data kind
+    char kind = '7'; // data kind
     std::string name = "テストステークス";
     std::string shortName = "テストＳ";
-    std::string track = "11";       // 芝 左回り
+    std::string track = "11"; // 芝 左回り
     std::string distance = "1600";
-    std::string runners = "16";     // registered runners
-    std::string symbol = "000";     // race symbol code ("020": fillies and mares)
-    std::string weightType = "3";   // 馬齢 ("1" handicap)
-    std::string condition = "999";  // youngest-age condition code (OP)
+    std::string runners = "16";    // registered runners
+    std::string symbol = "000";    // race symbol code ("020": fillies and mares)
+    std::string weightType = "3";  // 馬齢 ("1" handicap)
+    std::string condition = "999"; // youngest-age condition code (OP)
     std::string goingTurf = "1";
     std::string goingDirt = " ";
     std::string post = "1540";
-    std::array<long, 5> prizes{{6000, 2400, 1500, 900, 600}};  // ten thousands of yen
+    std::array<long, 5> prizes{{6000, 2400, 1500, 900, 600}}; // ten thousands of yen
 
     std::string key() const { return date + course + race; }
     std::string folder() const { return date.substr(0, 4) + "/" + date + "/"; }
@@ -44,8 +44,8 @@ struct RunnerSpec {
     int number = 1;
     std::string kettoNo = "2020100001";
     std::string name = "テストホース";
-    std::string mark = "00";        // horse symbol code
-    std::string sex = "1";          // 1 牡, 2 牝, 3 セ
+    std::string mark = "00"; // horse symbol code
+    std::string sex = "1";   // 1 牡, 2 牝, 3 セ
     std::string coat = "03";
     int age = 4;
     std::string eastWest = "1";
@@ -63,7 +63,7 @@ struct RunnerSpec {
     std::string abnormal = "0";
     int arrival = 1;
     int finish = 1;
-    int timeTenths = 945;           // 1:34.5 as "1345"
+    int timeTenths = 945; // 1:34.5 as "1345"
     std::array<int, 4> corners{{3, 3, 2, 1}};
     int oddsTenths = 34;
     int popularity = 2;
@@ -85,9 +85,9 @@ struct HorseSpec {
     // Ancestors 1 ... 14: breeding number and name (index 0 unused).
     std::array<std::string, 15> breedingNos{};
     std::array<std::string, 15> names{};
-    std::array<long, 6> money{};         // hundreds-of-yen fields as the record holds them (first 7 of 9 digits)
-    std::array<int, 6> allRaces{};       // placing counts of all races
-    std::array<int, 6> turfLeft{};       // track kind 3 (turf left-handed)
+    std::array<long, 6> money{};   // hundreds-of-yen fields as the record holds them (first 7 of 9 digits)
+    std::array<int, 6> allRaces{}; // placing counts of all races
+    std::array<int, 6> turfLeft{}; // track kind 3 (turf left-handed)
     std::array<int, 4> runningStyles{};
 };
 std::string umRecord(const HorseSpec& s);
@@ -97,10 +97,10 @@ std::string umRecord(const HorseSpec& s);
 std::string ckRecord(const HorseSpec& s, const RaceSpec& race);
 
 struct BreedingSpec {
-    std::string no{};        // eight digits
+    std::string no{}; // eight digits
     std::string name{};
     std::string year{};
-    std::string sire{};      // breeding numbers of its parents ("" none)
+    std::string sire{}; // breeding numbers of its parents ("" none)
     std::string dam{};
     std::string kettoNo{};
     std::string coat = "03";
@@ -114,8 +114,8 @@ public:
     const StoreRoots& roots() const { return roots_; }
 
     void addRace(const RaceSpec& s);
-    void addRunner(const RunnerSpec& s);                 // race store copy
-    void addPastRun(const RunnerSpec& s);                // the per-horse copy in the master store
+    void addRunner(const RunnerSpec& s);  // race store copy
+    void addPastRun(const RunnerSpec& s); // the per-horse copy in the master store
     void addHorse(const HorseSpec& s);
     void addStatistics(const HorseSpec& s, const RaceSpec& race);
     void addBreeding(const BreedingSpec& s);

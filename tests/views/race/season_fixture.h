@@ -5,8 +5,8 @@
 #include <string>
 
 #include "jvgen/filed_store.h"
-#include "support/temp_folder.h"
 #include "support/scripted_host.h"
+#include "support/temp_folder.h"
 #include "views/race/load_progress.h"
 
 namespace hoofline::testing {
@@ -14,8 +14,8 @@ namespace hoofline::testing {
 struct FiledSeason {
     TempFolder folder{"race-season"};
     StoreRoots roots = jvgen::storeRootsUnder(folder.path() / "store");
-    jvgen::FeedSummary summary = jvgen::generateFiledSeason({.seed = 11, .fromYear = 2024, .days = 4, .today = "20240113"},
-                                                            folder.path() / "feed", roots);
+    jvgen::FeedSummary summary = jvgen::generateFiledSeason(
+        {.seed = 11, .fromYear = 2024, .days = 4, .today = "20240113"}, folder.path() / "feed", roots);
 };
 
 // The season shared by the tests of this program.

@@ -69,7 +69,10 @@ TEST_F(OwnerFixture, WithoutOwnerFilesOnlyTheHeaderIsShownAndPanelTwoSaysSo)
 TEST_F(OwnerFixture, PrizeColumnsShowTheValueOfTheFirstEightDigitsAndMan)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"00012345", "12345万"}, {"00000000", "0万"}, {"        ", "0万"}, {"12345678", "12345678万"},
+        {"00012345", "12345万"},
+        {"00000000", "0万"},
+        {"        ", "0万"},
+        {"12345678", "12345678万"},
     };
     for (const auto& [field, text] : cases)
         EXPECT_EQ(prizeText(field), text) << field;
@@ -80,7 +83,7 @@ TEST_F(OwnerFixture, PrizeColumnsShowTheValueOfTheFirstEightDigitsAndMan)
     // "0001234567": the first eight "00012345"; the last two digits are not shown.
     EXPECT_EQ(rows[0].cells[4], "12345万");
     EXPECT_EQ(rows[0].cells[5], "0万");
-    EXPECT_EQ(rows[0].cells[7], "9876543万");  // "0987654321"
+    EXPECT_EQ(rows[0].cells[7], "9876543万"); // "0987654321"
     EXPECT_EQ(rows[0].cells[8], "0万");
 }
 
@@ -132,7 +135,7 @@ TEST_F(OwnerFixture, MarkingAndHeaderSort)
     rows[0].cells[4] = "900万";
     rows[1].cells[4] = "1200万";
     rows[2].cells[4] = "35万";
-    sortOwnerRows(rows, 4);  // by value, not by text
+    sortOwnerRows(rows, 4); // by value, not by text
     EXPECT_EQ(rows[0].code(), "000003");
     EXPECT_EQ(rows[1].code(), "000001");
     EXPECT_EQ(rows[2].code(), "000002");
@@ -181,7 +184,7 @@ TEST(OwnerBitmapPath, OnlyAnOwnerCodeNamesABitmap)
 {
     EXPECT_EQ(silksBitmapPath("/m/", "012345"), "/m/BN/BN012345.bmp");
     EXPECT_EQ(silksBitmapPath("/m/", "A1b2C3"), "/m/BN/BNA1b2C3.bmp");
-    EXPECT_EQ(silksBitmapPath("/m/", "12 456"), "/m/BN/BN12 456.bmp");  // filed so by the store
+    EXPECT_EQ(silksBitmapPath("/m/", "12 456"), "/m/BN/BN12 456.bmp"); // filed so by the store
     for (const char* bad : {"", "12345", "1234567", "../../", "1/3456", "０１２３"})
         EXPECT_EQ(silksBitmapPath("/m/", bad), "") << bad;
 }
@@ -201,7 +204,7 @@ struct FetchFixture : OwnerFixture {
 TEST_F(FetchFixture, ListedOwnersGetTheirBitmapsAllOrTheUnmarkedOnes)
 {
     owner("000001", "Ａ", "赤，白山形一本輪，白袖赤一本輪");
-    owner("000002", "Ｂ", "");  // no silks: nothing to draw
+    owner("000002", "Ｂ", ""); // no silks: nothing to draw
     owner("000003", "Ｃ", "青");
     master.write("BN/BN000003.bmp", "BM");
     std::vector<OwnerRow> rows = buildOwnerList(root(), host);
@@ -210,7 +213,7 @@ TEST_F(FetchFixture, ListedOwnersGetTheirBitmapsAllOrTheUnmarkedOnes)
     unmarked.drawSilks(rows, true);
     EXPECT_EQ(requestedPaths(), std::vector<std::string>{root() + "BN/BN000001.bmp"});
     ASSERT_EQ(link.silksRequests.size(), 1u);
-    EXPECT_EQ(link.silksRequests[0].first.substr(0, 2), "\x90\xd4");  // the stored Shift-JIS bytes of "赤"
+    EXPECT_EQ(link.silksRequests[0].first.substr(0, 2), "\x90\xd4"); // the stored Shift-JIS bytes of "赤"
     EXPECT_EQ(link.silksRequests[0].first.size(), 60u);
     EXPECT_EQ(host.status[2], "");
     // After the rebuild the owner shows "○"; the user can unmark a row to fetch it again.
@@ -234,9 +237,11 @@ struct MeetingFixture : FetchFixture {
     {
         link.readCount = 2;
         link.reads = {ScriptedJvLink::record("UM" + std::string(200, '1') + "\r\n"),
-                      ScriptedJvLink::record("UM second record of the skipped file\r\n"), ScriptedJvLink::result(-1),
+                      ScriptedJvLink::record("UM second record of the skipped file\r\n"),
+                      ScriptedJvLink::result(-1),
                       ScriptedJvLink::record(bn("000011", "Ａ", "赤，白山形一本輪，白袖赤一本輪")),
-                      ScriptedJvLink::record(bn("000012", "Ｂ", "")), ScriptedJvLink::result(0)};
+                      ScriptedJvLink::record(bn("000012", "Ｂ", "")),
+                      ScriptedJvLink::result(0)};
     }
 };
 
@@ -283,14 +288,14 @@ TEST_F(MeetingFixture, SilksOnlyButtonWritesTheBitmapsAndFilesNothing)
 
 TEST_F(MeetingFixture, AFilingErrorEndsTheReadingBeforeTheNextRecord)
 {
-    fs::create_directories(master / "BN/BN000011.txt");  // a folder where the owner file goes
+    fs::create_directories(master / "BN/BN000011.txt"); // a folder where the owner file goes
     SilksFetch f = fetch();
     f.meetingOwners(true);
     EXPECT_TRUE(f.failed());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_NE(host.messages[0].text.find("BN000011.txt"), std::string::npos);
     EXPECT_FALSE(fs::exists(master / "BN/BN000012.txt"));
-    EXPECT_EQ(link.reads.size(), 2u);  // the second owner and the end were never read
+    EXPECT_EQ(link.reads.size(), 2u); // the second owner and the end were never read
 }
 
 TEST_F(FetchFixture, MeetingFetchErrors)

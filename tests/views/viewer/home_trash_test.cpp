@@ -48,7 +48,7 @@ TEST(HomeTrash, AFreshHomeGetsItsTrashAndTheFileAnEntryThere)
     EXPECT_EQ(testing::readBytes(trash / "files/RA 2024.txt"), "record");
     const std::string info = testing::readBytes(trash / "info/RA 2024.txt.trashinfo");
     EXPECT_EQ(info.rfind("[Trash Info]\nPath=" + home.str() + "/store/RA%202024.txt\nDeletionDate=", 0), 0u) << info;
-    EXPECT_EQ(info.size(), info.find("DeletionDate=") + 13 + 19 + 1);  // yyyy-mm-ddThh:mm:ss and a line end
+    EXPECT_EQ(info.size(), info.find("DeletionDate=") + 13 + 19 + 1); // yyyy-mm-ddThh:mm:ss and a line end
     for (const fs::path& folder : {home / ".local", home / ".local/share", trash, trash / "files", trash / "info"}) {
         struct stat st {};
         ASSERT_EQ(::stat(folder.c_str(), &st), 0) << folder;
@@ -67,7 +67,7 @@ TEST(HomeTrash, ATrashThatCannotBeMadeKeepsTheFileAndWritesNothingElsewhere)
 {
     struct Case {
         const char* what;
-        const char* blocker;  // a plain file where the trash needs a folder
+        const char* blocker; // a plain file where the trash needs a folder
     };
     const Case cases[] = {
         {".local is a file", ".local"},

@@ -16,10 +16,7 @@ using testing::TempFolder;
 struct ViewerFixture : ::testing::Test {
     TempFolder store{"viewer"};
     StoreRoots roots;
-    ViewerFixture()
-    {
-        roots.paths = {store.root() + "RACE/", store.root() + "MASTER/", store.root() + "ODDS/"};
-    }
+    ViewerFixture() { roots.paths = {store.root() + "RACE/", store.root() + "MASTER/", store.root() + "ODDS/"}; }
     void file(const std::string& relative) { store.write(relative, "XX\r\n"); }
 
     static std::vector<std::string> names(const std::vector<StoreViewer::Row>& rows)
@@ -39,11 +36,11 @@ TEST_F(ViewerFixture, EachKindListsTheFolderOfItsRootYearOrCourse)
         int course;
         std::string path;
     } cases[] = {
-        {0, 0, r + "RACE/2024/"},       {3, 0, r + "RACE/2024/"},     {5, 0, r + "MASTER/UM/2024/"},
-        {6, 0, r + "MASTER/KS/"},       {7, 0, r + "MASTER/CH/"},     {8, 0, r + "MASTER/BR/"},
-        {9, 0, r + "MASTER/BN/"},       {10, 0, r + "MASTER/RC/00/"}, {10, 6, r + "MASTER/RC/06/"},
-        {11, 0, r + "MASTER/HN/"},      {12, 0, r + "MASTER/SK/"},    {13, 0, r + "MASTER/UM/2024/"},
-        {14, 0, r + "MASTER/YS/"},      {15, 0, r + "ODDS/2024/"},
+        {0, 0, r + "RACE/2024/"},  {3, 0, r + "RACE/2024/"},     {5, 0, r + "MASTER/UM/2024/"},
+        {6, 0, r + "MASTER/KS/"},  {7, 0, r + "MASTER/CH/"},     {8, 0, r + "MASTER/BR/"},
+        {9, 0, r + "MASTER/BN/"},  {10, 0, r + "MASTER/RC/00/"}, {10, 6, r + "MASTER/RC/06/"},
+        {11, 0, r + "MASTER/HN/"}, {12, 0, r + "MASTER/SK/"},    {13, 0, r + "MASTER/UM/2024/"},
+        {14, 0, r + "MASTER/YS/"}, {15, 0, r + "ODDS/2024/"},
     };
     StoreViewer viewer(roots);
     viewer.setYear(2024);
@@ -60,7 +57,9 @@ TEST_F(ViewerFixture, EachKindListsTheFolderOfItsRootYearOrCourse)
 TEST_F(ViewerFixture, TheHorseKindShowsTheMasterItsDatedCopiesAndRacesButNotTheOtherHorseFiles)
 {
     const std::string h = "MASTER/UM/2021/2021101234/";
-    for (const char* name : {"UM2021101234.txt", "UM202110123420240112.txt", "SE2021101234202401130611" "05.txt",
+    for (const char* name : {"UM2021101234.txt", "UM202110123420240112.txt",
+                             "SE2021101234202401130611"
+                             "05.txt",
                              "HS2021101234.txt", "HY2021101234.txt", "HC2021101234202401100630.txt",
                              "CK2021101234202401130611.txt", "UM2021101234.bak"})
         file(h + name);
@@ -134,7 +133,7 @@ TEST_F(ViewerFixture, RecordsOfACourseAndKindsWithoutFolders)
 
     StoreViewer viewer(roots);
     viewer.setKind(10);
-    viewer.setCourse(0);  // "馬場": the folder "00"
+    viewer.setCourse(0); // "馬場": the folder "00"
     viewer.listKind();
     EXPECT_EQ(names(viewer.folders()), std::vector<std::string>{"0000"});
     viewer.setCourse(6);
@@ -241,21 +240,17 @@ TEST(ViewerTexts, PatternsCountsAndCaret)
         const char* name;
         bool matches;
     } patterns[] = {
-        {"?O{}*.txt", "20240113", "ZO202401130611.txt", true},
-        {"?O{}*.txt", "20240113", "ZZ202401130611.txt", false},
-        {"?O{}*.txt", "20240113", "ZO20240113.txt", true},
-        {"?O{}*.txt", "20240113", "ZO2024011.txt", false},
-        {"??{}*.???", "20240113", "WE2024011306.txt", true},
-        {"??{}*.???", "20240113", "WE2024011306.tx", false},
-        {"RA{}*.txt", "20240113", "ra202401130611.TXT", true},
-        {"RC*.txt", "2400", "RC0624001.txt", true},
+        {"?O{}*.txt", "20240113", "ZO202401130611.txt", true},  {"?O{}*.txt", "20240113", "ZZ202401130611.txt", false},
+        {"?O{}*.txt", "20240113", "ZO20240113.txt", true},      {"?O{}*.txt", "20240113", "ZO2024011.txt", false},
+        {"??{}*.???", "20240113", "WE2024011306.txt", true},    {"??{}*.???", "20240113", "WE2024011306.tx", false},
+        {"RA{}*.txt", "20240113", "ra202401130611.TXT", true},  {"RC*.txt", "2400", "RC0624001.txt", true},
         {"UM{}*.txt", "2021101234", "UM2021101235.txt", false},
     };
     for (const auto& p : patterns)
         EXPECT_EQ(matchesPattern(p.pattern, p.folder, p.name), p.matches) << p.pattern << " " << p.name;
 
-    const std::pair<long long, const char*> counts[] = {{0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"},
-                                                        {1234567, "1,234,567"}};
+    const std::pair<long long, const char*> counts[] = {
+        {0, ""}, {7, "7"}, {999, "999"}, {1000, "1,000"}, {1234567, "1,234,567"}};
     for (const auto& [n, text] : counts)
         EXPECT_EQ(groupedCount(n), text);
 
