@@ -10,6 +10,7 @@ HOOFLINE_PACKAGES=(
   libcli11-dev nlohmann-json3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth ccache
+  libsqlite3-dev sqlite3 libpq-dev postgresql
 )
 
 install_packages() {
