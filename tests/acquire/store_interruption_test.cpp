@@ -16,7 +16,7 @@
 
 #include "acquire/download_request.h"
 #include "acquire/store_files.h"
-#include "store_test_fixture.h"
+#include "support/store_test_fixture.h"
 
 namespace hoofline::testing {
 namespace {
