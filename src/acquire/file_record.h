@@ -18,7 +18,7 @@
 #include <string>
 #include <string_view>
 
-#include "acquire/store_error.h"
+#include "base/store_error.h"
 #include "acquire/store_files.h"
 #include "acquire/store_naming.h"
 

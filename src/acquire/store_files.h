@@ -26,7 +26,7 @@
 #include <string_view>
 #include <vector>
 
-#include "acquire/store_error.h"
+#include "base/store_error.h"
 #include "acquire/store_io.h"
 
 namespace hoofline {
