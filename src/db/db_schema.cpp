@@ -1,0 +1,1 @@
+#include "db/db_schema.h"
