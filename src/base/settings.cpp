@@ -130,7 +130,7 @@ bool Settings::load()
     bool ok = true;
     IniFile ini(file_);
     if (firstRun_) {
-        ok = WriteFileAtomically(file_, kSkeleton);
+        ok = !writeFileAtomically(file_, kSkeleton);
         flashKinds_.fill(1);
         raceKinds_ = kFirstRunRaceKinds;
     }
@@ -197,7 +197,7 @@ namespace {
 template <std::size_t N>
 bool saveKinds(const std::filesystem::path& file, std::string_view section, const std::array<std::int16_t, N>& flags)
 {
-    return IniFile(file).change([&](IniDocument& doc) {
+    return !IniFile(file).change([&](IniDocument& doc) {
         for (std::size_t i = 0; i < N; ++i)
             doc.set(section, kindKey(static_cast<int>(i)), std::to_string(flags[i]));
         return true;
