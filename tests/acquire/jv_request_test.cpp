@@ -72,17 +72,17 @@ TEST_F(RequestTest, TheWaitPollsWithAPauseUntilTheCountIsReachedOrPassedAndEndsA
     struct Case {
         const char* what;
         std::deque<int> statuses;
+        const char* failure;
         int stopAfter; // JVStatus calls before the stop is pressed; 0: never
         long polls;
         long long pausedMs;
         bool reads;
-        const char* failure;
     };
     const Case cases[] = {
-        {"stalls, then completes", {0, 1, 1, 3}, 0, 4, 3 * kStatusPollMs, true, ""},
-        {"overshoots the count", {1, 7}, 0, 2, kStatusPollMs, true, ""},
-        {"a stop while it stalls", std::deque<int>(50, 1), 2, 2, 2 * kStatusPollMs, false, ""},
-        {"a status error", {1, -502}, 0, 2, kStatusPollMs, false, "JVStatusエラー:-502"},
+        {"stalls, then completes", {0, 1, 1, 3}, "", 0, 4, 3 * kStatusPollMs, true},
+        {"overshoots the count", {1, 7}, "", 0, 2, kStatusPollMs, true},
+        {"a stop while it stalls", std::deque<int>(50, 1), "", 2, 2, 2 * kStatusPollMs, false},
+        {"a status error", {1, -502}, "JVStatusエラー:-502", 0, 2, kStatusPollMs, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

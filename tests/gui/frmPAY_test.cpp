@@ -21,7 +21,7 @@
 
 #include "base/settings_file.h"
 #include "base/sjis.h"
-#include "jvgen/season_store.h"
+#include "jvgen/filed_store.h"
 #include "ui/message_box.h"
 #include "views/payout/frmPAY.h"
 #include "views/payout/result_file.h"

@@ -106,13 +106,7 @@ bool NoticeUpdate::fetchMeetings(std::vector<MeetingEntry>& meetings)
 {
     // Only the progress shows: the window has one status panel.
     RequestPolicy policy;
-    policy.panels = {.progress = 1,
-                     .counts = 0,
-                     .openResult = 0,
-                     .endOfData = 0,
-                     .fileChange = 0,
-                     .fileChangeText = {},
-                     .damage = 1};
+    policy.panels.counts = policy.panels.openResult = policy.panels.endOfData = policy.panels.fileChange = 0;
     bool read = false; // the reading began: the meetings it found are asked for
     RequestHandlers handlers;
     handlers.onRecord = [&](const ReadRecord& read) {

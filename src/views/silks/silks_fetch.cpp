@@ -131,13 +131,10 @@ void SilksFetch::meetingOwners(bool fileOwners)
     // The progress on panel 2, the counts, the result text of a failed open, the end of the
     // data and the change of file ("-1") on panel 1.
     RequestPolicy policy;
-    policy.panels = {.progress = 2,
-                     .counts = 1,
-                     .openResult = 1,
-                     .endOfData = 1,
-                     .fileChange = 1,
-                     .fileChangeText = "-1",
-                     .damage = 1};
+    RequestPanels& panels = policy.panels;
+    panels.progress = 2;
+    panels.counts = panels.openResult = panels.endOfData = panels.fileChange = 1;
+    panels.fileChangeText = "-1";
     JvRequest(request_, policy).run(RequestSource::stored("RCVN", today_.substr(0, 4) + "0101000000", 2), handlers);
 }
 
