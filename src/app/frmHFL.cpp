@@ -58,8 +58,10 @@ QRect availableArea(const QPoint& point)
 
 } // namespace
 
-frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, QWidget* parent)
-    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), windows_(std::move(windows)), mdi_(new QMdiArea)
+frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, JvLinkMaker makeWindowLink,
+               QWidget* parent)
+    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), windows_(std::move(windows)),
+      makeWindowLink_(std::move(makeWindowLink)), mdi_(new QMdiArea)
 {
     setObjectName(QStringLiteral("frmHFL"));
     setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
@@ -365,7 +367,8 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
     if (entry == windows_.end())
         return nullptr;
     const ChildWindowFactory& make = entry->second;
-    ChildWindowContext context{app_, *this, this, [this](const std::string& n) { return showChildWindow(n); }};
+    ChildWindowContext context{app_, *this, this, [this](const std::string& n) { return showChildWindow(n); },
+                               makeWindowLink_};
     QWidget* window = make(context);
     if (!window)
         return nullptr;

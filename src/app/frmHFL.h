@@ -32,7 +32,9 @@ class frmHFL : public QMainWindow, public MainControls {
 public:
     // Loads the window: caption, placement, toolbar, menus, JvInit and the status panels.
     // windows: the child windows it can open, by name.
-    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, QWidget* parent = nullptr);
+    // makeWindowLink: each child window's own JV-Link (unset: the stand-in of the program folder).
+    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, JvLinkMaker makeWindowLink = {},
+           QWidget* parent = nullptr);
     ~frmHFL() override;
 
     void SetMainControlsEnabled(bool enabled) override;
@@ -85,6 +87,7 @@ private:
     AppStart& app_;
     std::unique_ptr<JvLink> jvLink_;
     ChildWindowTable windows_;
+    JvLinkMaker makeWindowLink_;
     std::unique_ptr<QPrinter> printer_;
     QMdiArea* mdi_;
     std::array<QPushButton*, 8> buttons_{};

@@ -4,6 +4,7 @@
 
 #include "acquire/feed/jv_link_factory.h"
 #include "app/child_window_table_qt.h"
+#include "app/feed_settings_dialog_qt.h"
 #include "app/frmHFL.h"
 #include "app/frmSET.h"
 #include "app/startup_plan.h"
@@ -51,10 +52,12 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
         sweepProgramFolder(options.programFolder);
 
     app_ = std::make_unique<AppStart>(StartApplication(options.programFolder, options.userHome));
-    std::unique_ptr<JvLink> jvLink =
-        options.makeJvLink ? options.makeJvLink(*app_) : makeJvLink(app_->programFolder.string());
-    main_ =
-        std::make_unique<frmHFL>(*app_, std::move(jvLink), options.windows ? *options.windows : applicationWindows());
+    // Every link the application makes shows the application's settings dialog.
+    const std::string programFolder = app_->programFolder.string();
+    JvLinkMaker makeLink = [programFolder] { return makeJvLink(programFolder, {}, feedSettingsEditor()); };
+    std::unique_ptr<JvLink> jvLink = options.makeJvLink ? options.makeJvLink(*app_) : makeLink();
+    main_ = std::make_unique<frmHFL>(*app_, std::move(jvLink),
+                                     options.windows ? *options.windows : applicationWindows(), makeLink);
     QObject::connect(main_.get(), &frmHFL::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     main_->show();

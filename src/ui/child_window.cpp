@@ -33,7 +33,7 @@ ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLi
 JvLink& ChildWindow::jvLink()
 {
     if (!link_)
-        link_ = makeJvLink(app_.programFolder.string());
+        link_ = context_.makeJvLink ? context_.makeJvLink() : makeJvLink(app_.programFolder.string());
     return *link_;
 }
 
