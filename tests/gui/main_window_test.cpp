@@ -15,6 +15,7 @@
 
 #include <fstream>
 
+#include "acquire/feed/jv_link_factory.h"
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
@@ -172,6 +173,25 @@ private slots:
         QTRY_VERIFY(w.window->childWindow("frmDIFF") == nullptr);
         QTest::mouseClick(w.button(0), Qt::LeftButton);
         QCOMPARE(openedWindows().size(), size_t(3));
+    }
+
+    // The application's JV-Link factory reaches the child windows: the race window, finding no
+    // save folder, shows the settings dialog that the factory handed to the link it made.
+    void childWindowsMakeTheirLinkThroughTheMainWindowsFactory()
+    {
+        TestHome home;
+        int dialogsShown = 0;
+        const std::string folder = home.folder.string();
+        JvLinkMaker makeLink = [&] {
+            return makeJvLink(folder, {}, [&](FeedSettings&) {
+                ++dialogsShown;
+                return false;
+            });
+        };
+        QVERIFY(!std::filesystem::exists(loadFeedSettings(folder).savePath));
+        frmHFL main(*home.app, home.link(), applicationWindows(), makeLink);
+        QVERIFY(main.showChildWindow("frmDEN"));
+        QCOMPARE(dialogsShown, 1);
     }
 
     // A window closed by its own "閉じる" takes its frame along, and its toolbar button opens
