@@ -13,6 +13,7 @@ class QWidget;
 namespace hoofline {
 
 struct AppStart;
+class Desktop;
 class JvLink;
 class MainControls;
 
@@ -31,6 +32,8 @@ struct ChildWindowContext {
     // The JV-Link factory of the application (its settings operation shows the application's
     // dialog). Unset: the stand-in of the program folder, without a settings dialog.
     JvLinkMaker makeJvLink = {};
+    // The desktop the windows ask for folders and documents (unset: the real one).
+    Desktop* desktop = nullptr;
 };
 
 // Makes the window, not yet shown. The main window puts it in its MDI area (a dialog such as

@@ -21,7 +21,6 @@
 #include "base/app_start.h"
 #include "gui/shell_test_support.h"
 #include "gui/window_test_support.h"
-#include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "views/download/download_flow.h"
 #include "views/flash/frmODDS.h"
@@ -35,6 +34,7 @@ struct Loaded {
     ShellFolders folders;
     AppStart app;
     PanelJvLink* link;
+    ScriptedDesktop desktop;
     std::unique_ptr<frmHFL> window;
 
     explicit Loaded(std::function<void(PanelJvLink&)> setUp = {}) : app(StartApplication(folders.program, folders.home))
@@ -43,7 +43,7 @@ struct Loaded {
         link = l.get();
         if (setUp)
             setUp(*l);
-        window = std::make_unique<frmHFL>(app, std::move(l), standIns({"frmDIFF", "frmODDS"}));
+        window = std::make_unique<frmHFL>(app, std::move(l), standIns({"frmDIFF", "frmODDS"}), JvLinkMaker{}, &desktop);
     }
     QString panel(int i) const { return window->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
     QPushButton* button(int i) const { return window->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
@@ -67,13 +67,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-        desktop_script::record();
-    }
-
     void toolbarAndMenusAsTheTablesSay()
     {
         Loaded w;
@@ -370,7 +363,8 @@ private slots:
         LocalTime now = std::chrono::local_days{std::chrono::year{2024} / 1 / 13} + std::chrono::hours{9};
         auto link = demo.home.link();
         ObservedJvLink* observed = link.get();
-        auto* w = new frmODDS(ChildWindowContext{*demo.home.app, main, &main}, std::move(link), [&] { return now; });
+        auto* w = new frmODDS(ChildWindowContext{*demo.home.app, main, &main, {}, {}, &demo.home.desktop},
+                              std::move(link), [&] { return now; });
         QPointer<QWidget> alive(w);
         QMdiSubWindow* sub = main.mdiArea()->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -400,7 +394,6 @@ private slots:
     // not wrap before its last word) and are wide enough for their title and a title bar.
     void messageBoxesKeepTheirLinesAndTheirTitle()
     {
-        message_script::disable();
         QWidget owner;
         owner.show();
         const QStringList texts{QString::fromUtf8(kDiskSpaceQuestion), QStringLiteral("実行されています")};
@@ -426,28 +419,28 @@ private slots:
             QVERIFY2(boxWidth >= titleWidth + 4 * 24,
                      qPrintable(QStringLiteral("%1 < %2").arg(boxWidth).arg(titleWidth)));
         }
-        message_script::enable();
     }
 
     void versionBoxAndDocuments()
     {
         Loaded w([](PanelJvLink& l) { l.folder = "/"; });
         w.window->showVersionBox();
-        QCOMPARE(message_script::shown().size(), size_t(1));
-        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Information);
-        QVERIFY(QString::fromStdString(message_script::shown()[0].text)
+        QCOMPARE(w.desktop.shown.size(), size_t(1));
+        QCOMPARE(w.desktop.shown[0].icon, MessageIcon::Information);
+        QVERIFY(QString::fromStdString(w.desktop.shown[0].text)
                     .contains("\r\nver " + QString::fromStdString(w.app.version)));
 
-        const int before = desktop_script::requests().size();
+        const QStringList& opened = w.desktop.opened;
+        const int before = opened.size();
         w.window->setDocumentFolders({w.folders.program});
         w.window->showHelp(); // no help document: nothing opens
-        QCOMPARE(desktop_script::requests().size(), before);
+        QCOMPARE(opened.size(), before);
         w.window->openSettingsFile();
-        QCOMPARE(desktop_script::requests().size(), before + 1);
-        QCOMPARE(desktop_script::requests().back(), QString::fromStdString(w.app.settingsFile.string()));
+        QCOMPARE(opened.size(), before + 1);
+        QCOMPARE(opened.back(), QString::fromStdString(w.app.settingsFile.string()));
         std::filesystem::remove(w.app.settingsFile);
         w.window->openSettingsFile(); // a missing settings file is not opened
-        QCOMPARE(desktop_script::requests().size(), before + 1);
+        QCOMPARE(opened.size(), before + 1);
     }
 
     // "開く" opens the user guide shipped with the program (a help file of the program folder
@@ -456,7 +449,7 @@ private slots:
     void helpOpensTheShippedGuideAndHistory()
     {
         Loaded w([](PanelJvLink& l) { l.folder = "/"; });
-        const QStringList& opened = desktop_script::requests();
+        const QStringList& opened = w.desktop.opened;
         w.window->showHelp();
         QVERIFY2(opened.back().endsWith("/doc/Hoofline.html"), qPrintable(opened.back()));
         QFile guide(opened.back());
