@@ -22,7 +22,7 @@
 #include <vector>
 
 #include "bench_support.h"
-#include "jvgen/season_store.h"
+#include "jvgen/filed_store.h"
 #include "views/payout/meeting_days.h"
 #include "views/payout/payout_simulation.h"
 

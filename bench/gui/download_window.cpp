@@ -33,8 +33,8 @@
 #include "acquire/jv_link.h"
 #include "base/app_start.h"
 #include "base/main_controls.h"
+#include "support/scripted_desktop.h"
 #include "ui/child_windows.h"
-#include "ui/message_box.h"
 #include "views/download/frmDIFF.h"
 
 namespace fs = std::filesystem;
@@ -142,11 +142,10 @@ WindowRun runWindow(const fs::path& run, std::optional<std::chrono::milliseconds
     FeedSettings feedSettings{feed().folder.string(), (home / "JVData").string(), 1, 0};
     auto owned = std::make_unique<NotingLink>(feedSettings, home);
     NotingLink& link = *owned;
-    message_script::enable(); // the disk-space question answered Yes, the stop's message noted
-    message_script::clearShown();
+    testing::ScriptedDesktop desktop; // the disk-space question answered Yes, the stop's message noted
     WindowRun result;
     {
-        frmDIFF window(ChildWindowContext{app, mainWindow, nullptr}, std::move(owned));
+        frmDIFF window(ChildWindowContext{app, mainWindow, nullptr, {}, {}, &desktop}, std::move(owned));
         window.show();
         QApplication::processEvents();
 
@@ -188,7 +187,6 @@ WindowRun runWindow(const fs::path& run, std::optional<std::chrono::milliseconds
             result.stopMs = std::chrono::duration<double, std::milli>(*closed - clickedAt).count();
         }
     }
-    message_script::disable();
     return result;
 }
 

@@ -23,9 +23,9 @@
 #include "base/app_start.h"
 #include "base/main_controls.h"
 #include "jvgen/record_builder.h"
+#include "support/scripted_desktop.h"
 #include "ui/child_windows.h"
 #include "ui/grid_view.h"
-#include "ui/message_box.h"
 #include "views/silks/frmFUKU.h"
 
 namespace fs = std::filesystem;
@@ -106,9 +106,9 @@ int main(int argc, char** argv)
     {
         AppStart app = startApplication(home, scratch / "user");
         NoMainWindow mainWindow;
-        message_script::enable();
+        testing::ScriptedDesktop desktop;
         frmFUKU window(
-            ChildWindowContext{app, mainWindow, nullptr},
+            ChildWindowContext{app, mainWindow, nullptr, {}, {}, &desktop},
             std::make_unique<FeedJvLink>(FeedSettings{(scratch / "feed").string(), (home / "JVData").string()}, home),
             [] { return std::string("20240113"); });
         window.show();
@@ -125,11 +125,10 @@ int main(int argc, char** argv)
         std::printf("\"勝負服ダウンロードすべて\": %d owners drawn and listed again in %.1f s; pictures held %d; "
                     "peak RSS %.1f MB\n",
                     grid->rowCount() - 1, all, grid->picturesHeld(), peakRssMb());
-        if (grid->rowCount() - 1 != owners || !message_script::shown().empty()) {
-            std::printf("unexpected: %d rows, %zu messages\n", grid->rowCount() - 1, message_script::shown().size());
+        if (grid->rowCount() - 1 != owners || !desktop.shown.empty()) {
+            std::printf("unexpected: %d rows, %zu messages\n", grid->rowCount() - 1, desktop.shown.size());
             status = 1;
         }
-        message_script::disable();
     }
     fs::remove_all(scratch);
     return status;

@@ -22,7 +22,6 @@ namespace hoofline {
 namespace {
 
 constexpr const char* kEarliest = "19860101000000";
-constexpr int kBufferSize = 120000;
 constexpr auto kLogInterval = std::chrono::seconds(1);
 
 // Characters pos..pos+len-1 (1-based) of an ASCII-keyed text, cut at its end.
@@ -179,56 +178,16 @@ void JvDIFF::JvOpen(const std::string& readCode, const std::string& fromFileTime
     JvLink& link = request_.link();
     UiHost& host = request_.host();
     RequestCounts& counts = request_.counts();
-    DownloadProgress progress(host);
-    progress.begin(dataSpec);
-    const int r =
-        link.JVOpen(dataSpec, fromTime, option, counts.readCount, counts.downloadCount, counts.lastFileTimestamp);
-    if (r != 0) {
-        link.JVClose();
-        if (r != -1) {
-            host.setStatus(1, "JvOpenエラー:" + std::to_string(r));
-            host.setStatus(3, ResultText(r));
-            host.message(dataSpec + " " + ResultText(r), MessageIcon::Error);
-            request_.fail("JvOpenエラー:" + std::to_string(r));
-        } else {
-            host.setStatus(1, "");
-            host.setStatus(3, "");
-        }
-    } else {
-        if (progress.awaitFiles(request_))
-            readLoop(readCode, fromFileTime, dataSpec, option);
-        link.JVClose();
-    }
-    progress.end();
-}
-
-void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTime, const std::string& dataSpec,
-                      int option)
-{
-    JvLink& link = request_.link();
-    UiHost& host = request_.host();
-    RequestCounts& counts = request_.counts();
     const bool wantedSpec = accumulatedSpecWanted(dataSpec, option, settings_.raceKinds);
     const bool skipRuleApplies = dataSpec != "YSCH" && (option == 1 || option == 3 || option == 4);
     std::optional<RecordStore> ownStore;
-    if (!store_)
-        ownStore.emplace(filingConfigOf(settings_), host, &link);
-    RecordStore& store = store_ ? *store_ : *ownStore;
+    RecordStore* store = store_;
     const DownloadLog log(logFile_);
-    const ReadLoopTexts texts{3, 3, "ファイル切り替わり"};
 
-    host.setProgress(2, 0, counts.readCount);
-    host.setStatus(1, readingText(0, counts.readCount));
-
-    std::string buffer;
-    buffer.reserve(kBufferSize);
-    std::string fileName, currentFile, fileTime;
+    std::string currentFile, fileTime;
     std::string previousId;
     bool wanted = false;
     bool logReported = false;
-    long long ordinal = 0; // the record's position in its file
-    int r = 0;
-    bool anyRead = false;
     std::optional<std::chrono::steady_clock::time_point> lastLogMove;
 
     // The log cannot be written: the user is told which file and why, and the request stops
@@ -245,39 +204,33 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
         request_.stop();
     };
 
-    for (;;) {
-        host.processEvents();
-        if (request_.stopped())
-            break;
-        int size = kBufferSize;
-        r = link.JvRead(buffer, size, fileName);
-        anyRead = true;
-        if (fileName != currentFile) {
-            currentFile = fileName;
-            ordinal = 0;
-            fileTime = link.currentFileTimestamp();
-            // The log follows the files begun at most once a second, renamed into place but
-            // not flushed: a setup begins thousands of files, and each move costs a rename
-            // (and a flush milliseconds) on a disk. A kill leaves the last position moved to,
-            // a power cut at worst an older one (the store's new files are no more durable
-            // than that): the next update files the records from there again, which changes
-            // nothing in the store. The request's last position is written and flushed below.
-            const auto now = std::chrono::steady_clock::now();
-            if (!lastLogMove || now - *lastLogMove >= kLogInterval) {
-                lastLogMove = now;
-                if (const StoreError error =
-                        log.writeEntry(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
-                    reportLogFailure(error);
-                    break;
-                }
-            }
+    RequestHandlers handlers;
+    handlers.onBegin = [&] {
+        if (!store)
+            store = &ownStore.emplace(filingConfigOf(settings_), host, &link);
+    };
+    handlers.afterRead = [&](int r, const std::string& fileName) {
+        if (fileName == currentFile)
+            return true;
+        currentFile = fileName;
+        fileTime = link.currentFileTimestamp();
+        // The log follows the files begun at most once a second, renamed into place but
+        // not flushed: a setup begins thousands of files, and each move costs a rename
+        // (and a flush milliseconds) on a disk. A kill leaves the last position moved to,
+        // a power cut at worst an older one (the store's new files are no more durable
+        // than that): the next update files the records from there again, which changes
+        // nothing in the store. The request's last position is written and flushed below.
+        const auto now = std::chrono::steady_clock::now();
+        if (lastLogMove && now - *lastLogMove < kLogInterval)
+            return true;
+        lastLogMove = now;
+        if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, r, WriteDurability::Renamed)) {
+            reportLogFailure(error);
+            return false;
         }
-        if (r <= 0) {
-            if (handleReadResult(request_, r, currentFile, texts) == ReadStep::Leave)
-                break;
-            continue;
-        }
-        ++ordinal;
+        return true;
+    };
+    handlers.onRecord = [&](const ReadRecord& read) {
         if (skipRuleApplies &&
             (fromFileTime > fileTime || (readCode == "0" && fileTime == fromFileTime) || !wantedSpec)) {
             host.setStatus(1, readingText(counts.filesBegun + 1, counts.readCount));
@@ -285,29 +238,38 @@ void JvDIFF::readLoop(const std::string& readCode, const std::string& fromFileTi
             ++counts.filesBegun;
             ++counts.filesSkipped;
         }
-        const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
-        const std::string id = NormalizeRecordId(record.substr(0, std::min<std::size_t>(2, record.size())));
+        const std::string id = NormalizeRecordId(read.bytes.substr(0, std::min<std::size_t>(2, read.bytes.size())));
         if (id != previousId) {
             previousId = id;
             const int kind = accumulatedKindOf(id);
             wanted = kind == -1 || (kind >= 0 && settings_.raceKinds[static_cast<std::size_t>(kind)]);
         }
         if (!wanted)
-            continue;
+            return true;
         host.setStatus(2, currentFile);
-        host.setStatus(3, id + displayKey(id, record));
-        request_.noteFiling(store.FileRecord(record, FilingProfile::Accumulated), recordPlace(currentFile, ordinal));
-    }
+        host.setStatus(3, id + displayKey(id, read.bytes));
+        request_.noteFiling(store->FileRecord(read.bytes, FilingProfile::Accumulated),
+                            recordPlace(currentFile, read.ordinal));
+        return true;
+    };
+    handlers.onEnd = [&](std::optional<int> last) {
+        if (!last)
+            return; // stopped before the first read: the log keeps what it had
+        host.setStatus(3, "ログ保存中。。。");
+        if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, *last))
+            reportLogFailure(error);
+        // Records left out make the request end failed, with their count where the window and
+        // the command line look for the outcome.
+        if (counts.recordsRefused > 0)
+            host.setStatus(1, refusedRecordsText(counts.recordsRefused));
+    };
 
-    if (!anyRead)
-        return; // stopped before the first read: the log keeps what it had
-    host.setStatus(3, "ログ保存中。。。");
-    if (const StoreError error = log.writeEntry(dataSpec, currentFile, fileTime, r))
-        reportLogFailure(error);
-    // Records left out make the request end failed, with their count where the window and
-    // the command line look for the outcome.
-    if (counts.recordsRefused > 0)
-        host.setStatus(1, refusedRecordsText(counts.recordsRefused));
+    RequestPolicy policy;
+    policy.emptyOpenIsQuiet = true;
+    policy.openMessageNamesSpec = true;
+    policy.panels.openResult = 3;
+    policy.panels.fileChangeText = "ファイル切り替わり";
+    JvRequest(request_, policy).run(RequestSource::stored(dataSpec, fromTime, option), handlers);
 }
 
 std::vector<int> specRaceKinds(std::string_view dataSpec)

@@ -68,9 +68,6 @@ public:
     const DownloadRequest& request() const { return request_; }
 
 private:
-    void readLoop(const std::string& readCode, const std::string& fromFileTime, const std::string& dataSpec,
-                  int option);
-
     DownloadRequest request_;
     DownloadSettings settings_;
     std::filesystem::path logFile_;

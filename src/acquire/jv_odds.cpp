@@ -1,6 +1,7 @@
 #include "acquire/jv_odds.h"
 
 #include <chrono>
+#include <optional>
 
 #include "acquire/download_steps.h"
 #include "acquire/file_record.h"
@@ -113,82 +114,53 @@ void JvOdds::JvOpen(const std::string& dataSpec, const std::string& key, int all
     host.setStatus(1, "ダウンロード中");
     host.setStatus(2, "");
     request_.clearStop();
-    const int r = link.JVRTOpen(dataSpec, key);
-    host.setStatus(1, "");
-    if (r != 0) {
-        if (r != -1) {
-            host.setStatus(1, ResultText(r));
-            request_.fail(ResultText(r));
-        }
-        link.JVClose();
-    } else {
-        readLoop(dataSpec, allData == 1);
-        host.setStatus(1, request_.counts().recordsRefused > 0 ? refusedRecordsText(request_.counts().recordsRefused)
-                                                               : std::string());
-        link.JVClose();
-    }
-    host.setStatus(2, "");
-}
-
-void JvOdds::readLoop(const std::string& dataSpec, bool allData)
-{
-    JvLink& link = request_.link();
-    UiHost& host = request_.host();
     const bool specWanted = realTimeSpecWanted(dataSpec, settings_.flashKinds);
-    const std::int64_t deadline = clock_() + kDeadlineMs;
-    RecordStore store(filingConfigOf(settings_), host, &link);
-    std::string buffer;
-    buffer.reserve(120000);
-    std::string fileName, currentFile, previousId;
-    long long ordinal = 0;
+    std::optional<RecordStore> store;
+    std::string previousId;
     bool wanted = false;
-    for (;;) {
-        host.processEvents(); // a window's host: once a time slice, never a pause
-        if (request_.stopped() || clock_() > deadline)
-            break;
-        int size = 120000;
-        const int r = link.readBytes(buffer, size, fileName);
-        if (fileName != currentFile) {
-            currentFile = fileName;
-            ordinal = 0;
-        }
+
+    RequestHandlers handlers;
+    handlers.onBegin = [&] { store.emplace(filingConfigOf(settings_), host, &link); };
+    // A spec that is not wanted leaves every file after its first read.
+    handlers.afterRead = [&](int, const std::string&) {
         if (!specWanted)
             link.skipFile();
-        if (r == -402 || r == -403) {
-            link.JVFileDelete(fileName);
-            host.setStatus(2, "異常ファイルを削除しました。");
-            request_.fail("異常ファイルを削除しました。");
-            break;
-        }
-        if (r == -3) {
-            Wait(host, 1000);
-            continue;
-        }
-        if (r == -1) {
-            store.forgetGroupKeys();
-            continue;
-        }
-        if (r < 1)
-            break;
-        ++ordinal;
-        const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
+        return true;
+    };
+    handlers.onNextFile = [&] { store->forgetGroupKeys(); };
+    handlers.onRecord = [&](const ReadRecord& read) {
+        const std::string_view record = read.bytes;
         const std::string id = NormalizeRecordId(bytesAt(record, 1, 2));
         if (id != previousId) {
             previousId = id;
             const int kind = flashKindOf(id);
             wanted = kind >= 0 && settings_.flashKinds[static_cast<std::size_t>(kind)];
         }
-        if (!wanted && !allData)
-            continue;
+        if (!wanted && allData != 1)
+            return true;
         std::string where = sjisToUtf8(bytesAt(record, 12, 8)) + courseName(sjisToUtf8(bytesAt(record, 20, 2)));
         if (id != "WE") // a weather announcement is for the whole course and day
             where += sjisToUtf8(bytesAt(record, 26, 2));
         host.setStatus(2, where);
-        const FilingResult filed = store.fileRealTimeRecord(record, dataSpec);
-        request_.noteFiling(filed, recordPlace(currentFile, ordinal));
+        const FilingResult filed = store->fileRealTimeRecord(record, dataSpec);
+        request_.noteFiling(filed, recordPlace(read.file, read.ordinal));
         if (filed.writeFailed() && filed.error)
             host.setStatus(2, filed.error.text());
-    }
+        return true;
+    };
+    handlers.onEnd = [&](std::optional<int>) {
+        const long long refused = request_.counts().recordsRefused;
+        host.setStatus(1, refused > 0 ? refusedRecordsText(refused) : std::string());
+    };
+
+    RequestPolicy policy;
+    policy.panels.openResult = 1;
+    policy.panels.damage = 2;
+    // A request ends quietly after five minutes; what was filed stays.
+    const std::int64_t deadline = clock_() + kDeadlineMs;
+    policy.expired = [&] { return clock_() > deadline; };
+    JvRequest(request_, policy).run(RequestSource::live(dataSpec, key), handlers);
+    host.setStatus(2, "");
 }
 
 } // namespace hoofline

@@ -37,8 +37,6 @@ public:
     const DownloadRequest& request() const { return request_; }
 
 private:
-    void readLoop(const std::string& dataSpec, bool allData);
-
     DownloadRequest request_;
     DownloadSettings settings_;
     Clock clock_;

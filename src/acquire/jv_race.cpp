@@ -1,6 +1,7 @@
 #include "acquire/jv_race.h"
 
 #include <ctime>
+#include <optional>
 #include <utility>
 
 #include "acquire/download_steps.h"
@@ -38,18 +39,13 @@ JvRACE::JvRACE(JvLink& link, UiHost& host, std::filesystem::path raceListFile, s
 
 void JvRACE::JvOpen()
 {
-    const std::string fromTime = meetingListFromTime(today_);
     request_.clearStop();
-    runWeeklyRequest(request_, "RACE", fromTime, 2, [this] { readLoop(); });
-}
-
-void JvRACE::readLoop()
-{
     // The list is collected and replaces the previous one whole, renamed into place: a stop,
-    // a kill or a full disk leaves the previous list as it was. A damaged file ends the loop
+    // a kill or a full disk leaves the previous list as it was. A damaged file ends the reading
     // with the races read so far, which make the new list.
     std::string list;
-    readRecords(request_, ReadLoopTexts{2, 2, "-1"}, [&](const ReadRecord& read) {
+    RequestHandlers handlers;
+    handlers.onRecord = [&](const ReadRecord& read) {
         const std::string_view record = read.bytes;
         if (record.substr(0, 2) != "RA") {
             request_.host().setStatus(1, readingText(request_.counts().filesBegun, request_.counts().readCount));
@@ -59,9 +55,16 @@ void JvRACE::readLoop()
         list.append(record).append("\r\n");
         ++races_;
         return true;
-    });
-    if (request_.stopped())
-        return;
+    };
+    handlers.onEnd = [&](std::optional<int>) {
+        if (!request_.stopped())
+            writeList(list);
+    };
+    JvRequest(request_, weeklyPolicy(2)).run(RequestSource::stored("RACE", meetingListFromTime(today_), 2), handlers);
+}
+
+void JvRACE::writeList(const std::string& list)
+{
     if (const StoreError error = writeFileAtomically(raceListFile_, list)) {
         const std::string text = error.text();
         request_.host().message(text, MessageIcon::Error);

@@ -32,7 +32,7 @@ public:
     int races() const { return races_; }
 
 private:
-    void readLoop();
+    void writeList(const std::string& list);
 
     DownloadRequest request_;
     std::filesystem::path raceListFile_;

@@ -1,5 +1,6 @@
 #include "acquire/jv_toku.h"
 
+#include <optional>
 #include <utility>
 
 #include "acquire/download_steps.h"
@@ -20,32 +21,35 @@ JvTOKU::JvTOKU(JvLink& link, const DownloadSettings& settings, std::filesystem::
 void JvTOKU::JvOpen(const std::string& fromTime, const std::string& dataSpec, int option, UiHost& window)
 {
     request_.emplace(link_, window);
-    runWeeklyRequest(*request_, dataSpec, fromTime, option, [&] { readLoop(dataSpec); });
-}
-
-void JvTOKU::readLoop(const std::string& dataSpec)
-{
     DownloadRequest& request = *request_;
-    RecordStore store(filingConfigOf(settings_), request.host(), &link_);
+    std::optional<RecordStore> store;
     const bool collectRaces = dataSpec == "RACE";
     std::string raceList;
 
-    readRecords(request, ReadLoopTexts{3, 2, "-1"}, [&](const ReadRecord& read) {
+    RequestHandlers handlers;
+    handlers.onBegin = [&] { store.emplace(filingConfigOf(settings_), request.host(), &link_); };
+    handlers.onRecord = [&](const ReadRecord& read) {
         if (collectRaces && read.bytes.substr(0, 2) == "RA")
             raceList.append(read.bytes).append("\r\n");
-        request.noteFiling(store.FileRecord(read.bytes, FilingProfile::RealTimeRace),
+        request.noteFiling(store->FileRecord(read.bytes, FilingProfile::RealTimeRace),
                            recordPlace(read.file, read.ordinal));
         return true;
-    });
-    if (request.counts().recordsRefused > 0)
-        request.host().setStatus(1, refusedRecordsText(request.counts().recordsRefused));
-    if (!collectRaces)
-        return;
-    raceList.append("\r\n");
-    if (const StoreError error = writeFileAtomically(raceListFile_, raceList)) {
+    };
+    handlers.onEnd = [&](std::optional<int>) {
+        if (request.counts().recordsRefused > 0)
+            request.host().setStatus(1, refusedRecordsText(request.counts().recordsRefused));
+        if (collectRaces)
+            writeRaceList(raceList + "\r\n");
+    };
+    JvRequest(request, weeklyPolicy(3)).run(RequestSource::stored(dataSpec, fromTime, option), handlers);
+}
+
+void JvTOKU::writeRaceList(const std::string& list)
+{
+    if (const StoreError error = writeFileAtomically(raceListFile_, list)) {
         const std::string text = error.text();
-        request.host().message(text, MessageIcon::Error);
-        request.fail(text);
+        request_->host().message(text, MessageIcon::Error);
+        request_->fail(text);
     }
 }
 

@@ -31,7 +31,7 @@ public:
     const DownloadRequest& request() const { return *request_; }
 
 private:
-    void readLoop(const std::string& dataSpec);
+    void writeRaceList(const std::string& list);
 
     JvLink& link_;
     DownloadSettings settings_;

@@ -94,10 +94,9 @@ bool editFeedSettings(FeedSettings& settings, QWidget* parent)
     return true;
 }
 
-void installFeedSettingsDialog()
+FeedSettingsEditor feedSettingsEditor()
 {
-    FeedJvLink::setSettingsDialogHook(
-        [](FeedSettings& settings) { return editFeedSettings(settings, QApplication::activeWindow()); });
+    return [](FeedSettings& settings) { return editFeedSettings(settings, QApplication::activeWindow()); };
 }
 
 } // namespace hoofline

@@ -30,8 +30,8 @@ private:
 // Shows the dialog modally; true (and `settings` changed) when the user pressed OK.
 bool editFeedSettings(FeedSettings& settings, QWidget* parent = nullptr);
 
-// Makes every FeedJvLink's settings dialog (operation 6) show this dialog. The application
-// calls it once at start-up.
-void installFeedSettingsDialog();
+// The dialog as the JV-Link factory hands it to the links it makes (their settings
+// operation), owned by the window active when it is shown.
+FeedSettingsEditor feedSettingsEditor();
 
 } // namespace hoofline

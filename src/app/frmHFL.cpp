@@ -33,7 +33,6 @@
 #include "ui/desktop.h"
 #include "ui/fonts.h"
 #include "ui/mdi_arrange.h"
-#include "ui/message_box.h"
 #include "ui/window_parts.h"
 
 namespace hoofline {
@@ -58,8 +57,10 @@ QRect availableArea(const QPoint& point)
 
 } // namespace
 
-frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, QWidget* parent)
-    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), windows_(std::move(windows)), mdi_(new QMdiArea)
+frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, JvLinkMaker makeWindowLink,
+               Desktop* desktop, QWidget* parent)
+    : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), windows_(std::move(windows)),
+      makeWindowLink_(std::move(makeWindowLink)), desktop_(desktop ? *desktop : realDesktop_), mdi_(new QMdiArea)
 {
     setObjectName(QStringLiteral("frmHFL"));
     setWindowTitle(qs(mainCaption(app_.productName, app_.version)));
@@ -152,8 +153,8 @@ void frmHFL::buildMenus()
             };
             switch (entry.menu) {
             case MainMenu::JraVan:
-                item("JV-LINK ダウンロード", [] { openWithDesktop(qs(kJvLinkDownloadUrl)); });
-                item("データ更新スケジュール", [] { openWithDesktop(qs(kDataScheduleUrl)); });
+                item("JV-LINK ダウンロード", [this] { desktop_.open(qs(kJvLinkDownloadUrl)); });
+                item("データ更新スケジュール", [this] { desktop_.open(qs(kDataScheduleUrl)); });
                 menu->addSeparator();
                 item("設定内容", [this] { showJvLinkSettings(); });
                 break;
@@ -168,7 +169,7 @@ void frmHFL::buildMenus()
                 menu->addSeparator();
                 item("補足テキスト", [this] { openNotes(); });
                 menu->addSeparator();
-                item("ホームページ", [] { openWithDesktop(qs(kHomePageUrl)); });
+                item("ホームページ", [this] { desktop_.open(qs(kHomePageUrl)); });
                 item("バージョン", [this] { showVersionBox(); });
                 break;
             default: break; // the hidden menus have no items and no action
@@ -365,7 +366,8 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
     if (entry == windows_.end())
         return nullptr;
     const ChildWindowFactory& make = entry->second;
-    ChildWindowContext context{app_, *this, this, [this](const std::string& n) { return showChildWindow(n); }};
+    ChildWindowContext context{
+        app_, *this, this, [this](const std::string& n) { return showChildWindow(n); }, makeWindowLink_, &desktop_};
     QWidget* window = make(context);
     if (!window)
         return nullptr;
@@ -391,13 +393,13 @@ QWidget* frmHFL::showChildWindow(const std::string& name)
 
 void frmHFL::showInitialSettings()
 {
-    frmSET dialog(app_, this);
+    frmSET dialog(app_, desktop_, this);
     dialog.exec();
 }
 
 void frmHFL::showVersionBox()
 {
-    showMessage(this, versionBoxText(app_.productName, app_.version), MessageIcon::Information);
+    desktop_.message(this, versionBoxText(app_.productName, app_.version), MessageIcon::Information);
 }
 
 void frmHFL::showHelp()
@@ -407,27 +409,27 @@ void frmHFL::showHelp()
     const std::filesystem::path help = app_.programFolder / std::string(kHelpFile);
     std::error_code ec;
     if (std::filesystem::is_regular_file(help, ec)) {
-        openWithDesktop(QString::fromStdString(help.string()));
+        desktop_.open(QString::fromStdString(help.string()));
         return;
     }
     if (const auto guide = findDocument(kGuideFile, documentFolders_))
-        openWithDesktop(QString::fromStdString(guide->string()));
+        desktop_.open(QString::fromStdString(guide->string()));
 }
 
 void frmHFL::openNotes()
 {
     // The history of changes: the program folder's own copy, else the one shipped beside the guide.
     if (const auto notes = findDocument(kNotesFile, documentFolders_))
-        openWithDesktop(QString::fromStdString(notes->string()));
+        desktop_.open(QString::fromStdString(notes->string()));
     else
-        openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
+        desktop_.open(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
 }
 
 void frmHFL::openSettingsFile()
 {
     std::error_code ec;
     if (std::filesystem::is_regular_file(app_.settingsFile, ec))
-        openWithDesktop(QString::fromStdString(app_.settingsFile.string()));
+        desktop_.open(QString::fromStdString(app_.settingsFile.string()));
 }
 
 void frmHFL::showPrinterDialog()

@@ -13,6 +13,7 @@
 
 #include "base/main_controls.h"
 #include "ui/child_windows.h"
+#include "ui/desktop.h"
 
 class QAction;
 class QLabel;
@@ -32,7 +33,11 @@ class frmHFL : public QMainWindow, public MainControls {
 public:
     // Loads the window: caption, placement, toolbar, menus, JvInit and the status panels.
     // windows: the child windows it can open, by name.
-    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, QWidget* parent = nullptr);
+    // makeWindowLink: each child window's own JV-Link (unset: the stand-in of the program folder).
+    // desktop: what the window and its child windows ask for folders and documents (unset:
+    // the real desktop).
+    frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable windows, JvLinkMaker makeWindowLink = {},
+           Desktop* desktop = nullptr, QWidget* parent = nullptr);
     ~frmHFL() override;
 
     void SetMainControlsEnabled(bool enabled) override;
@@ -41,6 +46,7 @@ public:
     // Shows the child window of that name (made on first use) and gives it the focus; a
     // dialog (QDialog) is shown modally. Null when the window table has no such window.
     QWidget* showChildWindow(const std::string& name);
+    Desktop& desktop() { return desktop_; }
     // The open child window of that name, or null.
     QWidget* childWindow(const std::string& name) const;
     QMdiArea* mdiArea() const { return mdi_; }
@@ -85,6 +91,9 @@ private:
     AppStart& app_;
     std::unique_ptr<JvLink> jvLink_;
     ChildWindowTable windows_;
+    JvLinkMaker makeWindowLink_;
+    Desktop realDesktop_;
+    Desktop& desktop_; // the one handed in, or the real one
     std::unique_ptr<QPrinter> printer_;
     QMdiArea* mdi_;
     std::array<QPushButton*, 8> buttons_{};

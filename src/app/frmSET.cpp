@@ -15,8 +15,7 @@
 #include "base/app_paths.h"
 #include "base/app_start.h"
 #include "base/settings_file.h"
-#include "ui/browse_folder.h"
-#include "ui/message_box.h"
+#include "ui/desktop.h"
 
 namespace hoofline {
 namespace {
@@ -36,7 +35,7 @@ QCheckBox* settingCheck(const char* caption, const char* name, Settings& setting
 
 } // namespace
 
-frmSET::frmSET(AppStart& app, QWidget* parent) : QDialog(parent), app_(app)
+frmSET::frmSET(AppStart& app, Desktop& desktop, QWidget* parent) : QDialog(parent), app_(app), desktop_(desktop)
 {
     setObjectName(QStringLiteral("frmSET"));
     setWindowTitle(QStringLiteral("初期設定"));
@@ -118,7 +117,7 @@ frmSET::frmSET(AppStart& app, QWidget* parent) : QDialog(parent), app_(app)
 
 bool frmSET::askCreate(const std::string& question)
 {
-    return showMessage(this, question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
+    return desktop_.message(this, question, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
 
 void frmSET::browse(int index)
@@ -126,7 +125,7 @@ void frmSET::browse(int index)
     std::string initial = rootSlots_[index];
     if (!initial.empty() && initial.back() == '/')
         initial.pop_back();
-    std::string folder = BrowseFolder(std::string(browseTitle(kStoreRoots[index])), initial);
+    std::string folder = BrowseFolder(desktop_, std::string(browseTitle(kStoreRoots[index])), initial);
     if (folder.empty() || folder == "/")
         return; // cancelled
     folder = confirmFolder(folder, [this](const std::string& q) { return askCreate(q); });

@@ -15,11 +15,13 @@ class QRadioButton;
 namespace hoofline {
 
 struct AppStart;
+class Desktop;
 
 class frmSET : public QDialog {
     Q_OBJECT
 public:
-    frmSET(AppStart& app, QWidget* parent = nullptr);
+    // desktop: where its questions and the folder dialog of the "参照" buttons come from.
+    frmSET(AppStart& app, Desktop& desktop, QWidget* parent = nullptr);
 
     // "保存して閉じる".
     void saveAndClose();
@@ -34,6 +36,7 @@ private:
     bool askCreate(const std::string& question);
 
     AppStart& app_;
+    Desktop& desktop_;
     std::array<QLineEdit*, 3> rootTexts_{};
     std::array<std::string, 3> rootSlots_;
     QRadioButton* optionSetup_;

@@ -3,7 +3,6 @@
 #include <QLibraryInfo>
 #include <QTranslator>
 
-#include "app/feed_settings_dialog_qt.h"
 #include "app/startup_qt.h"
 #include "base/app_paths.h"
 #include "ui/app_icon.h"
@@ -22,7 +21,6 @@ int main(int argc, char** argv)
     if (qtTexts.load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(&qtTexts);
     hoofline::installFontSubstitutions();
-    hoofline::installFeedSettingsDialog();
 
     hoofline::DesktopStart start;
     hoofline::DesktopOptions options{hoofline::programFolder(), hoofline::userHome(), {}, std::nullopt};

@@ -4,11 +4,11 @@
 
 #include "acquire/feed/jv_link_factory.h"
 #include "app/child_window_table_qt.h"
+#include "app/feed_settings_dialog_qt.h"
 #include "app/frmHFL.h"
 #include "app/frmSET.h"
 #include "app/startup_plan.h"
 #include "base/app_paths.h"
-#include "ui/message_box.h"
 
 namespace hoofline {
 namespace {
@@ -44,23 +44,26 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
     lock_ = std::make_unique<SingleCopyLock>(singleCopyLockPath(options.programFolder));
     if (lock_->tryLock() == SingleCopyLock::Result::HeldByOther) {
         lock_.reset();
-        showMessage(nullptr, "実行されています", MessageIcon::None, MessageButtons::Ok);
+        (options.desktop ? *options.desktop : realDesktop_)
+            .message(nullptr, "実行されています", MessageIcon::None, MessageButtons::Ok);
         return Result::AlreadyRunning;
     }
     if (lock_->locked())
         sweepProgramFolder(options.programFolder);
 
     app_ = std::make_unique<AppStart>(startApplication(options.programFolder, options.userHome));
-    std::unique_ptr<JvLink> jvLink =
-        options.makeJvLink ? options.makeJvLink(*app_) : makeJvLink(app_->programFolder.string());
-    main_ =
-        std::make_unique<frmHFL>(*app_, std::move(jvLink), options.windows ? *options.windows : applicationWindows());
+    // Every link the application makes shows the application's settings dialog.
+    const std::string programFolder = app_->programFolder.string();
+    JvLinkMaker makeLink = [programFolder] { return makeJvLink(programFolder, {}, feedSettingsEditor()); };
+    std::unique_ptr<JvLink> jvLink = options.makeJvLink ? options.makeJvLink(*app_) : makeLink();
+    main_ = std::make_unique<frmHFL>(
+        *app_, std::move(jvLink), options.windows ? *options.windows : applicationWindows(), makeLink, options.desktop);
     QObject::connect(main_.get(), &frmHFL::closed, QCoreApplication::instance(), &QCoreApplication::quit,
                      Qt::QueuedConnection);
     main_->show();
     QCoreApplication::processEvents();
     if (!app_->settingsProblem.empty())
-        showMessage(main_.get(), app_->settingsProblem, MessageIcon::Exclamation, MessageButtons::Ok);
+        main_->desktop().message(main_.get(), app_->settingsProblem, MessageIcon::Exclamation, MessageButtons::Ok);
 
     for (StartupWindow window : startupWindows(app_->settings))
         main_->showChildWindow(windowName(window));
@@ -68,7 +71,7 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
     QCoreApplication::processEvents();
     if (needsInitialSettings(app_->settings)) {
         main_->showNormal();
-        frmSET dialog(*app_, main_.get());
+        frmSET dialog(*app_, main_->desktop(), main_.get());
         dialog.exec();
     }
     return Result::Started;

@@ -10,9 +10,11 @@
 #include "base/app_start.h"
 #include "base/single_copy_lock.h"
 #include "ui/child_windows.h"
+#include "ui/desktop.h"
 
 namespace hoofline {
 
+class Desktop;
 class JvLink;
 class frmHFL;
 
@@ -23,6 +25,8 @@ struct DesktopOptions {
     std::function<std::unique_ptr<JvLink>(const AppStart&)> makeJvLink;
     // The child windows the main window can open; by default every window of the application.
     std::optional<ChildWindowTable> windows;
+    // What the windows ask for messages, folders and documents; by default the real desktop.
+    Desktop* desktop = nullptr;
 };
 
 class DesktopStart {
@@ -39,6 +43,7 @@ public:
     frmHFL* mainWindow() { return main_.get(); }
 
 private:
+    Desktop realDesktop_; // when the options hand in none
     std::unique_ptr<SingleCopyLock> lock_;
     std::unique_ptr<AppStart> app_;
     std::unique_ptr<frmHFL> main_;

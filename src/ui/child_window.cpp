@@ -12,7 +12,6 @@
 #include "base/app_start.h"
 #include "base/main_controls.h"
 #include "ui/fonts.h"
-#include "ui/message_box.h"
 #include "ui/window_parts.h"
 
 namespace hoofline {
@@ -20,7 +19,8 @@ namespace hoofline {
 ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLink> link, const QString& name,
                          const QString& title, std::string placement)
     : QWidget(nullptr), context_(context), app_(context.app), mainControls_(context.mainControls),
-      link_(std::move(link)), host_(this), placement_(std::move(placement))
+      link_(std::move(link)), host_(this, context.desktop ? *context.desktop : realDesktop_),
+      placement_(std::move(placement))
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -33,7 +33,7 @@ ChildWindow::ChildWindow(const ChildWindowContext& context, std::unique_ptr<JvLi
 JvLink& ChildWindow::jvLink()
 {
     if (!link_)
-        link_ = makeJvLink(app_.programFolder.string());
+        link_ = context_.makeJvLink ? context_.makeJvLink() : makeJvLink(app_.programFolder.string());
     return *link_;
 }
 

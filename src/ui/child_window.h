@@ -11,6 +11,7 @@
 
 #include "base/settings.h"
 #include "ui/child_windows.h"
+#include "ui/desktop.h"
 #include "ui/qt_host.h"
 
 class QCheckBox;
@@ -49,6 +50,8 @@ protected:
     std::string panelText(int panel) const;
     // A check box showing whether `setting` is 1; a click sets it (1 or 0) at once.
     QCheckBox* settingCheck(const char* caption, const QString& name, Setting setting);
+    // The desktop of the context the window was made with.
+    Desktop& desktop() { return context_.desktop ? *context_.desktop : realDesktop_; }
 
     // On the first close: the window's settings written (its position is written before) and
     // its work told to stop; the window stays (hidden) while working() is true.
@@ -66,6 +69,7 @@ protected:
     AppStart& app_;
     MainControls& mainControls_;
     std::unique_ptr<JvLink> link_;
+    Desktop realDesktop_; // when the context hands in none
     QtHost host_;
     QProgressBar* files_ = nullptr;
     QProgressBar* records_ = nullptr;

@@ -5,6 +5,7 @@
 // A name the table does not hold opens nothing, and its toolbar button stays disabled.
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 class QWidget;
@@ -12,7 +13,12 @@ class QWidget;
 namespace hoofline {
 
 struct AppStart;
+class Desktop;
+class JvLink;
 class MainControls;
+
+// Makes a window's own JV-Link.
+using JvLinkMaker = std::function<std::unique_ptr<JvLink>()>;
 
 // What a child window is made with. The references outlive every window; the store roots in
 // use are the ones of app.settings at the time the window reads them.
@@ -23,6 +29,11 @@ struct ChildWindowContext {
     // Shows the window of that name in the main window (made when none is open) and returns
     // it; null when the table holds no such window. Unset outside the main window.
     std::function<QWidget*(const std::string& name)> showWindow = {};
+    // The JV-Link factory of the application (its settings operation shows the application's
+    // dialog). Unset: the stand-in of the program folder, without a settings dialog.
+    JvLinkMaker makeJvLink = {};
+    // The desktop the windows ask for folders and documents (unset: the real one).
+    Desktop* desktop = nullptr;
 };
 
 // Makes the window, not yet shown. The main window puts it in its MDI area (a dialog such as

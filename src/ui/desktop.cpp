@@ -1,37 +1,39 @@
 #include "ui/desktop.h"
 
 #include <QDesktopServices>
+#include <QFileDialog>
 #include <QUrl>
 
+#include "ui/message_box.h"
+
 namespace hoofline {
-namespace {
 
-struct Recording {
-    bool on = false;
-    QStringList requests;
-};
-
-Recording& recording()
+MessageAnswer Desktop::message(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons,
+                               const std::string& caption)
 {
-    static Recording r;
-    return r;
+    return showMessage(parent, text, icon, buttons, caption);
 }
 
-} // namespace
-
-bool openWithDesktop(const QString& urlOrPath)
+std::string Desktop::chooseFolder(const std::string& caption, const std::string& initialFolder)
 {
-    if (recording().on) {
-        recording().requests << urlOrPath;
-        return true;
-    }
+    return QFileDialog::getExistingDirectory(nullptr, QString::fromStdString(caption),
+                                             QString::fromStdString(initialFolder))
+        .toStdString();
+}
+
+bool Desktop::open(const QString& urlOrPath)
+{
     const QUrl url = urlOrPath.contains(QStringLiteral("://")) ? QUrl(urlOrPath) : QUrl::fromLocalFile(urlOrPath);
     return QDesktopServices::openUrl(url);
 }
 
-namespace desktop_script {
-void record() { recording().on = true; }
-const QStringList& requests() { return recording().requests; }
-} // namespace desktop_script
+std::string BrowseFolder(Desktop& desktop, const std::string& title, const std::string& initialFolder)
+{
+    std::string chosen =
+        desktop.chooseFolder(title.empty() ? std::string("フォルダを選択して下さい。") : title, initialFolder);
+    if (!chosen.empty() && chosen.back() != '/')
+        chosen += '/';
+    return chosen;
+}
 
 } // namespace hoofline

@@ -8,24 +8,11 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <deque>
 
 #include "base/app_paths.h"
 
 namespace hoofline {
 namespace {
-
-struct Script {
-    bool on = false;
-    std::deque<MessageAnswer> answers;
-    std::vector<ShownMessage> shown;
-};
-
-Script& script()
-{
-    static Script s;
-    return s;
-}
 
 QMessageBox::Icon toQt(MessageIcon icon)
 {
@@ -60,13 +47,6 @@ MessageAnswer fromQt(int button)
     }
 }
 
-// A box closed by its window's close box answers as its "escape" button would.
-MessageAnswer defaultAnswer(MessageButtons buttons)
-{
-    return buttons == MessageButtons::Ok || buttons == MessageButtons::OkCancel ? MessageAnswer::Ok
-                                                                                : MessageAnswer::Yes;
-}
-
 // Room the window system's title bar takes besides the title: icon, buttons, margins.
 constexpr int kTitleBarExtra = 120;
 
@@ -96,28 +76,11 @@ void fitLinesAndTitle(QMessageBox& box)
 MessageAnswer showMessage(QWidget* parent, const std::string& text, MessageIcon icon, MessageButtons buttons,
                           const std::string& caption)
 {
-    Script& s = script();
-    if (s.on) {
-        s.shown.push_back({text, icon, buttons, caption});
-        if (s.answers.empty())
-            return defaultAnswer(buttons);
-        MessageAnswer answer = s.answers.front();
-        s.answers.pop_front();
-        return answer;
-    }
     QMessageBox box(toQt(icon), QString::fromStdString(caption.empty() ? productName() : caption),
                     QString::fromStdString(text), toQt(buttons), parent);
     box.setTextFormat(Qt::PlainText);
     fitLinesAndTitle(box);
     return fromQt(box.exec());
 }
-
-namespace message_script {
-void enable() { script().on = true; }
-void disable() { script() = Script{}; }
-void nextAnswer(MessageAnswer answer) { script().answers.push_back(answer); }
-const std::vector<ShownMessage>& shown() { return script().shown; }
-void clearShown() { script().shown.clear(); }
-} // namespace message_script
 
 } // namespace hoofline

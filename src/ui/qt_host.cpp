@@ -6,14 +6,14 @@
 #include <QProgressBar>
 #include <QThread>
 
-#include "ui/message_box.h"
+#include "ui/desktop.h"
 
 namespace hoofline {
 
 MessageAnswer QtHost::message(const std::string& text, MessageIcon icon, MessageButtons buttons,
                               const std::string& caption)
 {
-    return showMessage(owner_, text, icon, buttons, caption);
+    return desktop_.message(owner_, text, icon, buttons, caption);
 }
 
 void QtHost::setStatus(int panel, const std::string& text)

@@ -1,5 +1,5 @@
 #pragma once
-// UiHost for a window: message boxes owned by the window (scriptable, see message_box.h),
+// UiHost for a window: message boxes owned by the window (shown by the window's Desktop),
 // its status-bar panels and progress bars, Qt's event loop for processEvents.
 #include <array>
 
@@ -11,9 +11,11 @@ class QWidget;
 
 namespace hoofline {
 
+class Desktop;
+
 class QtHost : public UiHost {
 public:
-    explicit QtHost(QWidget* owner) : owner_(owner) {}
+    QtHost(QWidget* owner, Desktop& desktop) : owner_(owner), desktop_(desktop) {}
     ~QtHost() override { setBusy(false); }
 
     // Panels 1..4 of the window's status bar; a panel left null is not shown.
@@ -31,6 +33,7 @@ public:
 
 private:
     QWidget* owner_;
+    Desktop& desktop_;
     std::array<QLabel*, 4> panels_{};
     std::array<QProgressBar*, 2> bars_{};
     bool busy_ = false;

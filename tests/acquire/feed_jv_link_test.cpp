@@ -612,10 +612,9 @@ TEST_F(FeedJvLinkTest, PropertiesAndSettingsDialog)
     EXPECT_EQ(link.savePath(), save.string());
     EXPECT_EQ(link.saveFlag(), 1);
 
-    FeedJvLink::setSettingsDialogHook({});
-    EXPECT_NE(link.settingsDialog(), 0);
+    EXPECT_NE(link.settingsDialog(), 0) << "no dialog was handed in";
 
-    FeedJvLink::setSettingsDialogHook([](FeedSettings& s) {
+    link.setSettingsDialog([](FeedSettings& s) {
         s.saveFlag = 0;
         s.paceMs = 40;
         return false; // cancelled
@@ -624,7 +623,7 @@ TEST_F(FeedJvLinkTest, PropertiesAndSettingsDialog)
     EXPECT_EQ(link.saveFlag(), 1);
     EXPECT_FALSE(fs::exists(feedSettingsFilePath(tmp.path())));
 
-    FeedJvLink::setSettingsDialogHook([this](FeedSettings& s) {
+    link.setSettingsDialog([this](FeedSettings& s) {
         EXPECT_EQ(s.paceMs, 250); // the dialog starts from the current settings
         s.saveFlag = 0;
         s.paceMs = 40;
@@ -632,7 +631,6 @@ TEST_F(FeedJvLinkTest, PropertiesAndSettingsDialog)
         return true;
     });
     EXPECT_EQ(link.settingsDialog(), 0);
-    FeedJvLink::setSettingsDialogHook({});
     EXPECT_EQ(link.saveFlag(), 0);
     EXPECT_EQ(link.savePath(), (tmp / "elsewhere").string());
     FeedSettings kept = loadFeedSettings(tmp.path());
@@ -650,6 +648,14 @@ TEST_F(FeedJvLinkTest, FactoryReadsTheSettingsFileAndTakesAFeedOverride)
     put(fs::path("RACE") / kRaNew, record("WE", 42, "AAAAAAAA"));
 
     std::unique_ptr<JvLink> plain = makeJvLink(tmp.path().string());
+    EXPECT_NE(plain->settingsDialog(), 0) << "made without a dialog";
+    int dialogsShown = 0;
+    std::unique_ptr<JvLink> withDialog = makeJvLink(tmp.path().string(), {}, [&](FeedSettings&) {
+        ++dialogsShown;
+        return false;
+    });
+    withDialog->settingsDialog();
+    EXPECT_EQ(dialogsShown, 1) << "the factory hands its dialog to the link it makes";
     std::unique_ptr<JvLink> overridden = makeJvLink(tmp.path().string(), feed.string());
     int rc = 0, dc = 0;
     std::string last;

@@ -60,16 +60,15 @@ private slots:
         QCOMPARE(QString::fromStdString(s.feedFolder), QString("/feed"));
     }
 
-    void installedDialogServesTheComponentsSettingsOperation()
+    void theDialogHandedToALinkServesItsSettingsOperation()
     {
         QTemporaryDir dir;
         std::filesystem::path folder = dir.path().toStdString();
-        installFeedSettingsDialog();
         FeedJvLink link(FeedSettings{"/feed", "/save", 1, 0}, folder);
+        link.setSettingsDialog(feedSettingsEditor());
         whenShown([](QDialog* d) { d->findChild<QSpinBox*>("PaceMs")->setValue(500); }, QDialogButtonBox::Ok);
         QCOMPARE(link.settingsDialog(), 0);
         QCOMPARE(loadFeedSettings(folder).paceMs, 500);
-        FeedJvLink::setSettingsDialogHook({});
     }
 };
 

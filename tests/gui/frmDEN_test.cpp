@@ -25,7 +25,6 @@
 #include "records/horse_reader.h"
 #include "support/temp_folder.h"
 #include "ui/grid_widget.h"
-#include "ui/message_box.h"
 #include "views/race/frmDEN.h"
 #include "window_test_support.h"
 
@@ -153,11 +152,9 @@ private slots:
     void initTestCase()
     {
         installFontSubstitutions();
-        message_script::enable();
         jvgen::generateFiledSeason({.seed = 11, .fromYear = 2024, .days = 3, .today = "20240113"},
                                    seasonFolder_.path() / "feed", roots_);
     }
-    void init() { message_script::clearShown(); }
 
     void opensWithItsControlsAndTheCurrentYear()
     {
@@ -386,7 +383,7 @@ private slots:
             QVERIFY(fs::exists(pdf));
             QVERIFY(fs::file_size(pdf) > 1000);
         }
-        QVERIFY(message_script::shown().empty());
+        QVERIFY(win.home.desktop.shown.empty());
         press(w, "CommandRA1_0");
         QCOMPARE(runners->topLevelItem(1)->checkState(0), Qt::Unchecked);
     }
@@ -492,8 +489,8 @@ private slots:
         // The bitmaps go to a master store of its own, so the shared season stays as filed.
         win.home.app->settings.setRoot(StoreRoot::Master, master.root());
         press(w, "CommandRA1_3");
-        QTRY_COMPARE(message_script::shown().size(), size_t(1));
-        QCOMPARE(message_script::shown()[0].text, std::string("勝負服のダウロード完了しました。"));
+        QTRY_COMPARE(win.home.desktop.shown.size(), size_t(1));
+        QCOMPARE(win.home.desktop.shown[0].text, std::string("勝負服のダウロード完了しました。"));
         std::set<std::string> owners;
         for (int i = 0; i < runners->topLevelItemCount(); ++i)
             if (!runners->topLevelItem(i)->text(35).trimmed().isEmpty()) {
@@ -612,8 +609,6 @@ private slots:
         QTRY_VERIFY(!w->busy());
         saveScreenshot(*w, "frmDEN-5-pedigree-newspaper");
     }
-
-    void cleanupTestCase() { message_script::disable(); }
 };
 
 QTEST_MAIN(FrmDenTest)

@@ -16,7 +16,6 @@
 
 #include "app/frmHFL.h"
 #include "base/settings_file.h"
-#include "ui/message_box.h"
 #include "views/download/download_flow.h"
 #include "views/download/frmDIFF.h"
 #include "window_test_support.h"
@@ -69,13 +68,6 @@ class FrmDiffTest : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void loadShowsCaptionsSettingsAndAnEmptyLog()
     {
         Window t(0);
@@ -93,24 +85,24 @@ private slots:
         QCOMPARE(log->topLevelItem(0)->text(1), QString());
         auto* files = t.w->findChild<QProgressBar*>("ProgressBar1");
         QCOMPARE(files->value(), files->maximum());
-        QVERIFY(message_script::shown().empty()); // JvInit answered 0
+        QVERIFY(t.home.desktop.shown.empty()); // JvInit answered 0
     }
 
     void diskSpaceQuestionAnsweredNoChangesNothing()
     {
         Window t;
-        message_script::nextAnswer(MessageAnswer::No);
+        t.home.desktop.answers.push_back(MessageAnswer::No);
         button(t.w, "ItemButton0")->click();
-        QCOMPARE(message_script::shown().size(), std::size_t(1));
-        QCOMPARE(QString::fromStdString(message_script::shown()[0].text), QString::fromUtf8(kDiskSpaceQuestion));
-        QVERIFY(message_script::shown()[0].buttons == MessageButtons::YesNo);
+        QCOMPARE(t.home.desktop.shown.size(), std::size_t(1));
+        QCOMPARE(QString::fromStdString(t.home.desktop.shown[0].text), QString::fromUtf8(kDiskSpaceQuestion));
+        QVERIFY(t.home.desktop.shown[0].buttons == MessageButtons::YesNo);
         QVERIFY(t.controls.calls.empty());
         QVERIFY(t.link->opens.empty());
         QVERIFY(!fs::exists(t.home.folder / "Hoofline.log"));
         QCOMPARE(panel(t.w, 1), QString());
 
         // The update buttons lock the main window first and give it back on No.
-        message_script::nextAnswer(MessageAnswer::No);
+        t.home.desktop.answers.push_back(MessageAnswer::No);
         button(t.w, "UpdateButton0")->click();
         QCOMPARE(t.controls.calls, (std::vector<bool>{false, true}));
         QVERIFY(t.link->opens.empty());
@@ -138,9 +130,9 @@ private slots:
         auto* records = t.w->findChild<QProgressBar*>("ProgressBar2");
         QCOMPARE(records->value(), records->maximum());
         // The second click finds a log: no question any more.
-        message_script::clearShown();
+        t.home.desktop.shown.clear();
         button(t.w, "ItemButton1")->click();
-        QVERIFY(message_script::shown().empty());
+        QVERIFY(t.home.desktop.shown.empty());
         QCOMPARE(logRow(t.w, "DIFN")->text(3), QString("0"));
     }
 
@@ -179,7 +171,7 @@ private slots:
         QCOMPARE(t.link->opens, (std::vector<std::string>{"RACE", "TOKU"}));
         QCOMPARE(t.controls.calls, (std::vector<bool>{false, true, true})); // stop gives the controls back at once
         bool told = false;
-        for (const auto& m : message_script::shown())
+        for (const auto& m : t.home.desktop.shown)
             told |= m.text == "データ処理を中止しました" && m.icon == MessageIcon::Information;
         QVERIFY(told);
         QVERIFY(logRow(t.w, "DIFN")->text(1).isEmpty());

@@ -24,7 +24,6 @@
 #include "base/text_ops.h"
 #include "jvgen/record_builder.h"
 #include "season_store_support.h"
-#include "ui/message_box.h"
 #include "views/viewer/frmFILE.h"
 #include "window_test_support.h"
 
@@ -108,13 +107,6 @@ private slots:
         wantEveryRaceKind(season_);
         setUpSpecs(season_, {"RACE", "DIFN", "SLOP"});
     }
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void raceKindListsDatesThenFilesThenTheText()
     {
         Window t(season_);
@@ -203,16 +195,16 @@ private slots:
 
         // "No": the file stays.
         clickRow(t.files(), 0);
-        message_script::nextAnswer(MessageAnswer::No);
+        t.home.desktop.answers.push_back(MessageAnswer::No);
         button(t.w, "CommandDelete")->click();
-        QCOMPARE(message_script::shown().size(), std::size_t{1});
-        QCOMPARE(message_script::shown()[0].buttons, MessageButtons::YesNo);
-        QVERIFY(QString::fromStdString(message_script::shown()[0].text).contains(name));
+        QCOMPARE(t.home.desktop.shown.size(), std::size_t{1});
+        QCOMPARE(t.home.desktop.shown[0].buttons, MessageButtons::YesNo);
+        QVERIFY(QString::fromStdString(t.home.desktop.shown[0].text).contains(name));
         QVERIFY(fs::exists(stored));
         QVERIFY(t.trashed.isEmpty());
 
         // "Yes": into the trash, and the kind is listed again.
-        message_script::nextAnswer(MessageAnswer::Yes);
+        t.home.desktop.answers.push_back(MessageAnswer::Yes);
         button(t.w, "CommandDelete")->click();
         QTRY_COMPARE(t.files()->topLevelItemCount(), count - 1);
         QVERIFY(!fs::exists(stored));
@@ -279,13 +271,13 @@ private slots:
         clickRow(t.files(), 0);
         button(t.w, "CommandOpen")->click();
         QCOMPARE(t.opened.size(), 1);
-        QCOMPARE(message_script::shown().size(), std::size_t{1});
-        QCOMPARE(message_script::shown()[0].text, std::string("拡張子が関連付けされていません"));
-        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Information);
+        QCOMPARE(t.home.desktop.shown.size(), std::size_t{1});
+        QCOMPARE(t.home.desktop.shown[0].text, std::string("拡張子が関連付けされていません"));
+        QCOMPARE(t.home.desktop.shown[0].icon, MessageIcon::Information);
         t.openSucceeds = true;
         button(t.w, "CommandOpen")->click();
         QCOMPARE(t.opened.size(), 2);
-        QCOMPARE(message_script::shown().size(), std::size_t{1});
+        QCOMPARE(t.home.desktop.shown.size(), std::size_t{1});
     }
 
     void horsesRecordsCoursesAndTheYearArrows()

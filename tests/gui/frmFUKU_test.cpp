@@ -11,7 +11,6 @@
 #include "base/text_ops.h"
 #include "season_store_support.h"
 #include "ui/grid_view.h"
-#include "ui/message_box.h"
 #include "views/silks/frmFUKU.h"
 #include "window_test_support.h"
 
@@ -82,13 +81,6 @@ class FrmFukuTest : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void listsOwnersWithPicturesAndFetchesTheMissingSilks()
     {
         Window t;
@@ -133,7 +125,7 @@ private slots:
         QCOMPARE(t.grid()->text(t.row(code), 11), QString("○"));
         QVERIFY(!t.grid()->picture(t.row(code), 3).isNull());
         QCOMPARE(fs::last_write_time(t.bn() / ("BN" + t.grid()->text(other, 1).toStdString() + ".bmp")), before);
-        QVERIFY(message_script::shown().empty());
+        QVERIFY(t.home.desktop.shown.empty());
     }
 
     void markingSortingAndTheMeetingButtons()
@@ -181,7 +173,7 @@ private slots:
         // Only the owner record taken away changed the store.
         QVERIFY2(panel(t.w, 2).endsWith("、馬主 1 件登録"), qPrintable(panel(t.w, 2)));
         QCOMPARE(panel(t.w, 1), QString("データ：%1").arg(listed - 1));
-        QVERIFY(message_script::shown().empty());
+        QVERIFY(t.home.desktop.shown.empty());
     }
 
     // The filter keeps the owners whose code or name holds the typed text; a click on "取得"
@@ -232,7 +224,7 @@ private slots:
 
         button(t.w, "Command1")->click();
         QTRY_COMPARE(panel(t.w, 2), QString("勝負服 %1 件保存").arg(drawn));
-        QVERIFY(message_script::shown().empty());
+        QVERIFY(t.home.desktop.shown.empty());
 
         // Two bitmaps cannot be written: a folder stands where each goes.
         int blocked = 0;
@@ -247,9 +239,9 @@ private slots:
         button(t.w, "Command1")->click();
         const QString said = QString("勝負服 %1 件保存、2 件保存できませんでした").arg(drawn - 2);
         QTRY_COMPARE(panel(t.w, 2), said);
-        QCOMPARE(message_script::shown().size(), std::size_t{1});
-        QCOMPARE(QString::fromStdString(message_script::shown()[0].text), said);
-        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(t.home.desktop.shown.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(t.home.desktop.shown[0].text), said);
+        QCOMPARE(t.home.desktop.shown[0].icon, MessageIcon::Exclamation);
     }
 
     void withoutOwnersOnlyTheHeaderAndTheSettingsOnClose()

@@ -17,7 +17,6 @@
 
 #include "base/settings_file.h"
 #include "season_store_support.h"
-#include "ui/message_box.h"
 #include "views/notices/frmINFO.h"
 #include "window_test_support.h"
 
@@ -65,13 +64,6 @@ class FrmInfoTest : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void updateFetchesTheRaceListThenTheNoticesAndADateShowsThem()
     {
         Window t;
@@ -131,7 +123,7 @@ private slots:
         clickRow(dates, 0);
         QTRY_COMPARE(panel(t.w, 1), QString("20240114"));
         QCOMPARE(weather->topLevelItemCount(), 0);
-        QVERIFY(message_script::shown().empty());
+        QVERIFY(t.home.desktop.shown.empty());
     }
 
     void aFreshRaceListIsUsedAndEarlierDatesAreNotAskedFor()

@@ -18,7 +18,6 @@
 #include "app/frmHFL.h"
 #include "base/settings_file.h"
 #include "jvgen/record_builder.h"
-#include "ui/message_box.h"
 #include "views/flash/frmODDS.h"
 #include "window_test_support.h"
 
@@ -87,13 +86,6 @@ class FrmOddsTest : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void loadShowsTheListsAndTheWeekRaces()
     {
         // Saturday 23 March: later races are ticked when graded A or F.
@@ -294,7 +286,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!t.w->waitingTimer()->isActive(), 10000);
         QVERIFY(!t.w->fetchTimer()->isActive());
         bool told = false;
-        for (const auto& m : message_script::shown())
+        for (const auto& m : t.home.desktop.shown)
             told |= m.text == "開催レースがありません。" && m.icon == MessageIcon::Error;
         QVERIFY(told);
     }

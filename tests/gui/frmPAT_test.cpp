@@ -22,8 +22,6 @@
 #include "base/settings_file.h"
 #include "support/pat_file_check.h"
 #include "support/scripted_host.h"
-#include "ui/browse_folder.h"
-#include "ui/message_box.h"
 #include "views/pat/frmPAT.h"
 #include "window_test_support.h"
 
@@ -130,13 +128,6 @@ class FrmPatTest : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void listsTheDaysOfTheYearAndTheRacesOfADay()
     {
         Dialog d;
@@ -195,7 +186,7 @@ private slots:
             d.press("Command6(1)");
             d.press("Command4");                  // latest odds
             QCOMPARE(checkedCount(d.races()), 0); // every race written
-            QVERIFY(message_script::shown().empty());
+            QVERIFY(d.home.desktop.shown.empty());
             checkFolder(folder, layout, d.roots());
             QCOMPARE(countPrefix(folder, "DE-"), races);
             QVERIFY(patFilesByKind(folder) == patExpectedFiles(d.roots(), kDay, layout));
@@ -229,16 +220,16 @@ private slots:
         d.setFolder(folder); // without the separator: the folder rule adds it
         QCOMPARE(d.w->folder(), folder.string() + "/");
 
-        message_script::nextAnswer(MessageAnswer::No);
+        d.home.desktop.answers.push_back(MessageAnswer::No);
         d.press("Command4");
-        QCOMPARE(message_script::shown().size(), size_t(2));
-        QCOMPARE(message_script::shown()[0].text, folder.string() + "/フォルダを作成しますか");
-        QCOMPARE(message_script::shown()[1].text, std::string("PATフォルダが見つかりません"));
+        QCOMPARE(d.home.desktop.shown.size(), size_t(2));
+        QCOMPARE(d.home.desktop.shown[0].text, folder.string() + "/フォルダを作成しますか");
+        QCOMPARE(d.home.desktop.shown[1].text, std::string("PATフォルダが見つかりません"));
         QVERIFY(!fs::exists(folder));
         QCOMPARE(checkedCount(d.races()), 1);
 
-        message_script::clearShown();
-        message_script::nextAnswer(MessageAnswer::Yes);
+        d.home.desktop.shown.clear();
+        d.home.desktop.answers.push_back(MessageAnswer::Yes);
         d.press("Command4");
         QCOMPARE(countPrefix(folder, "DE-"), 1);
         QCOMPARE(checkedCount(d.races()), 0);
@@ -271,11 +262,12 @@ private slots:
     void browseSetsTheFolder()
     {
         Dialog d(false);
-        browse_script::nextResult("/srv/pat/");
+        d.home.desktop.folders.push_back("/srv/pat");
         d.press("Command1");
         QCOMPARE(d.find<QLineEdit>("Text2")->text(), QString("/srv/pat/"));
         QCOMPARE(d.w->folder(), std::string("/srv/pat/"));
-        browse_script::nextResult(""); // cancelled: unchanged
+        QCOMPARE(d.home.desktop.folderDialogs.back().first, std::string("フォルダを選択して下さい。"));
+        d.home.desktop.folders.push_back(""); // cancelled: unchanged
         d.press("Command1");
         QCOMPARE(d.w->folder(), std::string("/srv/pat/"));
     }

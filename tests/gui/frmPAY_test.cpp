@@ -21,9 +21,7 @@
 
 #include "base/settings_file.h"
 #include "base/sjis.h"
-#include "jvgen/season_store.h"
-#include "support/standard_race.h"
-#include "ui/message_box.h"
+#include "jvgen/filed_store.h"
 #include "views/payout/frmPAY.h"
 #include "views/payout/result_file.h"
 #include "window_test_support.h"
@@ -34,10 +32,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QStringList messages()
+QStringList messages(const ScriptedDesktop& desktop)
 {
     QStringList texts;
-    for (const auto& m : message_script::shown())
+    for (const auto& m : desktop.shown)
         texts << QString::fromStdString(m.text);
     return texts;
 }
@@ -88,13 +86,6 @@ class FrmPayTest : public QObject {
     };
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void loadShowsCaptionsListsAndTheSupplement()
     {
         Window t(1, "補足その一\n補足その二");
@@ -191,8 +182,9 @@ private slots:
         t.click("CommandODDS");
         entry(t.w, "ListUM(2)", 2)->setCheckState(Qt::Checked);
         t.click("CommandODDS");
-        QCOMPARE(messages(), (QStringList{"馬場リストエラー", "馬場リストエラー", "リストエラー", "リストエラー",
-                                          "①人気リストエラー", "②人気リストエラー", "③人気リストエラー"}));
+        QCOMPARE(messages(t.home.desktop),
+                 (QStringList{"馬場リストエラー", "馬場リストエラー", "リストエラー", "リストエラー",
+                              "①人気リストエラー", "②人気リストエラー", "③人気リストエラー"}));
         QCOMPARE(t.results()->topLevelItemCount(), 0);
         QCOMPARE(t.days()->topLevelItemCount(), 0);
 
@@ -201,7 +193,7 @@ private slots:
         t.click("CommandODDS");
         QCOMPARE(t.combo("Combo1")->currentIndex(), int(kQuinella));
         QCOMPARE(t.results()->topLevelItemCount(), 4); // ranks 1 and 3: one pair a race
-        QCOMPARE(messages().size(), 7);
+        QCOMPARE(messages(t.home.desktop).size(), 7);
     }
 
     void popularityRunFillsTheListTheSummaryAndTheChart()
@@ -287,7 +279,7 @@ private slots:
         Window t(1, "補足");
         t.click("CommandCSV");
         const fs::path file = t.home.folder / "TXT" / "HR2024.txt";
-        QCOMPARE(messages(), QStringList{QString::fromStdString(file.string() + " 保存しました。")});
+        QCOMPARE(messages(t.home.desktop), QStringList{QString::fromStdString(file.string() + " 保存しました。")});
         QCOMPARE(QString::fromStdString(sjisToUtf8(readBytes(file))),
                  QString::fromStdString(resultHeaderLine() + "\r\n補足\r\n\r\n"));
         QCOMPARE(button(t.w, "CommandCSV")->text(), QString("ファイル保存"));
@@ -309,7 +301,7 @@ private slots:
         t.click("CommandPNG");
         QImage chart(QString::fromStdString((t.home.folder / "CSV" / "HR2024.png").string()));
         QVERIFY(!chart.isNull());
-        QCOMPARE(messages().size(), 2);
+        QCOMPARE(messages(t.home.desktop).size(), 2);
     }
 
     void closeWritesPlaceAndSize()

@@ -22,7 +22,6 @@
 #include "base/sjis.h"
 #include "jvgen/record_builder.h"
 #include "ui/grid_widget.h"
-#include "ui/message_box.h"
 #include "views/flash/frmODDS.h"
 #include "views/odds_series/frmSERIES.h"
 #include "views/race/frmDEN.h"
@@ -164,13 +163,6 @@ class FrmSeriesTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-    void cleanup() { message_script::disable(); }
-
     void openFromTheFlashRaceListSwitchBetChangeMinutesAndSave()
     {
         Home h;
@@ -241,7 +233,7 @@ private slots:
         const QImage png(QString::fromStdString(w->pngFile().string()));
         QVERIFY(!png.isNull());
         QVERIFY(png.width() > 200);
-        QVERIFY(message_script::shown().back().text.find("保存しました") != std::string::npos);
+        QVERIFY(h.home.desktop.shown.back().text.find("保存しました") != std::string::npos);
 
         // The race list's context menu opens the same window on its race.
         list->setCurrentItem(list->topLevelItem(0));

@@ -15,11 +15,12 @@
 
 #include <fstream>
 
+#include "acquire/feed/jv_link_factory.h"
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
-#include "shell_test_support.h"
-#include "ui/desktop.h"
+#include "gui/shell_test_support.h"
+#include "gui/window_test_support.h"
 #include "ui/message_box.h"
 #include "views/download/download_flow.h"
 #include "views/flash/frmODDS.h"
@@ -34,6 +35,7 @@ struct Loaded {
     ShellFolders folders;
     AppStart app;
     PanelJvLink* link;
+    ScriptedDesktop desktop;
     std::unique_ptr<frmHFL> window;
 
     explicit Loaded(std::function<void(PanelJvLink&)> setUp = {}) : app(startApplication(folders.program, folders.home))
@@ -42,7 +44,7 @@ struct Loaded {
         link = l.get();
         if (setUp)
             setUp(*l);
-        window = std::make_unique<frmHFL>(app, std::move(l), standIns({"frmDIFF", "frmODDS"}));
+        window = std::make_unique<frmHFL>(app, std::move(l), standIns({"frmDIFF", "frmODDS"}), JvLinkMaker{}, &desktop);
     }
     QString panel(int i) const { return window->findChild<QLabel*>(QStringLiteral("Panel%1").arg(i))->text(); }
     QPushButton* button(int i) const { return window->findChild<QPushButton*>(QStringLiteral("Button%1").arg(i)); }
@@ -66,13 +68,6 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-        desktop_script::record();
-    }
-
     void toolbarAndMenusAsTheTablesSay()
     {
         Loaded w;
@@ -172,6 +167,25 @@ private slots:
         QTRY_VERIFY(w.window->childWindow("frmDIFF") == nullptr);
         QTest::mouseClick(w.button(0), Qt::LeftButton);
         QCOMPARE(openedWindows().size(), size_t(3));
+    }
+
+    // The application's JV-Link factory reaches the child windows: the race window, finding no
+    // save folder, shows the settings dialog that the factory handed to the link it made.
+    void childWindowsMakeTheirLinkThroughTheMainWindowsFactory()
+    {
+        TestHome home;
+        int dialogsShown = 0;
+        const std::string folder = home.folder.string();
+        JvLinkMaker makeLink = [&] {
+            return makeJvLink(folder, {}, [&](FeedSettings&) {
+                ++dialogsShown;
+                return false;
+            });
+        };
+        QVERIFY(!std::filesystem::exists(loadFeedSettings(folder).savePath));
+        frmHFL main(*home.app, home.link(), applicationWindows(), makeLink);
+        QVERIFY(main.showChildWindow("frmDEN"));
+        QCOMPARE(dialogsShown, 1);
     }
 
     // A window closed by its own "閉じる" takes its frame along, and its toolbar button opens
@@ -350,7 +364,8 @@ private slots:
         LocalTime now = std::chrono::local_days{std::chrono::year{2024} / 1 / 13} + std::chrono::hours{9};
         auto link = demo.home.link();
         ObservedJvLink* observed = link.get();
-        auto* w = new frmODDS(ChildWindowContext{*demo.home.app, main, &main}, std::move(link), [&] { return now; });
+        auto* w = new frmODDS(ChildWindowContext{*demo.home.app, main, &main, {}, {}, &demo.home.desktop},
+                              std::move(link), [&] { return now; });
         QPointer<QWidget> alive(w);
         QMdiSubWindow* sub = main.mdiArea()->addSubWindow(w);
         sub->setAttribute(Qt::WA_DeleteOnClose);
@@ -380,7 +395,6 @@ private slots:
     // not wrap before its last word) and are wide enough for their title and a title bar.
     void messageBoxesKeepTheirLinesAndTheirTitle()
     {
-        message_script::disable();
         QWidget owner;
         owner.show();
         const QStringList texts{QString::fromUtf8(kDiskSpaceQuestion), QStringLiteral("実行されています")};
@@ -406,28 +420,28 @@ private slots:
             QVERIFY2(boxWidth >= titleWidth + 4 * 24,
                      qPrintable(QStringLiteral("%1 < %2").arg(boxWidth).arg(titleWidth)));
         }
-        message_script::enable();
     }
 
     void versionBoxAndDocuments()
     {
         Loaded w([](PanelJvLink& l) { l.folder = "/"; });
         w.window->showVersionBox();
-        QCOMPARE(message_script::shown().size(), size_t(1));
-        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Information);
-        QVERIFY(QString::fromStdString(message_script::shown()[0].text)
+        QCOMPARE(w.desktop.shown.size(), size_t(1));
+        QCOMPARE(w.desktop.shown[0].icon, MessageIcon::Information);
+        QVERIFY(QString::fromStdString(w.desktop.shown[0].text)
                     .contains("\r\nver " + QString::fromStdString(w.app.version)));
 
-        const int before = desktop_script::requests().size();
+        const QStringList& opened = w.desktop.opened;
+        const int before = opened.size();
         w.window->setDocumentFolders({w.folders.program});
         w.window->showHelp(); // no help document: nothing opens
-        QCOMPARE(desktop_script::requests().size(), before);
+        QCOMPARE(opened.size(), before);
         w.window->openSettingsFile();
-        QCOMPARE(desktop_script::requests().size(), before + 1);
-        QCOMPARE(desktop_script::requests().back(), QString::fromStdString(w.app.settingsFile.string()));
+        QCOMPARE(opened.size(), before + 1);
+        QCOMPARE(opened.back(), QString::fromStdString(w.app.settingsFile.string()));
         std::filesystem::remove(w.app.settingsFile);
         w.window->openSettingsFile(); // a missing settings file is not opened
-        QCOMPARE(desktop_script::requests().size(), before + 1);
+        QCOMPARE(opened.size(), before + 1);
     }
 
     // "開く" opens the user guide shipped with the program (a help file of the program folder
@@ -436,7 +450,7 @@ private slots:
     void helpOpensTheShippedGuideAndHistory()
     {
         Loaded w([](PanelJvLink& l) { l.folder = "/"; });
-        const QStringList& opened = desktop_script::requests();
+        const QStringList& opened = w.desktop.opened;
         w.window->showHelp();
         QVERIFY2(opened.back().endsWith("/doc/Hoofline.html"), qPrintable(opened.back()));
         QFile guide(opened.back());

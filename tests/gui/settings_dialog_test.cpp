@@ -9,9 +9,8 @@
 #include "app/frmSET.h"
 #include "app/initial_settings.h"
 #include "base/app_start.h"
-#include "shell_test_support.h"
-#include "ui/browse_folder.h"
-#include "ui/message_box.h"
+#include "gui/shell_test_support.h"
+#include "support/scripted_desktop.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;
@@ -39,12 +38,6 @@ class SettingsDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-
     void firstRunSaveStoresRootsOptionsAndDropsOldKeys()
     {
         ShellFolders f;
@@ -53,7 +46,8 @@ private slots:
         WriteIni("Open Form", "FormUMA", "1", f.ini());
         WriteIni("Open Form", "FormFILE", "1", f.ini());
         AppStart app = startApplication(f.program, f.home);
-        frmSET dialog(app);
+        ScriptedDesktop desktop;
+        frmSET dialog(app, desktop);
         QVERIFY(!child<QPushButton>(&dialog, "CloseButton")->isEnabled());
         QVERIFY(child<QCheckBox>(&dialog, "CheckFormFILE")->isChecked());
         QVERIFY(child<QRadioButton>(&dialog, "Option0")->isChecked());
@@ -70,15 +64,15 @@ private slots:
         child<QRadioButton>(&dialog, "Option1")->click();
         child<QCheckBox>(&dialog, "CheckFormDIFF")->click();
         child<QCheckBox>(&dialog, "CheckFormFILE")->click();
-        message_script::nextAnswer(MessageAnswer::Yes);
-        message_script::nextAnswer(MessageAnswer::No);
+        desktop.answers.push_back(MessageAnswer::Yes);
+        desktop.answers.push_back(MessageAnswer::No);
         QTest::mouseClick(child<QPushButton>(&dialog, "SaveButton"), Qt::LeftButton);
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
-        QCOMPARE(message_script::shown().size(), size_t(2));
-        QCOMPARE(message_script::shown()[0].text, folderMissingQuestion(typed + "/"));
-        QCOMPARE(message_script::shown()[0].buttons, MessageButtons::YesNo);
-        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Question);
+        QCOMPARE(desktop.shown.size(), size_t(2));
+        QCOMPARE(desktop.shown[0].text, folderMissingQuestion(typed + "/"));
+        QCOMPARE(desktop.shown[0].buttons, MessageButtons::YesNo);
+        QCOMPARE(desktop.shown[0].icon, MessageIcon::Question);
         QVERIFY(std::filesystem::is_directory(typed));
         QVERIFY(!std::filesystem::exists(refused));
 
@@ -102,25 +96,26 @@ private slots:
         std::filesystem::create_directories(f.program);
         storeAllRoots(f);
         AppStart app = startApplication(f.program, f.home);
-        frmSET dialog(app);
+        ScriptedDesktop desktop;
+        frmSET dialog(app, desktop);
         QVERIFY(child<QPushButton>(&dialog, "CloseButton")->isEnabled());
         auto* text = child<QLineEdit>(&dialog, "RootText1");
         const QString before = text->text();
 
-        browse_script::nextResult(""); // cancelled
+        desktop.folders.push_back(""); // cancelled
         child<QPushButton>(&dialog, "Browse1")->click();
         QCOMPARE(text->text(), before);
-        QCOMPARE(browse_script::calls().back().first, std::string("マスタデータ保存先を選択してください。"));
-        QCOMPARE(browse_script::calls().back().second, f.home.string()); // without its separator
+        QCOMPARE(desktop.folderDialogs.back().first, std::string("マスタデータ保存先を選択してください。"));
+        QCOMPARE(desktop.folderDialogs.back().second, f.home.string()); // without its separator
 
-        browse_script::nextResult(f.home.string() + "/new");
-        message_script::nextAnswer(MessageAnswer::Yes);
+        desktop.folders.push_back(f.home.string() + "/new");
+        desktop.answers.push_back(MessageAnswer::Yes);
         child<QPushButton>(&dialog, "Browse1")->click();
         QCOMPARE(text->text(), QString::fromStdString(f.home.string() + "/new/"));
         QVERIFY(std::filesystem::is_directory(f.home / "new"));
 
-        browse_script::nextResult(f.home.string() + "/other");
-        message_script::nextAnswer(MessageAnswer::No);
+        desktop.folders.push_back(f.home.string() + "/other");
+        desktop.answers.push_back(MessageAnswer::No);
         child<QPushButton>(&dialog, "Browse1")->click();
         QCOMPARE(text->text(), QString());
     }
@@ -136,7 +131,8 @@ private slots:
             file.open(QIODevice::ReadOnly);
             return file.readAll().toStdString();
         }();
-        frmSET dialog(app);
+        ScriptedDesktop desktop;
+        frmSET dialog(app, desktop);
         child<QLineEdit>(&dialog, "RootText0")->setText("/elsewhere");
         child<QCheckBox>(&dialog, "CheckFormDEN")->click();
         QTest::mouseClick(child<QPushButton>(&dialog, "CloseButton"), Qt::LeftButton);

@@ -12,15 +12,15 @@
 #include "app/frmHFL.h"
 #include "app/startup_qt.h"
 #include "base/settings.h"
-#include "shell_test_support.h"
-#include "ui/message_box.h"
+#include "gui/shell_test_support.h"
+#include "support/scripted_desktop.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;
 
 namespace {
 
-DesktopOptions optionsFor(const ShellFolders& f)
+DesktopOptions optionsFor(const ShellFolders& f, ScriptedDesktop& desktop)
 {
     return {f.program, f.home,
             [](const AppStart&) -> std::unique_ptr<JvLink> {
@@ -28,7 +28,7 @@ DesktopOptions optionsFor(const ShellFolders& f)
                 link->folder = "/"; // an existing save folder: no component dialog
                 return link;
             },
-            standIns({"frmDIFF", "frmODDS", "frmFILE", "frmDEN", "frmPAY"})};
+            standIns({"frmDIFF", "frmODDS", "frmFILE", "frmDEN", "frmPAY"}), &desktop};
 }
 
 QStringList subWindowNames(frmHFL* main)
@@ -51,16 +51,12 @@ class StartupTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-        openedWindows().clear();
-    }
+    void init() { openedWindows().clear(); }
 
     void firstRunWritesTheSkeletonOpensTheWindowsThenTheModalDialog()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         DesktopStart start;
         bool dialogSeen = false;
         whenModal([&](QWidget* modal) {
@@ -79,7 +75,7 @@ private slots:
             QCOMPARE(main->mdiArea()->activeSubWindow()->widget()->objectName(), QString("frmDIFF"));
             modal->findChild<QPushButton*>("SaveButton")->click(); // default roots; "Yes" creates them
         });
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         QVERIFY(dialogSeen);
         QCOMPARE(openedWindows(), std::vector<std::string>({"frmODDS", "frmDIFF"}));
         // Saving created the default roots and stored them.
@@ -108,6 +104,7 @@ private slots:
         QFETCH(int, dataType);
         QFETCH(QStringList, order);
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.program);
         std::filesystem::create_directories(f.home / "roots/race");
         WriteIni("Dir Directory", "DenDir", (f.home / "roots/race").string(), f.ini());
@@ -120,7 +117,7 @@ private slots:
             modal->close();
         });
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         QCOMPARE(subWindowNames(start.mainWindow()), order);
         if (!order.isEmpty())
             QCOMPARE(start.mainWindow()->mdiArea()->activeSubWindow()->widget()->objectName(), order.back());
@@ -131,47 +128,50 @@ private slots:
     void aSettingsFileThatIsAFolderIsNamedAtStart()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.ini());
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/ODDS");
         whenModal([](QWidget* modal) { modal->close(); });
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
-        QCOMPARE(message_script::shown().size(), size_t(1));
-        QCOMPARE(message_script::shown()[0].text,
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
+        QCOMPARE(desktop.shown.size(), size_t(1));
+        QCOMPARE(desktop.shown[0].text,
                  "設定ファイルがフォルダのため、設定を読み込めず保存もできません。\r\n" + f.ini().string());
-        QCOMPARE(message_script::shown()[0].icon, MessageIcon::Exclamation);
+        QCOMPARE(desktop.shown[0].icon, MessageIcon::Exclamation);
     }
 
     void secondCopyIsRefusedBeforeTouchingAnyFile()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/ODDS");
         DesktopStart first;
-        QCOMPARE(first.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(first.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         std::filesystem::remove(f.ini());
 
-        message_script::clearShown();
+        ScriptedDesktop secondDesktop;
         DesktopStart second;
-        QCOMPARE(second.start(optionsFor(f)), DesktopStart::Result::AlreadyRunning);
+        QCOMPARE(second.start(optionsFor(f, secondDesktop)), DesktopStart::Result::AlreadyRunning);
         QVERIFY(second.mainWindow() == nullptr);
-        QCOMPARE(message_script::shown().size(), size_t(1));
-        QCOMPARE(message_script::shown()[0].text, std::string("実行されています"));
-        QCOMPARE(message_script::shown()[0].buttons, MessageButtons::Ok);
+        QCOMPARE(secondDesktop.shown.size(), size_t(1));
+        QCOMPARE(secondDesktop.shown[0].text, std::string("実行されています"));
+        QCOMPARE(secondDesktop.shown[0].buttons, MessageButtons::Ok);
         QVERIFY(!std::filesystem::exists(f.ini()));
 
         // Another program folder is another copy of the program's data and may run.
         ShellFolders other;
         std::filesystem::create_directories(other.home / "Keiba/JRA-VAN/ODDS");
         DesktopStart third;
-        QCOMPARE(third.start(optionsFor(other)), DesktopStart::Result::Started);
+        QCOMPARE(third.start(optionsFor(other, desktop)), DesktopStart::Result::Started);
     }
 
     void closingWritesVersionPlacementAndLetsTheDataWindowsSave()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();
         main->showChildWindow("frmPAY");
         main->move(30, 45);
@@ -195,6 +195,7 @@ private slots:
     void threeStartsLeaveTheMainWindowWhereItWas()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.program);
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
         const std::map<std::string, std::string> placed{
@@ -203,7 +204,7 @@ private slots:
             WriteIni("Preview Window", key, value, f.ini());
         for (int run = 1; run <= 3; ++run) {
             DesktopStart start;
-            QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+            QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
             frmHFL* main = start.mainWindow();
             QVERIFY(QTest::qWaitForWindowExposed(main));
             QCOMPARE(main->pos(), QPoint(100, 60));
@@ -218,6 +219,7 @@ private slots:
     void outOfRangePlacementStartsOnTheScreen()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.program);
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
         WriteIni("Preview Window", "MainWidth", "99999999999", f.ini());
@@ -225,7 +227,7 @@ private slots:
         WriteIni("Preview Window", "MainLeft", "40000000", f.ini());
         WriteIni("Preview Window", "MainTop", "40000000", f.ini());
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();
         QVERIFY(QTest::qWaitForWindowExposed(main));
         const QRect screen = main->screen()->availableGeometry();
@@ -248,6 +250,7 @@ private slots:
     void aSettingsFileWithAByteOrderMarkIsReadOnce()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.program);
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
         {
@@ -255,7 +258,7 @@ private slots:
             ini << "\xEF\xBB\xBF[Hoofline]\r\nVersion=0.0.1\r\nSid=BOMTEST\r\n\r\n[Option]\r\nDataType=1\r\n";
         }
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         // The first section is read: its Sid makes the software identifier.
         QCOMPARE(QString::fromStdString(start.app().softwareId), QString("BOMTEST/Hoofline/Ver.3.0.0"));
         QVERIFY(start.mainWindow()->close());
@@ -268,13 +271,14 @@ private slots:
     void initialSettingsAreCentredOnTheScreenNotOnTheMainWindow()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.program);
         for (const char* key : {"DenDir", "UmaDir", "OdzDir"}) {
             std::filesystem::create_directories(f.home / key);
             WriteIni("Dir Directory", key, (f.home / key).string() + "/", f.ini());
         }
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();
         main->move(0, 0);
         QVERIFY(QTest::qWaitForWindowExposed(main));
@@ -292,6 +296,7 @@ private slots:
     void maximisedWindowKeepsTheStoredPlacement()
     {
         ShellFolders f;
+        ScriptedDesktop desktop;
         std::filesystem::create_directories(f.program);
         std::filesystem::create_directories(f.home / "Keiba/JRA-VAN/RACE");
         WriteIni("Open Form", "FormDIFF", "1", f.ini());
@@ -299,7 +304,7 @@ private slots:
         WriteIni("Preview Window", "MainLeft", "-300", f.ini());
         WriteIni("Preview Window", "MainTop", "150", f.ini());
         DesktopStart start;
-        QCOMPARE(start.start(optionsFor(f)), DesktopStart::Result::Started);
+        QCOMPARE(start.start(optionsFor(f, desktop)), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();
         // A negative left reads 0; a stored size of 0 is raised to the minimum.
         QCOMPARE(main->pos(), QPoint(0, 10));

@@ -9,10 +9,10 @@
 #include "app/frmHFL.h"
 #include "app/startup_qt.h"
 #include "base/app_start.h"
+#include "gui/shell_test_support.h"
 #include "jvgen/record_builder.h"
 #include "records/race_reader.h"
-#include "shell_test_support.h"
-#include "ui/message_box.h"
+#include "support/scripted_desktop.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;
@@ -50,12 +50,6 @@ class StoreRootsContextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-
     void windowsReadTheRootsSavedByTheSettingsDialog()
     {
         ShellFolders f;
@@ -73,6 +67,8 @@ private slots:
                                    return link;
                                },
                                ChildWindowTable{{"frmPROBE", makeRaceProbe}}};
+        ScriptedDesktop desktop;
+        options.desktop = &desktop;
         DesktopStart start;
         QCOMPARE(start.start(options), DesktopStart::Result::Started);
         frmHFL* main = start.mainWindow();

@@ -10,9 +10,8 @@
 #include <QtTest>
 
 #include "app/frmHFL.h"
-#include "shell_test_support.h"
-#include "ui/message_box.h"
-#include "window_test_support.h"
+#include "gui/shell_test_support.h"
+#include "gui/window_test_support.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;
@@ -55,12 +54,6 @@ class WindowMenuTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        message_script::enable();
-        message_script::clearShown();
-    }
-
     void windowsWithoutStoredPositionOpenCascaded()
     {
         MainWindowOnFeed demo;

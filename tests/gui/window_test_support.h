@@ -24,6 +24,7 @@
 #include "base/main_controls.h"
 #include "base/settings_file.h"
 #include "jvgen/season_feed.h"
+#include "support/scripted_desktop.h"
 #include "ui/child_windows.h"
 #include "ui/fonts.h"
 
@@ -93,6 +94,8 @@ struct TestHome {
     std::filesystem::path folder{dir.path().toStdString() + "/home"};
     std::filesystem::path feed{dir.path().toStdString() + "/feed"};
     std::unique_ptr<AppStart> app;
+    // What the windows of this home ask for folders and documents.
+    ScriptedDesktop desktop;
 
     // A settings file with the kind flags of a first run (race kinds 0-7, 11 and 17, every
     // flash kind); noWait: the store's pauses off, so that a setup in a test takes seconds.
@@ -131,7 +134,10 @@ struct TestHome {
         std::filesystem::create_directories(folder / "JVData");
         saveFeedSettings(folder, FeedSettings{feed.string(), (folder / "JVData").string(), 1, 0});
     }
-    ChildWindowContext context(MainControls& controls) { return ChildWindowContext{*app, controls, nullptr}; }
+    ChildWindowContext context(MainControls& controls)
+    {
+        return ChildWindowContext{*app, controls, nullptr, {}, {}, &desktop};
+    }
 };
 
 // A window of type W on a home of its own, with the main-window lock recorded and its
@@ -167,7 +173,7 @@ struct MainWindowOnFeed {
         installFontSubstitutions();
         home.makeFeed(9);
         home.configureFeed();
-        main = std::make_unique<frmHFL>(*home.app, home.link(), applicationWindows());
+        main = std::make_unique<frmHFL>(*home.app, home.link(), applicationWindows(), JvLinkMaker{}, &home.desktop);
     }
 };
 

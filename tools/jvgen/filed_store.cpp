@@ -6,19 +6,23 @@
 #include <stdexcept>
 #include <vector>
 
+#include "acquire/download_steps.h"
+#include "acquire/feed/feed_jv_link.h"
 #include "acquire/file_record.h"
+#include "acquire/jv_diff.h"
+#include "base/download_settings.h"
 #include "base/ui_host.h"
 
 namespace hoofline::jvgen {
 namespace {
 namespace fs = std::filesystem;
 
-// A refusal of the store ends the filing with its message.
+// Any message (a refusal of the store, an error of the engine) ends the filing with its text.
 class ThrowingHost : public UiHost {
 public:
     MessageAnswer message(const std::string& text, MessageIcon, MessageButtons, const std::string&) override
     {
-        throw std::runtime_error("filing the feed failed: " + text);
+        throw std::runtime_error("filing the season failed: " + text);
     }
     void setStatus(int, const std::string&) override {}
     void setProgress(int, int, int) override {}
@@ -54,6 +58,18 @@ void fileFolder(const fs::path& folder, RecordStore& store, FilingProfile profil
     }
 }
 
+// The store's roots, every race kind wanted, no pauses.
+DownloadSettings settingsFor(const StoreRoots& roots)
+{
+    DownloadSettings settings;
+    settings.raceRoot = roots.race();
+    settings.masterRoot = roots.master();
+    settings.flashRoot = roots.flash();
+    settings.NoWait = 1;
+    settings.raceKinds.fill(true);
+    return settings;
+}
+
 } // namespace
 
 StoreRoots storeRootsUnder(const fs::path& base)
@@ -68,10 +84,8 @@ StoreRoots storeRootsUnder(const fs::path& base)
 void fileFeedIntoStore(const fs::path& feed, const StoreRoots& roots)
 {
     ThrowingHost host;
-    FilingConfig config;
-    config.raceRoot = roots.race();
-    config.masterRoot = roots.master();
-    config.flashRoot = roots.flash();
+    const DownloadSettings settings = settingsFor(roots);
+    const FilingConfig config = filingConfigOf(settings);
     RecordStore accumulated(config, host);
     for (const char* spec : {"RACE", "DIFN", "BLDN", "SLOP", "YSCH", "HOSN", "HOYU", "SNPN"})
         fileFolder(feed / spec, accumulated, FilingProfile::Accumulated);
@@ -85,6 +99,24 @@ FeedSummary generateFiledSeason(const GenOptions& options, const fs::path& feed,
     const FeedSummary summary = generateFeed(options, feed.string());
     fileFeedIntoStore(feed, roots);
     return summary;
+}
+
+FiledSeason fileSeasonRaces(const GenOptions& options, const fs::path& feedFolder, const StoreRoots& roots,
+                            const fs::path& workFolder)
+{
+    FiledSeason out;
+    out.feed = generateFeed(options, feedFolder.string());
+    fs::create_directories(workFolder);
+    // The feed folder is its own save folder: the stand-in reads the files where they are.
+    FeedJvLink link(FeedSettings{feedFolder.string(), feedFolder.string(), 1, 0});
+    ThrowingHost host;
+    link.JvInit("UNKNOWN/Hoofline/Ver.3.0.0");
+    JvDIFF engine(link, host, settingsFor(roots), workFolder / "Hoofline.log");
+    engine.JvOpen("", "19860101000000", "19860101000000", "RACE", 4);
+    if (engine.request().failed())
+        throw std::runtime_error("filing the season failed");
+    out.recordsFiled = engine.request().counts().recordsFiled;
+    return out;
 }
 
 } // namespace hoofline::jvgen

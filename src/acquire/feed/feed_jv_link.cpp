@@ -104,12 +104,6 @@ void sortByTimestamp(std::vector<std::pair<std::string, fs::path>>& found)
     });
 }
 
-FeedJvLink::SettingsDialogHook& dialogHook()
-{
-    static FeedJvLink::SettingsDialogHook hook;
-    return hook;
-}
-
 std::int64_t steadyMs()
 {
     using namespace std::chrono;
@@ -123,8 +117,6 @@ FeedJvLink::FeedJvLink(FeedSettings settings, fs::path settingsFolder, Clock clo
       clock_(clock ? std::move(clock) : Clock(steadyMs))
 {
 }
-
-void FeedJvLink::setSettingsDialogHook(SettingsDialogHook hook) { dialogHook() = std::move(hook); }
 
 int FeedJvLink::JvInit(const std::string& softwareId)
 {
@@ -391,11 +383,10 @@ int FeedJvLink::JVClose()
 
 int FeedJvLink::settingsDialog()
 {
-    const SettingsDialogHook& hook = dialogHook();
-    if (!hook)
+    if (!settingsDialog_)
         return -401;
     FeedSettings edited = settings_;
-    if (!hook(edited))
+    if (!settingsDialog_(edited))
         return 1;
     settings_ = edited;
     if (!settingsFolder_.empty() && !saveFeedSettings(settingsFolder_, settings_))

@@ -44,14 +44,15 @@ public:
     // Milliseconds on a monotonic clock; tests pass one they move by hand.
     using Clock = std::function<std::int64_t()>;
     // Shows the settings dialog on the settings given; true when the user accepted them.
-    using SettingsDialogHook = std::function<bool(FeedSettings&)>;
+    using SettingsDialog = FeedSettingsEditor;
 
     // settingsFolder: where FeedJvLink.ini is written when the settings dialog is accepted
     // (empty: the settings are not kept).
     explicit FeedJvLink(FeedSettings settings, std::filesystem::path settingsFolder = {}, Clock clock = {});
 
-    // The UI layer installs the dialog once for every instance.
-    static void setSettingsDialogHook(SettingsDialogHook hook);
+    // What settingsDialog() shows: the UI layer's dialog, handed in by whoever makes the
+    // link (without one, the settings cannot be changed here).
+    void setSettingsDialog(SettingsDialog dialog) { settingsDialog_ = std::move(dialog); }
 
     const FeedSettings& settings() const { return settings_; }
     // Takes effect with the next open.
@@ -102,6 +103,7 @@ private:
     FeedSettings settings_;
     std::filesystem::path settingsFolder_;
     Clock clock_;
+    SettingsDialog settingsDialog_;
     bool initialised_ = false;
     bool open_ = false;
 

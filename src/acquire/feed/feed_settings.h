@@ -7,6 +7,7 @@
 //   PaceMs=0          (simulated download time of one file in ms, at most 600000;
 //                      0 = files arrive at once)
 #include <filesystem>
+#include <functional>
 #include <string>
 
 namespace hoofline {
@@ -17,6 +18,10 @@ struct FeedSettings {
     int saveFlag = 1;
     int paceMs = 0;
 };
+
+// Shows the settings for editing (the desktop application's dialog); true when the user
+// accepted them.
+using FeedSettingsEditor = std::function<bool(FeedSettings&)>;
 
 std::filesystem::path feedSettingsFilePath(const std::filesystem::path& programFolder);
 

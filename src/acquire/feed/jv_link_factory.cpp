@@ -4,12 +4,15 @@
 
 namespace hoofline {
 
-std::unique_ptr<JvLink> makeJvLink(const std::string& programFolder, const std::string& feedOverride)
+std::unique_ptr<JvLink> makeJvLink(const std::string& programFolder, const std::string& feedOverride,
+                                   FeedSettingsEditor settingsDialog)
 {
     FeedSettings settings = loadFeedSettings(programFolder);
     if (!feedOverride.empty())
         settings.feedFolder = feedOverride;
-    return std::make_unique<FeedJvLink>(settings, programFolder);
+    auto link = std::make_unique<FeedJvLink>(settings, programFolder);
+    link->setSettingsDialog(std::move(settingsDialog));
+    return link;
 }
 
 } // namespace hoofline

@@ -3,10 +3,11 @@
 #include <chrono>
 #include <ctime>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
-#include "acquire/download_steps.h"
 #include "acquire/jv_link.h"
+#include "acquire/jv_request.h"
 #include "acquire/record_id.h"
 #include "acquire/result_text.h"
 #include "base/sjis.h"
@@ -16,14 +17,10 @@
 namespace hoofline {
 namespace {
 
-constexpr int kBufferSize = 120000;
-
 std::string_view bytesAt(std::string_view record, std::size_t pos, std::size_t len)
 {
     return pos - 1 < record.size() ? record.substr(pos - 1, len) : std::string_view();
 }
-
-bool isDamagedFile(int r) { return r == -402 || r == -403; }
 
 // The notices filed as single files; every other type of the request but WE is ignored.
 bool isSingleNotice(std::string_view id)
@@ -81,166 +78,86 @@ std::vector<MeetingEntry> readMeetingList(const std::filesystem::path& jvinfo, c
 }
 
 NoticeUpdate::NoticeUpdate(JvLink& link, UiHost& host, std::string flashRoot, std::string today)
-    : link_(link), host_(host), today_(std::move(today))
+    : request_(link, host), today_(std::move(today))
 {
     config_.flashRoot = std::move(flashRoot);
 }
 
 void NoticeUpdate::run(std::vector<MeetingEntry>& meetings)
 {
-    stop_ = false;
+    request_.clearStop();
     if (meetings.empty() && !fetchMeetings(meetings))
         return;
     std::string last;
     for (const MeetingEntry& m : meetings) {
-        if (stop_)
+        if (request_.stopped())
             break;
         if (m.date < today_ || m.date == last)
             continue;
         last = m.date;
         requested_.push_back(m.date);
-        host_.setStatus(1, m.date);
-        const int r = link_.JVRTOpen("0B14", m.date);
-        if (r != 0)
-            host_.setStatus(1, ResultText(r));
-        else
-            readNotices();
-        link_.JVClose();
+        request_.host().setStatus(1, m.date);
+        readNotices(m.date);
     }
-    host_.setStatus(1, "");
+    request_.host().setStatus(1, "");
 }
 
 bool NoticeUpdate::fetchMeetings(std::vector<MeetingEntry>& meetings)
 {
-    int readCount = 0, downloadCount = 0;
-    std::string lastFile;
-    const int r = link_.JVOpen("RACE", today_.substr(0, 4) + "0101000000", 2, readCount, downloadCount, lastFile);
-    if (r != 0) {
-        link_.JVClose();
-        failed_ = true;
-        host_.setStatus(1, "JvOpenエラー:" + std::to_string(r));
-        host_.message(ResultText(r), MessageIcon::Error);
-        return false;
-    }
-    host_.setStatus(1, "JvOpen正常終了:0");
-    bool ready = true;
-    if (downloadCount > 0) {
-        host_.setStatus(1, "ダウンロード中・・・");
-        for (;;) {
-            host_.processEvents();
-            if (stop_) {
-                ready = false;
-                break;
-            }
-            const int s = link_.JVStatus();
-            if (s < 0) {
-                host_.setStatus(1, "JVStatusエラー:" + std::to_string(s));
-                failed_ = true;
-                ready = false;
-                break;
-            }
-            host_.setStatus(1, "ダウンロード中．．．(" + std::to_string(s) + "/" + std::to_string(downloadCount) + ")");
-            if (s >= downloadCount)
-                break;
-            host_.sleepMs(kStatusPollMs);
-        }
-    }
-    if (ready)
-        readMeetings(meetings, readCount);
-    link_.JVClose();
-    return ready;
+    // Only the progress shows: the window has one status panel.
+    RequestPolicy policy;
+    policy.panels.counts = policy.panels.openResult = policy.panels.endOfData = policy.panels.fileChange = 0;
+    bool read = false; // the reading began: the meetings it found are asked for
+    RequestHandlers handlers;
+    handlers.onRecord = [&](const ReadRecord& read) {
+        const std::string_view record = read.bytes;
+        if (record.substr(0, 2) == "RA")
+            meetings.push_back({std::string(bytesAt(record, 12, 8)), std::string(bytesAt(record, 20, 2)),
+                                std::string(bytesAt(record, 26, 2))});
+        else
+            request_.link().skipFile();
+        return true;
+    };
+    handlers.onEnd = [&](std::optional<int>) { read = true; };
+    JvRequest(request_, policy).run(RequestSource::stored("RACE", today_.substr(0, 4) + "0101000000", 2), handlers);
+    return read;
 }
 
-int NoticeUpdate::read(std::string& record, std::string& fileName)
+void NoticeUpdate::readNotices(const std::string& date)
 {
-    int size = kBufferSize;
-    return link_.readBytes(record, size, fileName);
-}
-
-void NoticeUpdate::readMeetings(std::vector<MeetingEntry>& meetings, int readCount)
-{
-    const std::string count = "/" + std::to_string(readCount) + ")";
-    host_.setStatus(1, readingText(0, readCount));
-    std::string buffer, fileName;
-    int files = 0;
-    for (;;) {
-        host_.processEvents();
-        if (stop_)
-            return;
-        const int r = read(buffer, fileName);
-        if (r > 0) {
-            const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
-            if (record.substr(0, 2) == "RA")
-                meetings.push_back({std::string(bytesAt(record, 12, 8)), std::string(bytesAt(record, 20, 2)),
-                                    std::string(bytesAt(record, 26, 2))});
-            else
-                link_.skipFile();
-        } else if (r == -1) {
-            host_.setStatus(1, readingText(++files, readCount));
-        } else if (r == -3) {
-            Wait(host_, 1000);
-        } else if (r == 0) {
-            host_.setStatus(1, "データ読込み終了．．．(" + std::to_string(files) + count);
-            return;
-        } else if (isDamagedFile(r)) {
-            link_.JVFileDelete(fileName);
-            host_.setStatus(1, "JvReadエラー:" + std::to_string(r) + " " + fileName + " 異常ファイルを削除");
-            failed_ = true;
-            return;
-        } else {
-            host_.setStatus(1, "JvReadエラー:" + ResultText(r));
-            failed_ = true;
-            return;
-        }
-    }
-}
-
-void NoticeUpdate::readNotices()
-{
-    RecordStore store(config_, host_);
-    std::string buffer, fileName;
-    for (;;) {
-        host_.processEvents();
-        if (stop_)
-            return;
-        const int r = read(buffer, fileName);
-        if (r == -3) {
-            Wait(host_, 1000);
-            continue;
-        }
-        if (r == -1) { // the next file starts its weather file anew
-            store.forgetGroupKeys();
-            continue;
-        }
-        if (isDamagedFile(r)) {
-            link_.JVFileDelete(fileName);
-            host_.setStatus(1, "異常ファイルを削除しました。");
-            failed_ = true;
-            return;
-        }
-        if (r <= 0)
-            return;
-        const std::string_view record = recordOf(std::string_view(buffer).substr(0, static_cast<std::size_t>(r)));
+    UiHost& host = request_.host();
+    std::optional<RecordStore> store;
+    RequestHandlers handlers;
+    handlers.onBegin = [&] { store.emplace(config_, host); };
+    handlers.onNextFile = [&] { store->forgetGroupKeys(); }; // the next file starts its weather file anew
+    handlers.onRecord = [&](const ReadRecord& read) {
+        const std::string_view record = read.bytes;
         const std::string id = NormalizeRecordId(bytesAt(record, 1, 2));
-        host_.setStatus(1, sjisToUtf8(bytesAt(record, 12, 8)) + courseName(sjisToUtf8(bytesAt(record, 20, 2))));
+        host.setStatus(1, sjisToUtf8(bytesAt(record, 12, 8)) + courseName(sjisToUtf8(bytesAt(record, 20, 2))));
         if (id == "WE") {
             // A weather file that cannot be written ends the request (the message is shown).
-            const FilingResult result = store.fileWeatherGroup(record);
+            const FilingResult result = store->fileWeatherGroup(record);
             if (result.failed()) {
-                host_.message(result.message, MessageIcon::Error);
-                failed_ = true;
-                return;
+                host.message(result.message, MessageIcon::Error);
+                request_.fail(result.message);
+                return false;
             }
             filed_ += wroteSomething(result);
         } else if (isSingleNotice(id)) {
             // A notice that cannot be written is lost (the message is shown); reading goes on.
-            const FilingResult result = store.FileRecord(record, FilingProfile::Flash);
-            if (result.failed())
-                host_.message(result.message, MessageIcon::Error);
-            failed_ = failed_ || result.failed();
+            const FilingResult result = store->FileRecord(record, FilingProfile::Flash);
+            if (result.failed()) {
+                host.message(result.message, MessageIcon::Error);
+                request_.fail(result.message);
+            }
             filed_ += wroteSomething(result);
         }
-    }
+        return true;
+    };
+    RequestPolicy policy;
+    policy.panels.openResult = 1;
+    policy.panels.damage = 1;
+    JvRequest(request_, policy).run(RequestSource::live("0B14", date), handlers);
 }
 
 } // namespace hoofline

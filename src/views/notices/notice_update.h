@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "acquire/download_request.h"
 #include "acquire/file_record.h"
 
 namespace hoofline {
@@ -40,7 +41,7 @@ public:
     // Status texts go to panel 1, which is empty at the end.
     void run(std::vector<MeetingEntry>& meetings);
     // The loops end before their next read.
-    void stop() { stop_ = true; }
+    void stop() { request_.stop(); }
 
     // The dates asked for, in order.
     const std::vector<std::string>& requestedDates() const { return requested_; }
@@ -48,22 +49,19 @@ public:
     int filed() const { return filed_; }
     // What the update did, for the window to say: "お知らせ " + filed + " 件保存".
     std::string outcomeText() const { return "お知らせ " + std::to_string(filed_) + " 件保存"; }
-    bool failed() const { return failed_; }
+    bool failed() const { return request_.failed(); }
 
 private:
+    // The meeting list from the "RACE" data; false when the update cannot go on.
     bool fetchMeetings(std::vector<MeetingEntry>& meetings);
-    void readMeetings(std::vector<MeetingEntry>& meetings, int readCount);
-    void readNotices();
-    int read(std::string& record, std::string& fileName);
+    // One "0B14" request: the notices of a meeting date.
+    void readNotices(const std::string& date);
 
-    JvLink& link_;
-    UiHost& host_;
+    DownloadRequest request_;
     FilingConfig config_;
     std::string today_;
     std::vector<std::string> requested_;
     int filed_ = 0;
-    bool failed_ = false;
-    bool stop_ = false;
 };
 
 } // namespace hoofline

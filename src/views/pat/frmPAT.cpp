@@ -18,7 +18,6 @@
 
 #include "base/app_start.h"
 #include "base/text_ops.h"
-#include "ui/browse_folder.h"
 #include "ui/window_parts.h"
 #include "views/pat/pat_settings.h"
 
@@ -39,7 +38,9 @@ QComboBox* itemList(const std::vector<std::string>& items, const QString& name, 
 
 } // namespace
 
-frmPAT::frmPAT(const ChildWindowContext& context) : QDialog(context.parent), app_(context.app), host_(this)
+frmPAT::frmPAT(const ChildWindowContext& context)
+    : QDialog(context.parent), app_(context.app), desktop_(context.desktop ? *context.desktop : realDesktop_),
+      host_(this, desktop_)
 {
     setObjectName(QStringLiteral("frmPAT"));
     setWindowTitle(QStringLiteral("PAT出力"));
@@ -244,7 +245,7 @@ void frmPAT::browse()
     std::string initial = folder_;
     if (initial.size() > 1 && initial.back() == '/')
         initial.pop_back();
-    const std::string chosen = BrowseFolder({}, initial);
+    const std::string chosen = BrowseFolder(desktop_, {}, initial);
     if (chosen.empty())
         return; // cancelled
     folder_ = completePatDir(chosen, app_.programFolder);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ui/child_windows.h"
+#include "ui/desktop.h"
 #include "ui/qt_host.h"
 #include "views/pat/pat_race_list.h"
 #include "views/pat/pat_run.h"
@@ -53,6 +54,8 @@ private:
     PatType chosenType() const;
 
     AppStart& app_;
+    Desktop realDesktop_;
+    Desktop& desktop_; // the context's, or the real one
     QtHost host_;
     std::vector<PatRaceRow> rows_;
     std::string folder_;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "acquire/download_request.h"
 #include "views/silks/owner_list.h"
 
 namespace hoofline {
@@ -28,7 +29,7 @@ public:
     void meetingOwners(bool fileOwners);
 
     // The loops end before their next step.
-    void stop() { stop_ = true; }
+    void stop() { request_.stop(); }
 
     // What the fetch did, for the window to say: "勝負服 " + written + " 件保存", then
     // "、" + not written + " 件保存できませんでした" when some failed, and with ownersAsked
@@ -38,22 +39,17 @@ public:
     int bitmapsWritten() const { return bitmapsWritten_; }
     int bitmapsFailed() const { return bitmapsFailed_; }
     int ownersFiled() const { return ownersFiled_; }
-    bool failed() const { return failed_; }
+    bool failed() const { return request_.failed(); }
 
 private:
     void drawBitmap(std::string_view silks, const std::string& path);
-    bool awaitDownload(int downloadCount);
-    void readOwners(bool fileOwners, int readCount);
 
-    JvLink& link_;
-    UiHost& host_;
+    DownloadRequest request_;
     std::string masterRoot_;
     std::string today_;
     int bitmapsWritten_ = 0;
     int bitmapsFailed_ = 0;
     int ownersFiled_ = 0;
-    bool failed_ = false;
-    bool stop_ = false;
 };
 
 } // namespace hoofline

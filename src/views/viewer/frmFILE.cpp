@@ -85,7 +85,7 @@ FileShell desktopFileShell()
         [](const std::string& path) {
             return moveToTrashFolder(path, homeTrashFolder(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"))).empty();
         },
-        [](const std::string& path) { return openWithDesktop(qs(path)); }};
+        [](const std::string& path) { return Desktop().open(qs(path)); }};
 }
 
 frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)

@@ -7,8 +7,8 @@
 #include <deque>
 #include <filesystem>
 
-#include "acquire/download_steps.h"
 #include "acquire/jv_race.h"
+#include "acquire/jv_request.h"
 #include "notice_fixtures.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <set>
 
-#include "jvgen/season_store.h"
+#include "jvgen/filed_store.h"
 #include "support/payout_fixture.h"
 #include "views/payout/meeting_days.h"
 #include "views/payout/payout_simulation.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "acquire/download_steps.h"
+#include "acquire/jv_request.h"
 #include "jvgen/record_builder.h"
 #include "support/scripted_host.h"
 #include "support/scripted_jv_link.h"
