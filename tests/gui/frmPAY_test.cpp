@@ -22,6 +22,8 @@
 #include "base/settings_file.h"
 #include "base/sjis.h"
 #include "jvgen/filed_store.h"
+#include "support/payout_fixture.h"
+#include "support/standard_race.h"
 #include "views/payout/frmPAY.h"
 #include "views/payout/result_file.h"
 #include "window_test_support.h"
