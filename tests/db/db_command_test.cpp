@@ -127,6 +127,30 @@ TEST_F(DbCommand, DatabaseAndStoreErrorsExitWithOneAndNameWhatFailed)
     EXPECT_EQ(readBytes(database()), before);
 }
 
+TEST_F(DbCommand, WithoutAnOptionTheSettingsTargetIsTheDatabase)
+{
+    const auto setTarget = [&](const std::string& target) {
+        std::ofstream ini(sandbox / "home/Hoofline.ini", std::ios::binary | std::ios::app);
+        ini << "[Database]\r\nExport=0\r\nTarget=" << target << "\r\n";
+    };
+    setTarget("sqlite:" + (sandbox / "elsewhere.db").string());
+    const CliRun run = runCli(sandbox, {"db", "export"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "0 files exported, 0 rows written, 0 files removed\n"); // an empty store
+    EXPECT_TRUE(fs::exists(sandbox / "elsewhere.db"));
+    EXPECT_FALSE(fs::exists(database()));
+    EXPECT_EQ(runCli(sandbox, {"db", "status"}).status, 0);
+
+    // A target of no known kind is a settings error; a password in it is not shown.
+    fs::remove(sandbox / "home/Hoofline.ini");
+    fs::create_directories(sandbox / "home");
+    setTarget("mysql:host=db user=me password=secret");
+    const CliRun bad = runCli(sandbox, {"db", "export"});
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.err.find("Target"), std::string::npos) << bad.err;
+    EXPECT_EQ(bad.err.find("secret"), std::string::npos) << bad.err;
+}
+
 TEST_F(DbCommand, AnExportKilledAtSeveralPointsIsCompletedByTheNextRun)
 {
     jvgen::fileFeedIntoStore(generatedFeed(2), roots);

@@ -22,31 +22,28 @@ using db::ExportResult;
 TEST(StoreFilesWalk, ExportsRecordFilesButNotCopiesHiddenFilesOrBitmaps)
 {
     struct Case {
-        StoreRoot root;
         const char* relative;
         bool exported;
     };
     const Case cases[] = {
-        {StoreRoot::Race, "2024/20240106/RA2024010606 01.txt", true},
-        {StoreRoot::Race, "2024/20240106/SE202401060601 01.txt", true},
-        {StoreRoot::Master, "UM/2019/2019100001/UM2019100001.txt", true},
-        {StoreRoot::Master, "UM/2019/2019100001/UM201910000120240105.txt", false},       // dated copy
-        {StoreRoot::Master, "UM/2019/2019100001/SE201910000120240106060101.txt", false}, // runner's copy
-        {StoreRoot::Master, "UM/2019/2019100001/HC201910000120240105.txt", true},
-        {StoreRoot::Master, "RC/01/2024/RC01202400.txt", true},
-        {StoreRoot::Master, "RC/01/2024/RC0120240020240105.txt", false}, // dated copy
-        {StoreRoot::Master, "BN/BN000123.bmp", false},
-        {StoreRoot::Master, "BN/BN000123.txt", true},
-        {StoreRoot::Flash, "2024/20240106/O1202401060601.odz", true},
-        {StoreRoot::Flash, "2024/20240106/O1202401060601.jra", true},
-        {StoreRoot::Race, "2024/20240106/.RA2024010606 01.txt.tmp", false},
-        {StoreRoot::Race, ".filing-1234", false},
-        {StoreRoot::Race, "2024/20240106/notes.doc", false},
-        // The runner's own file in the race store has the name length of no copy.
-        {StoreRoot::Race, "UM/SE201910000120240106060101.txt", true},
+        {"2024/20240106/RA2024010606 01.txt", true},
+        {"2024/20240106/SE202401060601 01.txt", true},
+        {"UM/2019/2019100001/UM2019100001.txt", true},
+        {"UM/2019/2019100001/UM201910000120240105.txt", false},       // dated copy
+        {"UM/2019/2019100001/SE201910000120240106060101.txt", false}, // runner's copy
+        {"UM/2019/2019100001/HC201910000120240105.txt", true},
+        {"RC/01/2024/RC01202400.txt", true},
+        {"RC/01/2024/RC0120240020240105.txt", false}, // dated copy
+        {"BN/BN000123.bmp", false},
+        {"BN/BN000123.txt", true},
+        {"2024/20240106/O1202401060601.odz", true},
+        {"2024/20240106/O1202401060601.jra", true},
+        {"2024/20240106/.RA2024010606 01.txt.tmp", false},
+        {".filing-1234", false},
+        {"2024/20240106/notes.doc", false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(db::isExportedStoreFile(c.root, c.relative), c.exported) << c.relative;
+        EXPECT_EQ(db::isExportedStoreFile(c.relative), c.exported) << c.relative;
 }
 
 TEST(StoreFilesWalk, RootsThatAreOneFolderAreWalkedOnceAndAMissingRootHoldsNothing)
