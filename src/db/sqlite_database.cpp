@@ -210,7 +210,12 @@ DbStatus SqliteDatabase::prepare(bool rebuild)
 {
     if (sqlite3_db_readonly(db_, "main") == 1)
         return DbStatus::failed(file_ + ": the database file cannot be written (it is read-only)");
-    if (DbStatus st = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); !st)
+    // A larger page cache keeps the tables' and the file_id indices' upper pages in memory; the
+    // log is folded back into the file every 64 MB rather than every 4 MB (each fold flushes
+    // the file).
+    if (DbStatus st = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; "
+                           "PRAGMA wal_autocheckpoint=16384;");
+        !st)
         return st;
     // The tables and views this program makes; a database made by another program (an older
     // version) is rebuilt from nothing. When they are in place, nothing is written.

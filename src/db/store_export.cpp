@@ -15,8 +15,8 @@ namespace {
 
 // A batch ends after this many files or rows, whichever comes first: large enough that the
 // commits cost little, small enough that a killed run loses little.
-constexpr std::size_t kBatchFiles = 1000;
-constexpr std::int64_t kBatchRows = 50000;
+constexpr std::size_t kBatchFiles = 4000;
+constexpr std::int64_t kBatchRows = 100000;
 
 // The rows of one record, held until the whole record is known to be good.
 class HeldRows : public RowSink {
