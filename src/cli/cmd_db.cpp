@@ -85,7 +85,7 @@ std::unique_ptr<db::Database> openTarget(const char* command, const DbArgs& a, b
 
 int runExport(const DbArgs& a)
 {
-    const std::unique_ptr<db::Database> database = openTarget("export", a, false);
+    std::unique_ptr<db::Database> database = openTarget("export", a, false);
     if (!database)
         return kFailed;
     const bool terminal = ::isatty(STDERR_FILENO) == 1;
@@ -119,6 +119,8 @@ int runExport(const DbArgs& a)
     std::cout << result.filesExported << " files exported, " << result.rowsWritten << " rows written, "
               << result.filesRemoved << " files removed\n";
     if (termination.requested()) {
+        // Stopped between two files by a signal: what was exported is committed and closed.
+        database.reset();
         std::cout.flush();
         termination.endBySignal();
     }

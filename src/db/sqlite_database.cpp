@@ -2,7 +2,9 @@
 //
 // Every table of the schema carries a column file_id, the id of the store file its row came
 // from (the state table export_file numbers them), with an index, so that a file's rows are
-// removed with one indexed delete per table. The database runs in WAL mode with
+// removed with one indexed delete per table; the state row names the tables the file wrote
+// rows to, so that only those are searched (an update of a race day replaces thousands of
+// files, each in one or two of the many tables). The database runs in WAL mode with
 // synchronous=NORMAL: a batch's commit is atomic (a killed run leaves the last committed batch)
 // and costs no flush of the whole file. A row whose key is already there replaces it: the store
 // can hold a record twice (a race's flash copy beside its accumulated one), and the later file
@@ -114,14 +116,45 @@ private:
     sqlite3* db_;
     std::string file_;
     bool inBatch_ = false;
+    // The file rows are added for, and the tables it wrote rows to (not yet in its state row).
     std::int64_t currentFile_ = 0;
-    std::map<const Table*, Statement> inserts_;
+    std::string currentTables_;
+    std::uint64_t fileCount_ = 0; // files added so far
+    struct Insert {
+        Statement statement;
+        std::uint64_t lastFile = 0; // fileCount_ when it inserted its last row (ids can come again)
+    };
+    std::map<const Table*, Insert> inserts_;
+    // Writes currentTables_ into the state row of currentFile_.
+    DbStatus finishFile();
+    static std::string stateTablesSql();
     std::map<std::string, Statement> statements_;
 };
 
+std::string SqliteDatabase::stateTablesSql()
+{
+    return std::string("CREATE TABLE IF NOT EXISTS ") + kStateTable +
+           " (file_id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, size INTEGER NOT NULL, mtime_ns INTEGER NOT "
+           "NULL, tables TEXT NOT NULL DEFAULT '');\n" +
+           "CREATE TABLE IF NOT EXISTS " + kInfoTable + " (name TEXT PRIMARY KEY, value TEXT);\n";
+}
+
+DbStatus SqliteDatabase::finishFile()
+{
+    if (currentFile_ == 0 || currentTables_.empty())
+        return DbStatus::ok();
+    sqlite3_stmt* s = statement(std::string("UPDATE ") + kStateTable + " SET tables = ? WHERE file_id = ?");
+    if (!s)
+        return failure("writing " + std::string(kStateTable));
+    sqlite3_bind_text(s, 1, currentTables_.c_str(), int(currentTables_.size()), SQLITE_TRANSIENT);
+    sqlite3_bind_int64(s, 2, currentFile_);
+    currentTables_.clear();
+    return step(s, "writing " + std::string(kStateTable));
+}
+
 std::string SqliteDatabase::schemaText()
 {
-    std::string sql;
+    std::string sql = stateTablesSql();
     for (const Table& table : tables())
         sql += createTableSql(table, SqlDialect::Sqlite) + ";\n";
     return sql;
@@ -194,11 +227,7 @@ DbStatus SqliteDatabase::dropEverything()
 
 DbStatus SqliteDatabase::createTables()
 {
-    std::string sql;
-    sql += std::string("CREATE TABLE IF NOT EXISTS ") + kStateTable +
-           " (file_id INTEGER PRIMARY KEY, path TEXT NOT NULL UNIQUE, size INTEGER NOT NULL, mtime_ns INTEGER NOT "
-           "NULL);\n";
-    sql += std::string("CREATE TABLE IF NOT EXISTS ") + kInfoTable + " (name TEXT PRIMARY KEY, value TEXT);\n";
+    std::string sql = stateTablesSql();
     for (const Table& table : tables()) {
         sql += createTableSql(table, SqlDialect::Sqlite) + ";\n";
         sql += fileIndexSql(table) + ";\n";
@@ -263,6 +292,8 @@ DbStatus SqliteDatabase::begin()
 
 DbStatus SqliteDatabase::commit()
 {
+    if (DbStatus st = finishFile(); !st)
+        return st;
     DbStatus st = exec("COMMIT");
     if (st)
         inBatch_ = false;
@@ -271,6 +302,8 @@ DbStatus SqliteDatabase::commit()
 
 void SqliteDatabase::rollback()
 {
+    currentFile_ = 0;
+    currentTables_.clear();
     if (inBatch_)
         (void)exec("ROLLBACK");
     inBatch_ = false;
@@ -278,7 +311,9 @@ void SqliteDatabase::rollback()
 
 DbStatus SqliteDatabase::removeFile(const std::string& path)
 {
-    sqlite3_stmt* s = statement(std::string("SELECT file_id FROM ") + kStateTable + " WHERE path = ?");
+    if (DbStatus st = finishFile(); !st)
+        return st;
+    sqlite3_stmt* s = statement(std::string("SELECT file_id, tables FROM ") + kStateTable + " WHERE path = ?");
     if (!s)
         return failure("reading " + std::string(kStateTable));
     sqlite3_bind_text(s, 1, path.c_str(), -1, SQLITE_TRANSIENT);
@@ -288,8 +323,13 @@ DbStatus SqliteDatabase::removeFile(const std::string& path)
     if (rc != SQLITE_ROW)
         return failure("reading " + std::string(kStateTable));
     const std::int64_t id = sqlite3_column_int64(s, 0);
+    const std::string names = " " + std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 1))) + " ";
     sqlite3_reset(s);
+    if (id == currentFile_)
+        currentFile_ = 0;
     for (const Table& table : tables()) {
+        if (names.find(" " + table.name + " ") == std::string::npos)
+            continue;
         sqlite3_stmt* del = statement("DELETE FROM " + quotedName(table.name) + " WHERE file_id = ?");
         if (!del)
             return failure("removing the rows of " + path + " from " + table.name);
@@ -306,6 +346,8 @@ DbStatus SqliteDatabase::removeFile(const std::string& path)
 
 DbStatus SqliteDatabase::addFile(const ExportedFile& file)
 {
+    if (DbStatus st = finishFile(); !st)
+        return st;
     sqlite3_stmt* s =
         statement(std::string("INSERT OR REPLACE INTO ") + kStateTable + " (path, size, mtime_ns) VALUES (?, ?, ?)");
     if (!s)
@@ -316,6 +358,7 @@ DbStatus SqliteDatabase::addFile(const ExportedFile& file)
     if (DbStatus st = step(s, "adding " + file.path + " to " + kStateTable); !st)
         return st;
     currentFile_ = sqlite3_last_insert_rowid(db_);
+    ++fileCount_;
     return DbStatus::ok();
 }
 
@@ -327,9 +370,13 @@ DbStatus SqliteDatabase::addRow(const Table& table, const std::vector<Value>& va
         const std::string sql = insertSql(table, "INSERT OR REPLACE INTO ");
         if (sqlite3_prepare_v3(db_, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
             return failure("preparing the rows of " + table.name);
-        it = inserts_.emplace(&table, Statement(s)).first;
+        it = inserts_.emplace(&table, Insert{Statement(s), 0}).first;
     }
-    sqlite3_stmt* s = it->second.get();
+    sqlite3_stmt* s = it->second.statement.get();
+    if (it->second.lastFile != fileCount_) {
+        it->second.lastFile = fileCount_;
+        currentTables_ += (currentTables_.empty() ? "" : " ") + table.name;
+    }
     if (values.size() != table.columns.size())
         return DbStatus::failed(file_ + ": a row of " + table.name + " holds " + std::to_string(values.size()) +
                                 " values for " + std::to_string(table.columns.size()) + " columns");

@@ -193,7 +193,7 @@ TEST_F(DbCommand, AnExportKilledAtSeveralPointsIsCompletedByTheNextRun)
     ASSERT_EQ(last.status, 0) << last.err;
     auto resumed = openSqliteOrFail(database());
     ASSERT_TRUE(resumed);
-    EXPECT_EQ(dumpOf(*resumed), full);
+    EXPECT_TRUE(sameDump(dumpOf(*resumed), full));
     std::string when;
     ASSERT_TRUE(resumed->lastExport(when));
     EXPECT_FALSE(when.empty());

@@ -63,6 +63,28 @@ inline std::string dumpOf(db::Database& database)
     return dump;
 }
 
+// Two dumps compared; a difference is told by its first lines that differ (dumps are large:
+// printed whole, a failure would fill the log).
+inline ::testing::AssertionResult sameDump(const std::string& actual, const std::string& expected)
+{
+    if (actual == expected)
+        return ::testing::AssertionSuccess();
+    std::size_t at = 0;
+    while (at < actual.size() && at < expected.size() && actual[at] == expected[at])
+        ++at;
+    const std::size_t lineStart = actual.rfind('\n', at == 0 ? 0 : at - 1);
+    const std::size_t from = lineStart == std::string::npos ? 0 : lineStart + 1;
+    const auto lines = [&](const std::string& text) {
+        std::size_t end = from;
+        for (int i = 0; i < 3 && end != std::string::npos; ++i)
+            end = text.find('\n', end + 1);
+        return text.substr(from, end == std::string::npos ? std::string::npos : end - from);
+    };
+    return ::testing::AssertionFailure() << "dumps of " << actual.size() << " and " << expected.size()
+                                         << " bytes differ at byte " << at << ":\n  got:      " << lines(actual)
+                                         << "\n  expected: " << lines(expected);
+}
+
 // The dump of a full export of the store into a fresh database file.
 inline std::string freshExportDump(const StoreRoots& roots, const std::filesystem::path& file)
 {

@@ -147,12 +147,26 @@ TEST_F(StoreExport, IncrementalRunsReadOnlyWhatChangedAndEqualAFullExport)
     const ExportResult update = exportOrFail(roots, *database);
     EXPECT_EQ(update.filesExported, 2);
     EXPECT_EQ(update.filesRemoved, 1);
-    EXPECT_EQ(dumpOf(*database), freshExportDump(roots, folder / "full.db"));
+    EXPECT_TRUE(sameDump(dumpOf(*database), freshExportDump(roots, folder / "full.db")));
+
+    // The new file changed again, twice, to other races (the second time it is the last file
+    // exported, and its id comes again for the new content), then gone: no row of it stays.
+    for (const char* race : {"14", "15"}) {
+        newRecord.replace(25, 2, race);
+        writeBytes(newFile, newRecord);
+        fs::last_write_time(newFile, fs::last_write_time(newFile) - std::chrono::hours(std::atoi(race)));
+        EXPECT_EQ(exportOrFail(roots, *database).filesExported, 1);
+        EXPECT_TRUE(sameDump(dumpOf(*database), freshExportDump(roots, folder / "full.db")));
+    }
+    fs::remove(newFile);
+    EXPECT_EQ(exportOrFail(roots, *database).filesRemoved, 1);
+    EXPECT_TRUE(sameDump(dumpOf(*database), freshExportDump(roots, folder / "full.db")));
+    writeBytes(newFile, newRecord);
 
     // --full: the same rows again, from nothing.
     const ExportResult full = exportOrFail(roots, *database, true);
     EXPECT_EQ(full.filesExported, std::int64_t(state.size()) + 1 - 1);
-    EXPECT_EQ(dumpOf(*database), freshExportDump(roots, folder / "full.db"));
+    EXPECT_TRUE(sameDump(dumpOf(*database), freshExportDump(roots, folder / "full.db")));
 }
 
 TEST_F(StoreExport, AfterTheUpdateOfOneRaceDayOnlyTheChangedFilesAreExported)
@@ -184,7 +198,7 @@ TEST_F(StoreExport, AfterTheUpdateOfOneRaceDayOnlyTheChangedFilesAreExported)
     EXPECT_EQ(update.filesExported, changed);
     EXPECT_EQ(update.filesRemoved, removed);
     EXPECT_LT(update.filesExported * 4, std::int64_t(after.size()));
-    EXPECT_EQ(dumpOf(*database), freshExportDump(roots, folder / "full.db"));
+    EXPECT_TRUE(sameDump(dumpOf(*database), freshExportDump(roots, folder / "full.db")));
 }
 
 TEST_F(StoreExport, AStoppedRunKeepsItsCommittedBatchesAndTheNextRunCompletesIt)
@@ -213,7 +227,7 @@ TEST_F(StoreExport, AStoppedRunKeepsItsCommittedBatchesAndTheNextRunCompletesIt)
     }
     const ExportResult rest = exportOrFail(roots, *database);
     EXPECT_EQ(rest.filesExported, std::int64_t(state.size()) - total);
-    EXPECT_EQ(dumpOf(*database), freshExportDump(roots, folder / "full.db"));
+    EXPECT_TRUE(sameDump(dumpOf(*database), freshExportDump(roots, folder / "full.db")));
 }
 
 TEST_F(StoreExport, DamagedRecordsAreNamedAndSkippedAndTheRestIsExported)
