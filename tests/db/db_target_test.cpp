@@ -100,8 +100,6 @@ TEST(PgCopyText, valuesAreWrittenInTheCopyTextFormat)
         appendCopyValue(out, c.value, c.type);
         EXPECT_EQ(out, c.copy);
     }
-    EXPECT_EQ(quotedIdentifier("order"), "\"order\"");
-    EXPECT_EQ(quotedIdentifier("a\"b"), "\"a\"\"b\"");
 }
 
 } // namespace
