@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "acquire/jv_link.h"
+#include "app/database_dialog_qt.h"
 #include "app/frmSET.h"
 #include "app/help_documents.h"
 #include "app/main_window_layout.h"
@@ -160,6 +161,7 @@ void frmHFL::buildMenus()
             case MainMenu::Settings:
                 item("初期設定", [this] { showInitialSettings(); });
                 item("設定ファイル", [this] { openSettingsFile(); });
+                item("データベース出力", [this] { showDatabaseDialog(); });
                 menu->addSeparator();
                 item("プリンター", [this] { showPrinterDialog(); });
                 break;
@@ -421,6 +423,11 @@ void frmHFL::openNotes()
         openWithDesktop(QString::fromStdString(notes->string()));
     else
         openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
+}
+
+void frmHFL::showDatabaseDialog()
+{
+    editDatabaseSettings(app_.settings, QString::fromStdString((app_.programFolder / "Hoofline.db").string()), this);
 }
 
 void frmHFL::openSettingsFile()
