@@ -60,6 +60,17 @@ std::string columnName(const RecordField& f, int occurrence)
     return name;
 }
 
+// The code table of a part that is a field of the layout under its own member name (the
+// registered horses' sex, affiliation ...).
+CodeDecoding partDecoding(const KindSpec& kind, const EntryPart& part)
+{
+    for (const int edition : {1, 2})
+        for (const RecordField& f : kindFields(kind, edition))
+            if (lowered(f.member) == part.column)
+                return fieldRule(kind.id, f.member).decode;
+    return nullptr;
+}
+
 Schema buildSchema()
 {
     Schema schema;
@@ -108,7 +119,7 @@ Schema buildSchema()
                     if (it == columnIndex.end())
                         continue;
                     const int pos = f.pos + (i > 1 ? (i - 1) * f.step : 0);
-                    slots[it->second] = {pos, f.len, rule.conversion};
+                    slots[it->second] = {pos, f.len, rule.conversion, rule.zeroIsNone};
                 }
             }
             kt.slots[length.edition] = std::move(slots);
@@ -128,7 +139,7 @@ Schema buildSchema()
             if (withBetType)
                 ct.columns.push_back({"bet_type", ColumnType::Integer, "券種（1 単勝 … 8 ３連単）"});
             for (const EntryPart& part : child.entries.front().parts)
-                ct.columns.push_back({part.column, columnTypeOf(part.conversion), part.comment});
+                ct.columns.push_back({part.column, columnTypeOf(part.conversion), part.comment, partDecoding(kind, part)});
             for (const char* key : child.key)
                 ct.key.push_back(key);
             kt.children.push_back({schema.tables.size(), &child});
@@ -142,6 +153,13 @@ Schema buildSchema()
 bool unusedEntry(std::string_view bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == ' ' || c == '0'; });
+}
+
+bool onlyZeros(std::string_view record, const Slot& slot)
+{
+    const std::string_view bytes = record.substr(std::min(record.size(), static_cast<std::size_t>(slot.pos - 1)),
+                                                 static_cast<std::size_t>(slot.len));
+    return !bytes.empty() && std::all_of(bytes.begin(), bytes.end(), [](char c) { return c == '0'; });
 }
 
 const RecordField* fieldOf(std::span<const RecordField> fields, std::string_view member)
@@ -204,7 +222,7 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
     std::vector<Value> row;
     row.reserve(table.columns.size());
     for (const Slot& slot : kt->slots.at(edition))
-        row.push_back(slot.len > 0 ? fieldValue(record, slot.pos, slot.len, slot.conversion) : Value{});
+        row.push_back(slot.len > 0 && !(slot.zeroIsNone && onlyZeros(record, slot)) ? fieldValue(record, slot.pos, slot.len, slot.conversion) : Value{});
     std::vector<Value> key;
     for (const std::size_t k : kt->keyColumns)
         key.push_back(row[k]);

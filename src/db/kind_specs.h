@@ -17,6 +17,7 @@ using CodeDecoding = std::string (*)(std::string_view code);
 struct FieldRule {
     Conversion conversion = Conversion::Text;
     CodeDecoding decode = nullptr; // the code table a view decodes the code with
+    bool zeroIsNone = false;       // a number of only zeros means "none" (a time not taken): NULL
 };
 // The rule of a member of a kind ("SE", "Kyakusitu"); Text when the table has none.
 FieldRule fieldRule(std::string_view kind, std::string_view member);

@@ -14,6 +14,7 @@ struct Slot {
     int pos = 0;
     int len = 0; // 0: the edition has no such field (NULL)
     Conversion conversion = Conversion::Text;
+    bool zeroIsNone = false;
 };
 
 struct KindTables {

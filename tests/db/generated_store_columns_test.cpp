@@ -72,10 +72,19 @@ std::optional<double> readerNumber(const std::string& text)
     std::string t = trimmed(text);
     std::string compact;
     for (char c : t)
-        if (c != ' ')
+        if (c != ' ' && c != ',')
             compact += c;
     if (compact.empty())
         return std::nullopt;
+    double scale = 1;
+    if (compact.ends_with("万")) { // ten-thousands of yen
+        compact.resize(compact.size() - std::string("万").size());
+        scale = 10000;
+    }
+    // "1.10.49": minutes, seconds and hundredths
+    if (const auto first = compact.find('.');
+        first != std::string::npos && compact.find('.', first + 1) != std::string::npos)
+        compact[first] = ':';
     double minutes = 0;
     if (const auto colon = compact.find(':'); colon != std::string::npos) {
         minutes = std::atof(compact.substr(0, colon).c_str());
@@ -85,7 +94,17 @@ std::optional<double> readerNumber(const std::string& text)
     const double v = std::strtod(compact.c_str(), &end);
     if (end == compact.c_str() || *end != '\0')
         return std::nullopt;
-    return minutes * 60 + v;
+    return (minutes * 60 + v) * scale;
+}
+
+// A time the reader shows as its stored digits (m ss t): in seconds.
+std::optional<double> storedTime(const std::string& text)
+{
+    const std::string t = trimmed(text);
+    if (t.size() < 4 || digitsOf(t) != t)
+        return std::nullopt;
+    return std::atof(t.substr(0, t.size() - 3).c_str()) * 60 + std::atof(t.substr(t.size() - 3, 2).c_str()) +
+           (t.back() - '0') / 10.0;
 }
 
 std::string shown(const Value& v)
@@ -106,19 +125,23 @@ bool agrees(const Value& v, const Column& c, const std::string& reader, double d
 {
     const std::string t = trimmed(reader);
     const std::optional<double> n = readerNumber(reader);
+    // NULL: the reader shows nothing, something that is no number, or a zero (its "none").
     if (std::holds_alternative<std::monostate>(v))
-        return t.empty() || (c.type != ColumnType::Text && c.type != ColumnType::Date && !n);
+        return t.empty() || (c.type != ColumnType::Text && !n) || (n && *n == 0);
     if (const auto* i = std::get_if<std::int64_t>(&v))
         return n && std::fabs(*n - std::floor(static_cast<double>(*i) / divisor)) < 1e-9;
-    if (const auto* d = std::get_if<double>(&v))
-        return n && std::fabs(*n - *d) < 1e-6;
+    if (const auto* d = std::get_if<double>(&v)) {
+        const std::optional<double> time = storedTime(reader);
+        const bool storedTenths = n && digitsOf(t) == t && std::fabs(*n - *d * 10) < 1e-6; // "117": 11.7 s
+        return (n && std::fabs(*n - *d) < 1e-6) || (time && std::fabs(*time - *d) < 1e-6) || storedTenths;
+    }
     const std::string& s = std::get<std::string>(v);
     if (c.type == ColumnType::Date)
         return digitsOf(t) == digitsOf(s);
     if (c.decode) {
         std::string code = s;
         code.resize(std::max<std::size_t>(code.size(), static_cast<std::size_t>(width)), ' ');
-        if (trimmed(c.decode(code)) == t && !t.empty())
+        if (trimmed(c.decode(code)) == t)
             return true;
     }
     return trimmed(s) == t;
@@ -152,6 +175,7 @@ std::string firstLine(const fs::path& file)
 struct Tally {
     long columns = 0, unchecked = 0, childRows = 0;
     std::set<std::string> uncheckedMembers;
+    std::set<std::string> readerTables; // code columns the reader decodes with a table of its own
 };
 
 class GeneratedStoreColumns : public ::testing::TestWithParam<int> {
@@ -167,9 +191,9 @@ protected:
         for (int i = 0; i < 18; ++i)
             ini << i << "SIKI=1\r\n";
         ini.close();
-        const CliRun gen = runCli(sandbox.path(), {"gen", "--out", (sandbox / "feed").string(), "--from", "2024",
-                                                   "--days", "2", "--today", "20240301", "--edition",
-                                                   std::to_string(edition), "--seed", "11"});
+        const CliRun gen =
+            runCli(sandbox.path(), {"gen", "--out", (sandbox / "feed").string(), "--from", "2024", "--days", "2",
+                                    "--today", "20240301", "--edition", std::to_string(edition), "--seed", "11"});
         ASSERT_EQ(gen.status, 0) << gen.err;
         const CliRun setup = runCli(sandbox.path(), {"--feed", (sandbox / "feed").string(), "setup"});
         ASSERT_EQ(setup.status, 0) << setup.err;
@@ -211,24 +235,38 @@ protected:
                 ++tally.columns;
                 const double divisor = f.readLen > 0 ? std::pow(10.0, f.len - f.readLen) : 1;
                 const Column& c = table.columns[static_cast<std::size_t>(col)];
-                EXPECT_TRUE(agrees(row[static_cast<std::size_t>(col)], c, *answer, divisor, f.len))
-                    << where << ": " << table.name << "." << c.name << " = " << shown(row[static_cast<std::size_t>(col)])
-                    << ", reader " << member << (i ? "(" + std::to_string(i) + ")" : "") << " = \"" << *answer << "\"";
+                const Value& v = row[static_cast<std::size_t>(col)];
+                if (readerOwnCode(table, c, v, *answer, divisor, f.len, where, tally))
+                    continue;
+                EXPECT_TRUE(agrees(v, c, *answer, divisor, f.len))
+                    << where << ": " << table.name << "." << c.name << " = "
+                    << shown(row[static_cast<std::size_t>(col)]) << ", reader " << member
+                    << (i ? "(" + std::to_string(i) + ")" : "") << " = \"" << *answer << "\"";
             }
         }
     }
 
     // A child row against the reader's members of its entry.
-    void checkChild(const Table& table, const std::vector<Value>& row, const BoundReader& reader,
-                    const std::string& where, Tally& tally)
+    void checkChild(const std::string& kind, int edition, const Table& table, const std::vector<Value>& row,
+                    const BoundReader& reader, const std::string& where, Tally& tally)
     {
+        if (columnOf(table, "combination") < 0) {
+            checkEntry(kind, edition, table, row, reader, where, tally);
+            return;
+        }
         static const std::map<int, std::string> betMembers{{1, "Tan"},  {2, "Fuk"},  {3, "Wak"},  {4, "Uma"},
-                                                            {5, "Wide"}, {6, "Tan2"}, {7, "Fuk3"}, {8, "Tan3"}};
-        const auto value = [&](const std::string& name) { return row[static_cast<std::size_t>(columnOf(table, name))]; };
+                                                           {5, "Wide"}, {6, "Tan2"}, {7, "Fuk3"}, {8, "Tan3"}};
+        const auto value = [&](const std::string& name) {
+            return row[static_cast<std::size_t>(columnOf(table, name))];
+        };
         const std::string combination = std::get<std::string>(value("combination"));
+        // Bracket combinations are one digit a bracket, horse combinations two a horse.
+        const bool brackets =
+            table.name == "o1_wak" || (table.name == "hr_payout" && std::get<std::int64_t>(value("bet_type")) == 3);
+        const std::size_t step = brackets ? 1 : 2;
         Args horses;
-        for (std::size_t i = 0; i + 2 <= combination.size(); i += 2)
-            horses.push_back(std::to_string(std::atoi(combination.substr(i, 2).c_str())));
+        for (std::size_t i = 0; i + step <= combination.size(); i += step)
+            horses.push_back(std::to_string(std::atoi(combination.substr(i, step).c_str())));
         // (column, reader member, arguments)
         std::vector<std::tuple<std::string, std::string, Args>> checks;
         if (table.name == "hr_payout") {
@@ -277,12 +315,70 @@ protected:
             ++tally.columns;
             const Column& c = table.columns[static_cast<std::size_t>(columnOf(table, column))];
             EXPECT_TRUE(agrees(value(column), c, *answer, 1, 0))
-                << where << ": " << table.name << "." << column << " of " << combination << " = " << shown(value(column))
-                << ", reader " << member << " = \"" << *answer << "\"";
+                << where << ": " << table.name << "." << column << " of " << combination << " = "
+                << shown(value(column)) << ", reader " << member << " = \"" << *answer << "\"";
         }
         tally.childRows += checks.empty() ? 0 : 1;
     }
 
+    // A row of the registered or weighed horses: the reader's entry of the same horse number,
+    // every repeated field of the layout against the member of its name.
+    void checkEntry(const std::string& kind, int edition, const Table& table, const std::vector<Value>& row,
+                    const BoundReader& reader, const std::string& where, Tally& tally)
+    {
+        const std::span<const RecordField> fields = recordFields(kind, edition);
+        const int umano = columnOf(table, "umano");
+        ASSERT_GE(umano, 0) << table.name;
+        int entries = 0;
+        for (const RecordField& f : fields)
+            entries = std::max(entries, f.count);
+        int at = 0;
+        for (int i = 1; i <= entries && !at; ++i) {
+            const std::optional<std::string> n = reader.call("UmaNo", {std::to_string(i)});
+            if (n &&
+                agrees(row[static_cast<std::size_t>(umano)], table.columns[static_cast<std::size_t>(umano)], *n, 1, 0))
+                at = i;
+        }
+        ASSERT_GT(at, 0) << where << ": no entry of the reader has the horse of " << table.name << " row "
+                         << shown(row[static_cast<std::size_t>(umano)]);
+        ++tally.childRows;
+        for (const RecordField& f : fields) {
+            const int col = columnOf(table, lowered(f.member));
+            if (f.count <= 1 || col < 0)
+                continue;
+            const std::optional<std::string> answer = reader.call(f.member, {std::to_string(at)});
+            if (!answer) {
+                ++tally.unchecked;
+                tally.uncheckedMembers.insert(table.name + "." + f.member);
+                continue;
+            }
+            ++tally.columns;
+            const Column& c = table.columns[static_cast<std::size_t>(col)];
+            if (readerOwnCode(table, c, row[static_cast<std::size_t>(col)], *answer, 1, f.len, where, tally))
+                continue;
+            EXPECT_TRUE(agrees(row[static_cast<std::size_t>(col)], c, *answer, 1, f.len))
+                << where << ": " << table.name << "." << c.name << " of entry " << at << " = "
+                << shown(row[static_cast<std::size_t>(col)]) << ", reader " << f.member << "(" << at << ") = \""
+                << *answer << "\"";
+        }
+    }
+
+    // A code column the reader decodes with a table of its own (not one of records/code_tables.h):
+    // the same code must always read as the same text. False when the column is no such code.
+    bool readerOwnCode(const Table& table, const Column& c, const Value& v, const std::string& answer, double divisor,
+                       int width, const std::string& where, Tally& tally)
+    {
+        if (agrees(v, c, answer, divisor, width) || c.type != ColumnType::Text || c.decode ||
+            std::holds_alternative<std::int64_t>(v) || std::holds_alternative<double>(v))
+            return false;
+        const std::string code = std::holds_alternative<std::string>(v) ? std::get<std::string>(v) : "";
+        const auto [at, added] = readerCodes[table.name + "." + c.name].emplace(code, answer);
+        EXPECT_EQ(at->second, answer) << where << ": " << table.name << "." << c.name << " = " << shown(v);
+        tally.readerTables.insert(table.name + "." + c.name);
+        return true;
+    }
+
+    std::map<std::string, std::map<std::string, std::string>> readerCodes;
     TempFolder sandbox{"dbcolumns"};
     StoreRoots roots;
 };
@@ -297,8 +393,8 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
     for (const auto& e : fs::recursive_directory_iterator(sandbox / "store"))
         if (e.is_regular_file() && e.path().extension() == ".txt" && !isStoreCopy(e.path().string()))
             byKind[firstLine(e.path()).substr(0, 2)].push_back(e.path());
-    for (const char* kind : {"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS", "HY", "BR",
-                             "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"})
+    for (const char* kind : {"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS",
+                             "HY", "BR", "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"})
         EXPECT_TRUE(byKind.count(kind)) << "the generated store has no " << kind << " file";
 
     std::mt19937 random(20240106u + static_cast<unsigned>(edition));
@@ -331,11 +427,14 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
             ASSERT_EQ(reader->call("File", {}).value_or("True"), "True") << where;
             checkParent(kind, record, table, rows.rows.front().second, *reader, where, tally);
             for (std::size_t r = 1; r < rows.rows.size(); ++r)
-                checkChild(*rows.rows[r].first, rows.rows[r].second, *reader, where, tally);
+                checkChild(kind, recordEdition(kind, record.size() + 2), *rows.rows[r].first, rows.rows[r].second,
+                           *reader, where, tally);
         }
         std::string unchecked;
         for (const std::string& m : tally.uncheckedMembers)
             unchecked += " " + m;
+        for (const std::string& m : tally.readerTables)
+            unchecked += " (" + m + ": the reader's own code texts)";
         std::cout << "edition " << edition << " " << kind << ": " << files.size() << " records, " << tally.columns
                   << " columns checked against the reader, " << tally.childRows << " child rows, " << tally.unchecked
                   << " fields without a reader member" << (unchecked.empty() ? "" : ":" + unchecked) << std::endl;
