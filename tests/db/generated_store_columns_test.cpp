@@ -21,6 +21,7 @@
 
 #include "base/sjis.h"
 #include "db/db_schema.h"
+#include "db/store_files_walk.h"
 #include "records/reader_registry.h"
 #include "records/record_fields.h"
 #include "support/run_cli.h"
@@ -387,7 +388,11 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
     // Every single-record file of the store, by the kind of its record.
     std::map<std::string, std::vector<fs::path>> byKind;
     for (const auto& e : fs::recursive_directory_iterator(sandbox / "store"))
-        if (e.is_regular_file() && e.path().extension() == ".txt" && !isStoreCopy(e.path().string()))
+        if (e.is_regular_file() && e.path().extension() == ".txt" &&
+            isExportedStoreFile(e.path().string().starts_with(roots.race()) ? StoreRoot::Race : StoreRoot::Master,
+                                fs::relative(e.path(), e.path().string().starts_with(roots.race()) ? roots.race()
+                                                                                                   : roots.master())
+                                    .generic_string()))
             byKind[firstLine(e.path()).substr(0, 2)].push_back(e.path());
     for (const char* kind : {"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS", "HY", "BR",
                              "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"})
