@@ -139,7 +139,8 @@ Schema buildSchema()
             if (withBetType)
                 ct.columns.push_back({"bet_type", ColumnType::Integer, "券種（1 単勝 … 8 ３連単）"});
             for (const EntryPart& part : child.entries.front().parts)
-                ct.columns.push_back({part.column, columnTypeOf(part.conversion), part.comment, partDecoding(kind, part)});
+                ct.columns.push_back(
+                    {part.column, columnTypeOf(part.conversion), part.comment, partDecoding(kind, part)});
             for (const char* key : child.key)
                 ct.key.push_back(key);
             kt.children.push_back({schema.tables.size(), &child});
@@ -222,7 +223,9 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
     std::vector<Value> row;
     row.reserve(table.columns.size());
     for (const Slot& slot : kt->slots.at(edition))
-        row.push_back(slot.len > 0 && !(slot.zeroIsNone && onlyZeros(record, slot)) ? fieldValue(record, slot.pos, slot.len, slot.conversion) : Value{});
+        row.push_back(slot.len > 0 && !(slot.zeroIsNone && onlyZeros(record, slot))
+                          ? fieldValue(record, slot.pos, slot.len, slot.conversion)
+                          : Value{});
     std::vector<Value> key;
     for (const std::size_t k : kt->keyColumns)
         key.push_back(row[k]);
@@ -237,8 +240,8 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
                 continue;
             for (int i = 0; i < f->count; ++i) {
                 int pos = f->pos + i * f->step;
-                const std::string_view first = record.substr(
-                    std::min(record.size(), static_cast<std::size_t>(pos - 1)), static_cast<std::size_t>(entry.parts[0].len));
+                const std::string_view first = record.substr(std::min(record.size(), static_cast<std::size_t>(pos - 1)),
+                                                             static_cast<std::size_t>(entry.parts[0].len));
                 if (unusedEntry(first))
                     continue;
                 std::vector<Value> values = key;

@@ -85,10 +85,10 @@ std::vector<KindSpec> makeKindSpecs()
                  {{719, 1}},
                  kRaceKey,
                  {{"hr_payout",
-                   "払戻（券種・組番ごとに一行）: bet_type 1 単勝, 2 複勝, 3 枠連, 4 馬連, 5 ワイド, 6 馬単, 7 ３連複, 8 ３連単",
+                   "払戻（券種・組番ごとに一行）: bet_type 1 単勝, 2 複勝, 3 枠連, 4 馬連, 5 ワイド, 6 馬単, 7 ３連複, "
+                   "8 ３連単",
                    {payout("Tan", 1, 2, 2), payout("Fuk", 2, 2, 2), payout("Wak", 3, 2, 2), payout("Uma", 4, 4, 3),
-                    payout("Wide", 5, 4, 3), payout("Tan2", 6, 4, 3), payout("Fuk3", 7, 6, 3),
-                    payout("Tan3", 8, 6, 4)},
+                    payout("Wide", 5, 4, 3), payout("Tan2", 6, 4, 3), payout("Fuk3", 7, 6, 3), payout("Tan3", 8, 6, 4)},
                    {"bet_type", "combination"}}},
                  {}});
     const auto snapshotKey = raceKeyAnd({"happyotime"});
@@ -100,16 +100,36 @@ std::vector<KindSpec> makeKindSpecs()
                   oddsChild("o1_fuk", "複勝オッズ（馬番ごとに一行）", oddsRange("Fuk", 2, 4, 2)),
                   oddsChild("o1_wak", "枠連オッズ（組番ごとに一行）", odds("Wak", 2, 5, 2))},
                  {}});
-    k.push_back({"O2", "オッズ（馬連）", {{2042, 1}}, snapshotKey,
-                 {oddsChild("o2_odds", "馬連オッズ（組番ごとに一行）", odds("Odds", 4, 6, 3))}, {}});
-    k.push_back({"O3", "オッズ（ワイド）", {{2654, 1}}, snapshotKey,
-                 {oddsChild("o3_odds", "ワイドオッズ（組番ごとに一行）", oddsRange("Odds", 4, 5, 3))}, {}});
-    k.push_back({"O4", "オッズ（馬単）", {{4031, 1}, {4032, 1}}, snapshotKey,
-                 {oddsChild("o4_odds", "馬単オッズ（組番ごとに一行）", odds("Odds", 4, 6, 3))}, {}});
-    k.push_back({"O5", "オッズ（３連複）", {{12293, 1}, {12294, 1}}, snapshotKey,
-                 {oddsChild("o5_odds", "３連複オッズ（組番ごとに一行）", odds("Odds", 6, 6, 3))}, {}});
-    k.push_back({"O6", "オッズ（３連単）", {{83285, 1}, {83286, 1}}, snapshotKey,
-                 {oddsChild("o6_odds", "３連単オッズ（組番ごとに一行）", odds("Odds", 6, 7, 4))}, {}});
+    k.push_back({"O2",
+                 "オッズ（馬連）",
+                 {{2042, 1}},
+                 snapshotKey,
+                 {oddsChild("o2_odds", "馬連オッズ（組番ごとに一行）", odds("Odds", 4, 6, 3))},
+                 {}});
+    k.push_back({"O3",
+                 "オッズ（ワイド）",
+                 {{2654, 1}},
+                 snapshotKey,
+                 {oddsChild("o3_odds", "ワイドオッズ（組番ごとに一行）", oddsRange("Odds", 4, 5, 3))},
+                 {}});
+    k.push_back({"O4",
+                 "オッズ（馬単）",
+                 {{4031, 1}, {4032, 1}},
+                 snapshotKey,
+                 {oddsChild("o4_odds", "馬単オッズ（組番ごとに一行）", odds("Odds", 4, 6, 3))},
+                 {}});
+    k.push_back({"O5",
+                 "オッズ（３連複）",
+                 {{12293, 1}, {12294, 1}},
+                 snapshotKey,
+                 {oddsChild("o5_odds", "３連複オッズ（組番ごとに一行）", odds("Odds", 6, 6, 3))},
+                 {}});
+    k.push_back({"O6",
+                 "オッズ（３連単）",
+                 {{83285, 1}, {83286, 1}},
+                 snapshotKey,
+                 {oddsChild("o6_odds", "３連単オッズ（組番ごとに一行）", odds("Odds", 6, 7, 4))},
+                 {}});
     k.push_back({"TK",
                  "特別登録馬",
                  {{21657, 1}},
@@ -145,8 +165,7 @@ std::vector<KindSpec> makeKindSpecs()
                       {"zogensa", 3, I, "増減差（kg）"}}}},
                    {"umano"}}},
                  {}});
-    k.push_back({"WE", "天候馬場状態", {{42, 1}},
-                 {"year", "month", "day", "babano", "happyotime", "henkoid"}, {}, {}});
+    k.push_back({"WE", "天候馬場状態", {{42, 1}}, {"year", "month", "day", "babano", "happyotime", "henkoid"}, {}, {}});
     k.push_back({"AV", "出走取消・競走除外", {{78, 1}}, raceKeyAnd({"umano"}), {}, {}});
     k.push_back({"JC", "騎手変更", {{161, 1}}, raceKeyAnd({"umano", "happyotime"}), {}, {}});
     k.push_back({"TC", "発走時刻変更", {{45, 1}}, kRaceKey, {}, {}});
@@ -164,25 +183,53 @@ std::vector<KindSpec> makeKindSpecs()
     k.push_back({"H6", "票数（３連単）", {{102890, 1}}, kRaceKey, {}, withData(raceHead())});
     k.push_back({"DM", "タイム型データマイニング予想", {{303, 1}}, kRaceKey, {}, withData(raceHead())});
     k.push_back({"TM", "対戦型データマイニング予想", {{141, 1}}, kRaceKey, {}, withData(raceHead())});
-    k.push_back({"WF", "重勝式（WIN5）", {{7215, 1}}, {"year", "month", "day"}, {},
+    k.push_back({"WF",
+                 "重勝式（WIN5）",
+                 {{7215, 1}},
+                 {"year", "month", "day"},
+                 {},
                  withData({{3, 1, "DataKubun", "データ区分"},
                            {4, 8, "MakeDate", "作成年月日"},
                            {12, 4, "Year", "開催年"},
                            {16, 2, "Month", "開催月"},
                            {18, 2, "Day", "開催日"}})});
-    k.push_back({"YS", "開催スケジュール", {{382, 1}}, {"year", "month", "day", "babano", "kaiji", "nichi"}, {},
+    k.push_back({"YS",
+                 "開催スケジュール",
+                 {{382, 1}},
+                 {"year", "month", "day", "babano", "kaiji", "nichi"},
+                 {},
                  withData(raceHead(false))});
-    k.push_back({"KS", "騎手マスタ", {{4173, 1}}, {"kisyucode"}, {},
+    k.push_back({"KS",
+                 "騎手マスタ",
+                 {{4173, 1}},
+                 {"kisyucode"},
+                 {},
                  withData(masterHead({{12, 5, "KisyuCode", "騎手コード"}}))});
-    k.push_back({"CH", "調教師マスタ", {{3862, 1}}, {"chokyosicode"}, {},
+    k.push_back({"CH",
+                 "調教師マスタ",
+                 {{3862, 1}},
+                 {"chokyosicode"},
+                 {},
                  withData(masterHead({{12, 5, "ChokyosiCode", "調教師コード"}}))});
-    k.push_back({"SK", "産駒マスタ", {{178, 1}, {208, 2}}, {"kettono"}, {},
+    k.push_back({"SK",
+                 "産駒マスタ",
+                 {{178, 1}, {208, 2}},
+                 {"kettono"},
+                 {},
                  withData(masterHead({{12, 10, "KettoNo", "血統登録番号"}}))});
-    k.push_back({"RC", "レコードマスタ", {{501, 1}}, {"babano", "kyori", "trackcd"}, {},
-                 withData(masterHead({{21, 2, "BabaNo", "競馬場コード"},
-                                      {96, 4, "Kyori", "距離"},
-                                      {100, 2, "TrackCD", "トラックコード"}}))});
-    k.push_back({"HC", "坂路調教", {{60, 1}}, {"kettono", "chokyodate", "chokyotime"}, {},
+    k.push_back(
+        {"RC",
+         "レコードマスタ",
+         {{501, 1}},
+         {"babano", "kyori", "trackcd"},
+         {},
+         withData(masterHead(
+             {{21, 2, "BabaNo", "競馬場コード"}, {96, 4, "Kyori", "距離"}, {100, 2, "TrackCD", "トラックコード"}}))});
+    k.push_back({"HC",
+                 "坂路調教",
+                 {{60, 1}},
+                 {"kettono", "chokyodate", "chokyotime"},
+                 {},
                  withData(masterHead({{12, 1, "TresenKubun", "トレセン区分"},
                                       {13, 8, "ChokyoDate", "調教年月日"},
                                       {21, 4, "ChokyoTime", "調教時刻"},

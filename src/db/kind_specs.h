@@ -32,9 +32,9 @@ struct EntryPart {
 
 // The entries of one repeated field of the parent's layout, as rows of a child table.
 struct EntryFormat {
-    const char* member;              // the field of the layout
-    int betType;                     // 0: the child table has no bet-type column
-    std::vector<EntryPart> parts;    // filling the entry; the first part is blank for an unused entry
+    const char* member;           // the field of the layout
+    int betType;                  // 0: the child table has no bet-type column
+    std::vector<EntryPart> parts; // filling the entry; the first part is blank for an unused entry
 };
 
 struct ChildSpec {

@@ -83,7 +83,8 @@ std::optional<double> readerNumber(const std::string& text)
         scale = 10000;
     }
     // "1.10.49": minutes, seconds and hundredths
-    if (const auto first = compact.find('.'); first != std::string::npos && compact.find('.', first + 1) != std::string::npos)
+    if (const auto first = compact.find('.');
+        first != std::string::npos && compact.find('.', first + 1) != std::string::npos)
         compact[first] = ':';
     double minutes = 0;
     if (const auto colon = compact.find(':'); colon != std::string::npos) {
@@ -191,9 +192,9 @@ protected:
         for (int i = 0; i < 18; ++i)
             ini << i << "SIKI=1\r\n";
         ini.close();
-        const CliRun gen = runCli(sandbox.path(), {"gen", "--out", (sandbox / "feed").string(), "--from", "2024",
-                                                   "--days", "2", "--today", "20240301", "--edition",
-                                                   std::to_string(edition), "--seed", "11"});
+        const CliRun gen =
+            runCli(sandbox.path(), {"gen", "--out", (sandbox / "feed").string(), "--from", "2024", "--days", "2",
+                                    "--today", "20240301", "--edition", std::to_string(edition), "--seed", "11"});
         ASSERT_EQ(gen.status, 0) << gen.err;
         const CliRun setup = runCli(sandbox.path(), {"--feed", (sandbox / "feed").string(), "setup"});
         ASSERT_EQ(setup.status, 0) << setup.err;
@@ -239,8 +240,9 @@ protected:
                 if (readerOwnCode(table, c, v, *answer, divisor, f.len, where, tally))
                     continue;
                 EXPECT_TRUE(agrees(v, c, *answer, divisor, f.len))
-                    << where << ": " << table.name << "." << c.name << " = " << shown(row[static_cast<std::size_t>(col)])
-                    << ", reader " << member << (i ? "(" + std::to_string(i) + ")" : "") << " = \"" << *answer << "\"";
+                    << where << ": " << table.name << "." << c.name << " = "
+                    << shown(row[static_cast<std::size_t>(col)]) << ", reader " << member
+                    << (i ? "(" + std::to_string(i) + ")" : "") << " = \"" << *answer << "\"";
             }
         }
     }
@@ -254,12 +256,14 @@ protected:
             return;
         }
         static const std::map<int, std::string> betMembers{{1, "Tan"},  {2, "Fuk"},  {3, "Wak"},  {4, "Uma"},
-                                                            {5, "Wide"}, {6, "Tan2"}, {7, "Fuk3"}, {8, "Tan3"}};
-        const auto value = [&](const std::string& name) { return row[static_cast<std::size_t>(columnOf(table, name))]; };
+                                                           {5, "Wide"}, {6, "Tan2"}, {7, "Fuk3"}, {8, "Tan3"}};
+        const auto value = [&](const std::string& name) {
+            return row[static_cast<std::size_t>(columnOf(table, name))];
+        };
         const std::string combination = std::get<std::string>(value("combination"));
         // Bracket combinations are one digit a bracket, horse combinations two a horse.
-        const bool brackets = table.name == "o1_wak" ||
-                              (table.name == "hr_payout" && std::get<std::int64_t>(value("bet_type")) == 3);
+        const bool brackets =
+            table.name == "o1_wak" || (table.name == "hr_payout" && std::get<std::int64_t>(value("bet_type")) == 3);
         const std::size_t step = brackets ? 1 : 2;
         Args horses;
         for (std::size_t i = 0; i + step <= combination.size(); i += step)
@@ -312,8 +316,8 @@ protected:
             ++tally.columns;
             const Column& c = table.columns[static_cast<std::size_t>(columnOf(table, column))];
             EXPECT_TRUE(agrees(value(column), c, *answer, 1, 0))
-                << where << ": " << table.name << "." << column << " of " << combination << " = " << shown(value(column))
-                << ", reader " << member << " = \"" << *answer << "\"";
+                << where << ": " << table.name << "." << column << " of " << combination << " = "
+                << shown(value(column)) << ", reader " << member << " = \"" << *answer << "\"";
         }
         tally.childRows += checks.empty() ? 0 : 1;
     }
@@ -332,8 +336,8 @@ protected:
         int at = 0;
         for (int i = 1; i <= entries && !at; ++i) {
             const std::optional<std::string> n = reader.call("UmaNo", {std::to_string(i)});
-            if (n && agrees(row[static_cast<std::size_t>(umano)], table.columns[static_cast<std::size_t>(umano)], *n,
-                            1, 0))
+            if (n &&
+                agrees(row[static_cast<std::size_t>(umano)], table.columns[static_cast<std::size_t>(umano)], *n, 1, 0))
                 at = i;
         }
         ASSERT_GT(at, 0) << where << ": no entry of the reader has the horse of " << table.name << " row "
@@ -389,13 +393,13 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
     std::map<std::string, std::vector<fs::path>> byKind;
     for (const auto& e : fs::recursive_directory_iterator(sandbox / "store"))
         if (e.is_regular_file() && e.path().extension() == ".txt" &&
-            isExportedStoreFile(e.path().string().starts_with(roots.race()) ? StoreRoot::Race : StoreRoot::Master,
-                                fs::relative(e.path(), e.path().string().starts_with(roots.race()) ? roots.race()
-                                                                                                   : roots.master())
-                                    .generic_string()))
+            isExportedStoreFile(
+                e.path().string().starts_with(roots.race()) ? StoreRoot::Race : StoreRoot::Master,
+                fs::relative(e.path(), e.path().string().starts_with(roots.race()) ? roots.race() : roots.master())
+                    .generic_string()))
             byKind[firstLine(e.path()).substr(0, 2)].push_back(e.path());
-    for (const char* kind : {"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS", "HY", "BR",
-                             "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"})
+    for (const char* kind : {"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS",
+                             "HY", "BR", "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"})
         EXPECT_TRUE(byKind.count(kind)) << "the generated store has no " << kind << " file";
 
     std::mt19937 random(20240106u + static_cast<unsigned>(edition));
