@@ -32,14 +32,12 @@ std::set<std::string_view> childMembers(const KindSpec& kind)
     for (const ChildSpec& child : kind.children)
         for (const EntryFormat& entry : child.entries)
             out.insert(entry.member);
-    // The registered horses and weighed horses fill their entries with the fields after the
-    // first: those fields are the child's too.
-    if (kind.children.size() == 1 && kind.children[0].entries.size() == 1 &&
-        kind.children[0].entries[0].member == std::string_view("UmaNo"))
-        for (const int edition : {1, 2})
-            for (const RecordField& f : kindFields(kind, edition))
-                if (f.count > 1)
-                    out.insert(f.member);
+    for (const ChildSpec& child : kind.children)
+        if (child.wholeBlock)
+            for (const int edition : {1, 2})
+                for (const RecordField& f : kindFields(kind, edition))
+                    if (f.count > 1)
+                        out.insert(f.member);
     return out;
 }
 
@@ -248,7 +246,8 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
                 if (entry.betType != 0)
                     values.emplace_back(std::int64_t{entry.betType});
                 for (const EntryPart& part : entry.parts) {
-                    values.push_back(fieldValue(record, pos, part.len, part.conversion));
+                    const bool none = part.zeroIsNone && onlyZeros(record, {pos, part.len});
+                    values.push_back(none ? Value{} : fieldValue(record, pos, part.len, part.conversion));
                     pos += part.len;
                 }
                 sink.row(ct, std::move(values));

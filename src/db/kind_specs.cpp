@@ -148,7 +148,8 @@ std::vector<KindSpec> makeKindSpecs()
                       {"umachok", 8, Conversion::Text, "調教師名略称"},
                       {"umafutan", 3, T1, "負担重量（kg）"},
                       {"umakoryu", 1, C, "交流区分"}}}},
-                   {"umano"}}},
+                   {"umano"},
+                   true}},
                  {}});
     k.push_back({"WH",
                  "馬体重",
@@ -156,14 +157,15 @@ std::vector<KindSpec> makeKindSpecs()
                  kRaceKey,
                  {{"wh_horse",
                    "馬体重（馬番ごとに一行）",
-                   {{"UmaNo",
+                   {{"Uma",
                      0,
-                     {{"umano", 2, I, "馬番"},
+                     {{"uma", 2, I, "馬番"},
                       {"bamei", 36, Conversion::Text, "馬名"},
-                      {"bataijyu", 3, I, "馬体重（kg）"},
+                      {"batai", 3, I, "馬体重（kg）", true},
                       {"zogenfugo", 1, C, "増減符号"},
                       {"zogensa", 3, I, "増減差（kg）"}}}},
-                   {"umano"}}},
+                   {"uma"},
+                   true}},
                  {}});
     k.push_back({"WE", "天候馬場状態", {{42, 1}}, {"year", "month", "day", "babano", "happyotime", "henkoid"}, {}, {}});
     k.push_back({"AV", "出走取消・競走除外", {{78, 1}}, raceKeyAnd({"umano"}), {}, {}});
