@@ -75,6 +75,15 @@ std::vector<RecordField> withData(std::vector<RecordField> f)
     return f;
 }
 
+// The data-mining forecasts: the race head, the time they were made, eighteen horse entries.
+std::vector<RecordField> miningHead(int entrySize)
+{
+    std::vector<RecordField> f = raceHead();
+    f.push_back({28, 4, "MakeHM", "データ作成時分"});
+    f.push_back({32, 2, "Uma", "馬番", 18, entrySize});
+    return withData(f);
+}
+
 std::vector<KindSpec> makeKindSpecs()
 {
     std::vector<KindSpec> k;
@@ -183,8 +192,31 @@ std::vector<KindSpec> makeKindSpecs()
     // The kinds no reader reads: the fields the store files them by, and the record as text.
     k.push_back({"H1", "票数（全掛式）", {{28955, 1}}, kRaceKey, {}, withData(raceHead())});
     k.push_back({"H6", "票数（３連単）", {{102890, 1}}, kRaceKey, {}, withData(raceHead())});
-    k.push_back({"DM", "タイム型データマイニング予想", {{303, 1}}, kRaceKey, {}, withData(raceHead())});
-    k.push_back({"TM", "対戦型データマイニング予想", {{141, 1}}, kRaceKey, {}, withData(raceHead())});
+    k.push_back({"DM",
+                 "タイム型データマイニング予想",
+                 {{303, 1}},
+                 kRaceKey,
+                 {{"dm_horse",
+                   "タイム型データマイニング予想（馬番ごとに一行）",
+                   {{"Uma",
+                     0,
+                     {{"uma", 2, I, "馬番"},
+                      {"dmtime", 5, Conversion::MinSecHundredths, "予想走破タイム（秒）", true},
+                      {"dmgosap", 4, Conversion::Hundredths, "予想誤差（＋・秒）"},
+                      {"dmgosam", 4, Conversion::Hundredths, "予想誤差（－・秒）"}}}},
+                   {"uma"},
+                   true}},
+                 miningHead(15)});
+    k.push_back({"TM",
+                 "対戦型データマイニング予想",
+                 {{141, 1}},
+                 kRaceKey,
+                 {{"tm_horse",
+                   "対戦型データマイニング予想（馬番ごとに一行）",
+                   {{"Uma", 0, {{"uma", 2, I, "馬番"}, {"tmscore", 4, I, "予測スコア"}}}},
+                   {"uma"},
+                   true}},
+                 miningHead(6)});
     k.push_back({"WF",
                  "重勝式（WIN5）",
                  {{7215, 1}},
@@ -206,13 +238,39 @@ std::vector<KindSpec> makeKindSpecs()
                  {{4173, 1}},
                  {"kisyucode"},
                  {},
-                 withData(masterHead({{12, 5, "KisyuCode", "騎手コード"}}))});
+                 withData(masterHead({{12, 5, "KisyuCode", "騎手コード"},
+                                      {17, 1, "DelKubun", "騎手抹消区分"},
+                                      {18, 8, "IssueDate", "騎手免許交付年月日"},
+                                      {26, 8, "DelDate", "騎手免許抹消年月日"},
+                                      {34, 8, "BirthDate", "生年月日"},
+                                      {42, 34, "KisyuName", "騎手名"},
+                                      {110, 30, "KisyuNameKana", "騎手名半角カナ"},
+                                      {140, 8, "KisyuRyakusyo", "騎手名略称"},
+                                      {148, 80, "KisyuNameEng", "騎手名欧字"},
+                                      {228, 1, "SexCD", "性別区分"},
+                                      {229, 1, "SikakuCD", "騎乗資格コード"},
+                                      {230, 1, "MinaraiCD", "騎手見習コード"},
+                                      {231, 1, "TozaiCD", "騎手東西所属コード"},
+                                      {232, 20, "Syotai", "招待地域名"},
+                                      {252, 5, "ChokyosiCode", "所属調教師コード"},
+                                      {257, 8, "ChokyosiRyakusyo", "所属調教師名略称"}}))});
     k.push_back({"CH",
                  "調教師マスタ",
                  {{3862, 1}},
                  {"chokyosicode"},
                  {},
-                 withData(masterHead({{12, 5, "ChokyosiCode", "調教師コード"}}))});
+                 withData(masterHead({{12, 5, "ChokyosiCode", "調教師コード"},
+                                      {17, 1, "DelKubun", "調教師抹消区分"},
+                                      {18, 8, "IssueDate", "調教師免許交付年月日"},
+                                      {26, 8, "DelDate", "調教師免許抹消年月日"},
+                                      {34, 8, "BirthDate", "生年月日"},
+                                      {42, 34, "ChokyosiName", "調教師名"},
+                                      {76, 30, "ChokyosiNameKana", "調教師名半角カナ"},
+                                      {106, 8, "ChokyosiRyakusyo", "調教師名略称"},
+                                      {114, 80, "ChokyosiNameEng", "調教師名欧字"},
+                                      {194, 1, "SexCD", "性別区分"},
+                                      {195, 1, "TozaiCD", "調教師東西所属コード"},
+                                      {196, 20, "Syotai", "招待地域名"}}))});
     k.push_back({"SK",
                  "産駒マスタ",
                  {{178, 1}, {208, 2}},
@@ -235,7 +293,14 @@ std::vector<KindSpec> makeKindSpecs()
                  withData(masterHead({{12, 1, "TresenKubun", "トレセン区分"},
                                       {13, 8, "ChokyoDate", "調教年月日"},
                                       {21, 4, "ChokyoTime", "調教時刻"},
-                                      {25, 10, "KettoNo", "血統登録番号"}}))});
+                                      {25, 10, "KettoNo", "血統登録番号"},
+                                      {35, 4, "HaronTime4", "４ハロンタイム合計（800M～0M）"},
+                                      {39, 3, "LapTime4", "ラップタイム（800M～600M）"},
+                                      {42, 4, "HaronTime3", "３ハロンタイム合計（600M～0M）"},
+                                      {46, 3, "LapTime3", "ラップタイム（600M～400M）"},
+                                      {49, 4, "HaronTime2", "２ハロンタイム合計（400M～0M）"},
+                                      {53, 3, "LapTime2", "ラップタイム（400M～200M）"},
+                                      {56, 3, "LapTime1", "ラップタイム（200M～0M）"}}))});
     return k;
 }
 
