@@ -182,6 +182,20 @@ struct Tally {
     std::set<std::string> readerTables; // code columns the reader decodes with a table of its own
 };
 
+// A date the reader gives as its year, month and day ("MakeDate": MakeYear, MakeMonth,
+// MakeDay; "RegDate": RegDateYear ...), joined; nullopt when it has no such members.
+std::optional<std::string> dateInParts(const BoundReader& reader, const std::string& member)
+{
+    for (std::string stem : {member, member.substr(0, member.size() - (member.ends_with("Date") ? 4 : 0))}) {
+        const auto year = reader.call(stem + "Year", {});
+        const auto month = reader.call(stem + "Month", {});
+        const auto day = reader.call(stem + "Day", {});
+        if (year && month && day)
+            return *year + *month + *day;
+    }
+    return std::nullopt;
+}
+
 class GeneratedStoreColumns : public ::testing::TestWithParam<std::tuple<int, bool>> {
 protected:
     void writeSettings()
@@ -263,7 +277,9 @@ protected:
                 if (col < 0)
                     continue; // a field of a child table, or a reserved one
                 const Args args = i ? Args{std::to_string(i)} : Args{};
-                const std::optional<std::string> answer = reader.call(member, args);
+                std::optional<std::string> answer = reader.call(member, args);
+                if (!answer && table.columns[static_cast<std::size_t>(col)].type == ColumnType::Date)
+                    answer = dateInParts(reader, member);
                 if (!answer) {
                     ++tally.unchecked;
                     tally.uncheckedMembers.insert(kind + "." + member);
