@@ -6,8 +6,9 @@
 // export brings the database in step with the store (new and changed files, rows of files gone;
 // --full: from nothing), one progress line on a terminal, then "N files exported, M rows
 // written, K files removed". status prints one line per table (name, row count), then the time
-// of the last export. Without --sqlite or --postgres the database is Hoofline.db in the program
-// folder. A damaged record is named on stderr and skipped; the rest is exported.
+// of the last export. Without --sqlite or --postgres the database is the settings' [Database]
+// Target, by default Hoofline.db in the program folder. A damaged record is named on stderr and
+// skipped; the rest is exported.
 //
 // Exit codes: 0 done; 1 a database or store error (the message names what failed); 2 a
 // malformed argument.
@@ -20,10 +21,12 @@
 #include <memory>
 
 #include "base/app_paths.h"
+#include "base/settings.h"
 #include "cli/commands.h"
 #include "cli/held_termination.h"
 #include "cli/program_settings.h"
 #include "db/database.h"
+#include "db/db_target.h"
 #include "db/store_export.h"
 
 namespace hoofline::cli {
@@ -37,28 +40,41 @@ struct DbArgs {
     bool full = false;
 };
 
-// The database the options name; nothing (and the reason on stderr) when it cannot be opened.
-// mustExist: an SQLite file that is not there is an error rather than a new database.
+// The database the options name, else the one of the settings' [Database] Target (by default
+// Hoofline.db in the program folder); nothing (and the reason on stderr) when it cannot be
+// opened. mustExist: an SQLite file that is not there is an error rather than a new database.
 std::unique_ptr<db::Database> openTarget(const char* command, const DbArgs& a, bool mustExist)
 {
-    db::DbStatus status;
-    std::unique_ptr<db::Database> database;
+    db::DbTarget target;
     if (!a.postgres.empty()) {
-        database = db::openPostgres(a.postgres, status);
+        target = {db::DbTarget::Kind::Postgres, a.postgres};
+    } else if (!a.sqlite.empty()) {
+        target = {db::DbTarget::Kind::Sqlite, a.sqlite};
     } else {
-        const std::string file =
-            a.sqlite.empty() ? (ProgramFolder() / "Hoofline.db").string() : std::filesystem::path(a.sqlite).string();
+        Settings settings(programSettingsFile());
         std::error_code ec;
-        if (mustExist && !std::filesystem::exists(file, ec)) {
-            std::cerr << "db " << command << ": " << file << ": no such database (run db export first)\n";
+        if (std::filesystem::is_regular_file(programSettingsFile(), ec))
+            settings.load();
+        std::string problem;
+        if (!db::dbTargetFromSetting(settings.database().target, ProgramFolder().string(), target, problem)) {
+            std::cerr << "db " << command << ": " << problem << "\n";
             return nullptr;
         }
-        if (a.sqlite.empty() && !EnsureProgramFolder(ProgramFolder())) {
-            std::cerr << "db " << command << ": cannot create the program folder " << ProgramFolder().string() << "\n";
-            return nullptr;
-        }
-        database = db::openSqlite(file, status);
     }
+    if (target.kind == db::DbTarget::Kind::Sqlite) {
+        std::error_code ec;
+        if (mustExist && !std::filesystem::exists(target.where, ec)) {
+            std::cerr << "db " << command << ": " << target.where << ": no such database (run db export first)\n";
+            return nullptr;
+        }
+        const std::filesystem::path folder = std::filesystem::path(target.where).parent_path();
+        if (!mustExist && folder == ProgramFolder() && !EnsureProgramFolder(folder)) {
+            std::cerr << "db " << command << ": cannot create the program folder " << folder.string() << "\n";
+            return nullptr;
+        }
+    }
+    db::DbStatus status;
+    std::unique_ptr<db::Database> database = db::openDbTarget(target, status);
     if (!status || !database) {
         std::cerr << "db " << command << ": " << (status.error.empty() ? "cannot open the database" : status.error)
                   << "\n";

@@ -257,4 +257,21 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
     return true;
 }
 
+bool isStoreCopy(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    const std::string_view name = path.substr(slash == std::string_view::npos ? 0 : slash + 1);
+    const auto digits = [](std::string_view t) {
+        return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const bool underHorses = path.starts_with("UM/") || path.find("/UM/") != std::string_view::npos;
+    if (underHorses && name.starts_with("SE"))
+        return true; // the per-horse copy of a runner
+    if (name.size() == 2 + 10 + 8 + 4 && name.starts_with("UM") && digits(name.substr(2, 18)))
+        return true; // a dated horse master
+    if (name.size() == 2 + 8 + 8 + 4 && name.starts_with("RC") && digits(name.substr(10, 8)))
+        return true; // a dated record master
+    return false;
+}
+
 } // namespace hoofline::db

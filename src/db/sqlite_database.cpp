@@ -210,34 +210,30 @@ DbStatus SqliteDatabase::prepare(bool rebuild)
 {
     if (sqlite3_db_readonly(db_, "main") == 1)
         return DbStatus::failed(file_ + ": the database file cannot be written (it is read-only)");
-    if (DbStatus st = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"); !st)
+    // A larger page cache keeps the tables' and the file_id indices' upper pages in memory; the
+    // log is folded back into the file every 64 MB rather than every 4 MB (each fold flushes
+    // the file).
+    if (DbStatus st = exec("PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA cache_size=-65536; "
+                           "PRAGMA wal_autocheckpoint=16384;");
+        !st)
         return st;
+    // The tables and views this program makes; a database made by another program (an older
+    // version) is rebuilt from nothing. When they are in place, nothing is written.
+    const std::string wanted = schemaText() + decodedViewsSql();
+    std::string stored;
+    if (DbStatus st = storedSchema(stored); !st)
+        return st;
+    if (!rebuild && stored == wanted)
+        return DbStatus::ok();
     if (DbStatus st = exec("BEGIN IMMEDIATE"); !st)
         return st;
-    std::string stored;
-    DbStatus st = storedSchema(stored);
-    const std::string wanted = schemaText();
-    // A database of another schema (an older program's) is rebuilt from nothing.
-    if (st && (rebuild || stored != wanted))
-        st = dropEverything();
+    DbStatus st = dropEverything();
     if (st)
         st = createTables();
     if (st)
+        st = exec(decodedViewsSql());
+    if (st)
         st = setInfo("schema", wanted);
-    // The views follow the tables: made afresh every time.
-    if (st) {
-        sqlite3_stmt* s = statement("SELECT name FROM sqlite_master WHERE type = 'view'");
-        std::vector<std::string> views;
-        if (!s)
-            st = failure("listing the views");
-        while (st && sqlite3_step(s) == SQLITE_ROW)
-            views.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
-        for (const std::string& view : views)
-            if (st)
-                st = exec("DROP VIEW IF EXISTS " + quotedName(view));
-        if (st)
-            st = exec(decodedViewsSql());
-    }
     if (st)
         st = exec("COMMIT");
     if (!st)

@@ -1,5 +1,6 @@
 #include "db/store_export.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -14,8 +15,8 @@ namespace {
 
 // A batch ends after this many files or rows, whichever comes first: large enough that the
 // commits cost little, small enough that a killed run loses little.
-constexpr std::size_t kBatchFiles = 1000;
-constexpr std::int64_t kBatchRows = 50000;
+constexpr std::size_t kBatchFiles = 4000;
+constexpr std::int64_t kBatchRows = 100000;
 
 // The rows of one record, held until the whole record is known to be good.
 class HeldRows : public RowSink {
@@ -136,9 +137,9 @@ DbStatus Exporter::exportFile(const StoreFile& file, bool known)
     }
     if (error != 0)
         return DbStatus::failed("cannot read the store file " + file.fullPath + ": " + std::strerror(error));
-    if (known)
-        if (DbStatus st = db_.removeFile(file.path); !st)
-            return st;
+    // Also when the state knew nothing of it: another run may have exported it since.
+    if (DbStatus st = db_.removeFile(file.path); !st)
+        return st;
     if (DbStatus st = db_.addFile({file.path, file.size, file.mtimeNs}); !st)
         return st;
     if (DbStatus st = exportRecords(file.path, bytes); !st)
@@ -149,12 +150,13 @@ DbStatus Exporter::exportFile(const StoreFile& file, bool known)
 
 DbStatus Exporter::run(const StoreRoots& roots)
 {
-    if (DbStatus st = db_.prepare(options_.full); !st)
-        return st;
+    // The store first: a store that cannot be read leaves the database untouched.
     std::vector<StoreFile> files;
     std::string walkError;
     if (!walkStoreFiles(roots, files, walkError))
         return DbStatus::failed("cannot read the store folder " + walkError);
+    if (DbStatus st = db_.prepare(options_.full); !st)
+        return st;
     std::vector<ExportedFile> exported;
     if (DbStatus st = db_.exportedFiles(exported); !st)
         return st;

@@ -8,23 +8,10 @@
 #include <cstring>
 #include <filesystem>
 
+#include "db/db_schema.h"
+
 namespace hoofline::db {
 namespace {
-
-// Copies of a record kept beside its own file, told by their folder and the length of their
-// name (the record's own file of the same kind has a shorter name).
-struct CopyRule {
-    StoreRoot root;
-    std::string_view folderPrefix; // of the path below the root
-    std::string_view namePrefix;
-    std::size_t nameLength; // with the extension
-};
-
-constexpr CopyRule kCopies[] = {
-    {StoreRoot::Master, "UM/", "SE", 30}, // SE + horse 10 + date 8 + course 2 + race 2 + horse number 2
-    {StoreRoot::Master, "UM/", "UM", 24}, // UM + horse 10 + date 8
-    {StoreRoot::Master, "RC/", "RC", 22}, // RC + kind 2 + key 4 + 2 + date 8
-};
 
 bool endsWith(std::string_view text, std::string_view end)
 {
@@ -74,7 +61,7 @@ bool walkFolder(StoreRoot root, const std::string& folder, const std::string& re
                 continue;
             if (!walkFolder(root, full + "/", relative + name + "/", walk))
                 return false;
-        } else if (S_ISREG(st.st_mode) && isExportedStoreFile(root, relative + name)) {
+        } else if (S_ISREG(st.st_mode) && isExportedStoreFile(relative + name)) {
             walk.out->push_back({rootName + "/" + relative + name, full, std::int64_t(st.st_size),
                                  std::int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec});
         }
@@ -95,7 +82,7 @@ std::string normalRoot(const std::string& root)
 
 } // namespace
 
-bool isExportedStoreFile(StoreRoot root, std::string_view relative)
+bool isExportedStoreFile(std::string_view relative)
 {
     const std::size_t slash = relative.rfind('/');
     const std::string_view name = slash == std::string_view::npos ? relative : relative.substr(slash + 1);
@@ -103,11 +90,7 @@ bool isExportedStoreFile(StoreRoot root, std::string_view relative)
         return false;
     if (!endsWith(name, ".txt") && !endsWith(name, ".odz") && !endsWith(name, ".jra"))
         return false;
-    for (const CopyRule& copy : kCopies)
-        if (copy.root == root && relative.substr(0, copy.folderPrefix.size()) == copy.folderPrefix &&
-            name.substr(0, copy.namePrefix.size()) == copy.namePrefix && name.size() == copy.nameLength)
-            return false;
-    return true;
+    return !isStoreCopy(relative);
 }
 
 bool walkStoreFiles(const StoreRoots& roots, std::vector<StoreFile>& out, std::string& error)

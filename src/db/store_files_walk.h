@@ -20,8 +20,9 @@ struct StoreFile {
     std::int64_t mtimeNs = 0;
 };
 
-// Whether a file below a root (its path relative to the root, "/"-separated) is exported.
-bool isExportedStoreFile(StoreRoot root, std::string_view relative);
+// Whether a file below a root (its path relative to the root, "/"-separated) is exported:
+// a record file that is no copy (isStoreCopy).
+bool isExportedStoreFile(std::string_view relative);
 
 // Every exported file below the roots, in path order (the race store, the masters, the flash
 // store). A root that does not exist holds nothing; roots that are the same folder are walked

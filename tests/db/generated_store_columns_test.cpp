@@ -458,7 +458,7 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
         const StoreRoot root = path.starts_with(roots.race())     ? StoreRoot::Race
                                : path.starts_with(roots.master()) ? StoreRoot::Master
                                                                   : StoreRoot::Flash;
-        if (!isExportedStoreFile(root, fs::relative(e.path(), roots[root]).generic_string()))
+        if (!isExportedStoreFile(fs::relative(e.path(), roots[root]).generic_string()))
             continue;
         std::ifstream in(e.path(), std::ios::binary);
         std::string line;
