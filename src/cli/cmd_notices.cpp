@@ -35,7 +35,7 @@ CommandInfo noticesCommand()
                 [today](DownloadContext& context, ConsoleHost& host) {
                     const std::string day = today->empty() ? todayText() : *today;
                     // The meeting list of a fresh Jvinfo.txt; the update fetches it when there is none.
-                    std::vector<MeetingEntry> meetings = readMeetingList(RaceListFilePath(context.programFolder), day);
+                    std::vector<MeetingEntry> meetings = readMeetingList(raceListFilePath(context.programFolder), day);
                     NoticeUpdate work(*context.link, host, context.settings.flashRoot, day);
                     work.run(meetings);
                     std::cout << work.filed() << " notices filed";

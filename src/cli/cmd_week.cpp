@@ -33,7 +33,7 @@ CommandInfo weekCommand()
                 sub, global,
                 [args](DownloadContext& context, ConsoleHost& host) {
                     const std::string from = args->from.empty() ? yearStartTime(todayText()) : args->from;
-                    JvTOKU engine(*context.link, context.settings, RaceListFilePath(context.programFolder));
+                    JvTOKU engine(*context.link, context.settings, raceListFilePath(context.programFolder));
                     engine.JvOpen(from, args->spec, 2, host);
                     const DownloadRequest& request = engine.request();
                     host.endLine();

@@ -142,7 +142,7 @@ QWidget* frmDIFF::buildKinds(int first, int last, const char* caption, int frame
     compactFrame(column);
     column->setSpacing(0);
     for (int i = first; i <= last; ++i) {
-        auto* check = new QCheckBox(QString::fromUtf8(std::string(RaceKindCaption(i)).c_str()));
+        auto* check = new QCheckBox(QString::fromUtf8(std::string(raceKindCaption(i)).c_str()));
         check->setObjectName(QStringLiteral("Check%1").arg(i));
         check->setChecked(app_.settings.raceKind(i));
         // A click sets the flag at once.

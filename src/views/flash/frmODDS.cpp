@@ -158,7 +158,7 @@ QWidget* frmODDS::buildKinds()
     grid->setVerticalSpacing(0);
     constexpr int kRows = 8;
     for (int i = 0; i < kFlashKindCount; ++i) {
-        auto* check = new QCheckBox(qs(std::string(FlashKindCaption(i))));
+        auto* check = new QCheckBox(qs(std::string(flashKindCaption(i))));
         check->setObjectName(QStringLiteral("Check%1").arg(i));
         check->setChecked(app_.settings.flashKind(i));
         connect(check, &QCheckBox::toggled, this, [this, i](bool on) { app_.settings.setFlashKind(i, on); });
@@ -333,7 +333,7 @@ void frmODDS::sortByColumn(int column)
 
 void frmODDS::raceListFromWeek()
 {
-    if (!readWeekRaceList(RaceListFilePath(app_.programFolder), today(), rows_))
+    if (!readWeekRaceList(raceListFilePath(app_.programFolder), today(), rows_))
         return;
     showRows();
     endTexts();
@@ -388,7 +388,7 @@ void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
         [&] {
             for (const std::string& spec : specs) {
                 PacedHost paced(host_); // events once a time slice while the records are filed
-                JvTOKU engine(jvLink(), currentSettings(), RaceListFilePath(app_.programFolder));
+                JvTOKU engine(jvLink(), currentSettings(), raceListFilePath(app_.programFolder));
                 engine.JvOpen(yearStartTime(today()), spec, 2, paced);
             }
             if (listAfter)
@@ -516,7 +516,7 @@ void frmODDS::fetchMeetingList()
     const LockMain lock(mainControls_);
     {
         PacedHost paced(host_);
-        JvRACE engine(jvLink(), paced, RaceListFilePath(app_.programFolder), today());
+        JvRACE engine(jvLink(), paced, raceListFilePath(app_.programFolder), today());
         engine.JvOpen();
     }
     raceListFromWeek();
