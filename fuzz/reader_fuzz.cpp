@@ -40,7 +40,7 @@ StoreRoots memoryRoots()
 {
     StoreRoots roots;
     for (StoreRoot r : kStoreRoots)
-        roots[r] = "/hoofline-fuzz-memory/" + std::string(StoreRootName(r)) + "/";
+        roots[r] = "/hoofline-fuzz-memory/" + std::string(storeRootName(r)) + "/";
     return roots;
 }
 

@@ -137,7 +137,7 @@ struct WindowRun {
 WindowRun runWindow(const fs::path& run, std::optional<std::chrono::milliseconds> stopAfter = {})
 {
     const fs::path home = makeHome(run);
-    AppStart app = StartApplication(home, run / "user");
+    AppStart app = startApplication(home, run / "user");
     NoMainWindow mainWindow;
     FeedSettings feedSettings{feed().folder.string(), (home / "JVData").string(), 1, 0};
     auto owned = std::make_unique<NotingLink>(feedSettings, home);

@@ -104,7 +104,7 @@ int main(int argc, char** argv)
 
     int status = 0;
     {
-        AppStart app = StartApplication(home, scratch / "user");
+        AppStart app = startApplication(home, scratch / "user");
         NoMainWindow mainWindow;
         message_script::enable();
         frmFUKU window(

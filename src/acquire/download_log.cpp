@@ -16,7 +16,7 @@ bool blank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == 
 
 DownloadLogEntry entryOf(const IniDocument& doc, std::string_view spec)
 {
-    auto text = [&](std::string_view section) { return LimitIniText(doc.value(section, spec).value_or("")); };
+    auto text = [&](std::string_view section) { return limitIniText(doc.value(section, spec).value_or("")); };
     return {text(kFileName), text(kFileTime), text(kReadCode)};
 }
 

@@ -132,11 +132,11 @@ void HorseNameIndex::add(HorseNameEntry entry)
     }
     starts_.push_back(static_cast<std::uint32_t>(names_.size()));
     names_ += '\n';
-    names_ += FoldForSearch(entry.bamei);
+    names_ += foldForSearch(entry.bamei);
     names_ += '\t';
-    names_ += FoldForSearch(entry.bameiKana);
+    names_ += foldForSearch(entry.bameiKana);
     names_ += '\t';
-    names_ += FoldForSearch(entry.bameiEng);
+    names_ += foldForSearch(entry.bameiEng);
     entries_.push_back(std::move(entry));
     current_.push_back(true);
 }
@@ -244,7 +244,7 @@ void HorseNameIndex::refresh()
 
 std::vector<const HorseNameEntry*> HorseNameIndex::search(std::string_view query, std::size_t limit) const
 {
-    std::string folded = FoldForSearch(query);
+    std::string folded = foldForSearch(query);
     std::erase_if(folded, [](char c) { return c == '\t' || c == '\n' || c == '\r'; });
     std::vector<const HorseNameEntry*> out;
     if (folded.empty() || limit == 0 || entries_.empty())

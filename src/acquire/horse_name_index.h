@@ -6,7 +6,7 @@
 // missing or damaged, and the filing of a horse master appends a line to it; a later line of
 // a horse supersedes the earlier ones.
 //
-// A search folds the typed text and the names alike (FoldForSearch: width, kana and case do
+// A search folds the typed text and the names alike (foldForSearch: width, kana and case do
 // not matter) and finds the horses one of whose three names holds it, those whose name starts
 // with it first. The names are held folded in one block of memory, so that a search is one
 // pass over it.

@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "acquire/jv_link.h"
+#include "app/database_dialog_qt.h"
 #include "app/frmSET.h"
 #include "app/help_documents.h"
 #include "app/main_window_layout.h"
@@ -62,7 +63,7 @@ frmHFL::frmHFL(AppStart& app, std::unique_ptr<JvLink> jvLink, ChildWindowTable w
     : QMainWindow(parent), app_(app), jvLink_(std::move(jvLink)), windows_(std::move(windows)), mdi_(new QMdiArea)
 {
     setObjectName(QStringLiteral("frmHFL"));
-    setWindowTitle(qs(MainCaption(app_.productName, app_.version)));
+    setWindowTitle(qs(mainCaption(app_.productName, app_.version)));
     mdi_->setObjectName(QStringLiteral("MDIClient"));
     documentFolders_ = documentFolders(app_.programFolder, QCoreApplication::applicationDirPath().toStdString(),
 #ifdef HOOFLINE_SOURCE_DOC_DIR
@@ -96,7 +97,7 @@ double frmHFL::dpi() const
     return s ? s->logicalDotsPerInch() : 96.0;
 }
 
-int frmHFL::px(int twips) const { return TwipsToPixels(twips, dpi()); }
+int frmHFL::px(int twips) const { return twipsToPixels(twips, dpi()); }
 
 void frmHFL::buildToolbar()
 {
@@ -160,6 +161,7 @@ void frmHFL::buildMenus()
             case MainMenu::Settings:
                 item("初期設定", [this] { showInitialSettings(); });
                 item("設定ファイル", [this] { openSettingsFile(); });
+                item("データベース出力", [this] { showDatabaseDialog(); });
                 menu->addSeparator();
                 item("プリンター", [this] { showPrinterDialog(); });
                 break;
@@ -260,14 +262,14 @@ void frmHFL::placeFromSettings()
 {
     // Below the minimum the window is raised to it; the settings hold 0 on a first run.
     setMinimumSize(px(kMainMinWidth), px(kMainMinHeight));
-    const WindowPlacement p = ReadWindowPlacement("Main", app_.settingsFile);
+    const WindowPlacement p = readWindowPlacement("Main", app_.settingsFile);
     // Position of the frame, size of the inner area: as the close saves them. Whatever the
     // file says, the window starts on the screen (its frame is known once it is shown).
     PixelRect placed{px(p.left), px(p.top), std::max(px(p.width), minimumWidth()),
                      std::max(px(p.height), minimumHeight())};
     const QRect area = availableArea(QPoint(placed.left, placed.top));
     if (!area.isEmpty())
-        placed = KeepInside(placed, pixelRect(area), minimumWidth(), minimumHeight());
+        placed = keepInside(placed, pixelRect(area), minimumWidth(), minimumHeight());
     move(placed.left, placed.top);
     resize(placed.width, placed.height);
 }
@@ -279,7 +281,7 @@ void frmHFL::keepOnScreen()
     if (area.isEmpty() || area.contains(frame))
         return;
     const QSize margins = frame.size() - size();
-    const PixelRect kept = KeepInside(pixelRect(frame), pixelRect(area), minimumWidth() + margins.width(),
+    const PixelRect kept = keepInside(pixelRect(frame), pixelRect(area), minimumWidth() + margins.width(),
                                       minimumHeight() + margins.height());
     resize(kept.width - margins.width(), kept.height - margins.height());
     move(kept.left, kept.top);
@@ -304,10 +306,10 @@ void frmHFL::initJvLink()
         if (folder.empty() || !std::filesystem::is_directory(folder, ec))
             jvLink_->settingsDialog();
     }
-    panels_[0]->setText(qs(SaveFlagPanelText(jvLink_ ? jvLink_->saveFlag() : 0)));
-    panels_[1]->setText(qs(SavePathPanelText(jvLink_ ? jvLink_->savePath() : std::string())));
-    panels_[2]->setText(qs(InitPanelText(r)));
-    panels_[3]->setText(qs(VersionPanelText(jvLink_ ? jvLink_->version() : std::string())));
+    panels_[0]->setText(qs(saveFlagPanelText(jvLink_ ? jvLink_->saveFlag() : 0)));
+    panels_[1]->setText(qs(savePathPanelText(jvLink_ ? jvLink_->savePath() : std::string())));
+    panels_[2]->setText(qs(initPanelText(r)));
+    panels_[3]->setText(qs(versionPanelText(jvLink_ ? jvLink_->version() : std::string())));
 }
 
 void frmHFL::SetMainControlsEnabled(bool enabled)
@@ -397,7 +399,7 @@ void frmHFL::showInitialSettings()
 
 void frmHFL::showVersionBox()
 {
-    showMessage(this, VersionBoxText(app_.productName, app_.version), MessageIcon::Information);
+    showMessage(this, versionBoxText(app_.productName, app_.version), MessageIcon::Information);
 }
 
 void frmHFL::showHelp()
@@ -423,6 +425,11 @@ void frmHFL::openNotes()
         openWithDesktop(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
 }
 
+void frmHFL::showDatabaseDialog()
+{
+    editDatabaseSettings(app_.settings, QString::fromStdString((app_.programFolder / "Hoofline.db").string()), this);
+}
+
 void frmHFL::openSettingsFile()
 {
     std::error_code ec;
@@ -442,8 +449,8 @@ void frmHFL::showJvLinkSettings()
 {
     if (jvLink_) {
         jvLink_->settingsDialog();
-        panels_[0]->setText(qs(SaveFlagPanelText(jvLink_->saveFlag())));
-        panels_[1]->setText(qs(SavePathPanelText(jvLink_->savePath())));
+        panels_[0]->setText(qs(saveFlagPanelText(jvLink_->saveFlag())));
+        panels_[1]->setText(qs(savePathPanelText(jvLink_->savePath())));
     }
 }
 
@@ -459,9 +466,9 @@ void frmHFL::closeEvent(QCloseEvent* event)
     // The frame's position and the inner area's size, as the load restores them.
     const QPoint at = pos();
     const double d = dpi();
-    SaveWindowPlacement(
+    saveWindowPlacement(
         "Main",
-        {PixelsToTwips(at.y(), d), PixelsToTwips(at.x(), d), PixelsToTwips(width(), d), PixelsToTwips(height(), d)},
+        {pixelsToTwips(at.y(), d), pixelsToTwips(at.x(), d), pixelsToTwips(width(), d), pixelsToTwips(height(), d)},
         true, normal, app_.settingsFile);
     // These windows save their own settings as they close; the others are not asked.
     for (const char* name : kClosedWithMain) {

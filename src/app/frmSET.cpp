@@ -46,7 +46,7 @@ frmSET::frmSET(AppStart& app, QWidget* parent) : QDialog(parent), app_(app)
 
     Settings& settings = app_.settings;
     for (Setting s : {Setting::FormDIFF, Setting::FormODDS, Setting::FormFILE, Setting::FormDEN})
-        settings.setValue(s, ReadIniNumber(SettingSection(s), SettingKey(s), app_.settingsFile));
+        settings.setValue(s, ReadIniNumber(settingSection(s), settingKey(s), app_.settingsFile));
 
     auto* layout = new QVBoxLayout(this);
     for (int i = 0; i < 3; ++i) {
@@ -107,7 +107,7 @@ frmSET::frmSET(AppStart& app, QWidget* parent) : QDialog(parent), app_(app)
     closeButton_->setObjectName(QStringLiteral("CloseButton"));
     connect(saveButton_, &QPushButton::clicked, this, &frmSET::saveAndClose);
     connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
-    closeButton_->setEnabled(!AnyRootKeyMissing(app_.settingsFile));
+    closeButton_->setEnabled(!anyRootKeyMissing(app_.settingsFile));
     buttons->addStretch();
     buttons->addWidget(saveButton_);
     buttons->addWidget(closeButton_);
@@ -126,10 +126,10 @@ void frmSET::browse(int index)
     std::string initial = rootSlots_[index];
     if (!initial.empty() && initial.back() == '/')
         initial.pop_back();
-    std::string folder = BrowseFolder(std::string(BrowseTitle(kStoreRoots[index])), initial);
+    std::string folder = BrowseFolder(std::string(browseTitle(kStoreRoots[index])), initial);
     if (folder.empty() || folder == "/")
         return; // cancelled
-    folder = ConfirmFolder(folder, [this](const std::string& q) { return askCreate(q); });
+    folder = confirmFolder(folder, [this](const std::string& q) { return askCreate(q); });
     rootTexts_[index]->setText(QString::fromStdString(folder));
     rootSlots_[index] = folder;
 }
@@ -140,12 +140,12 @@ void frmSET::saveAndClose()
     for (int i = 0; i < 3; ++i) {
         const StoreRoot root = kStoreRoots[i];
         SavedRoot saved =
-            SaveRootText(rootTexts_[i]->text().toStdString(), [this](const std::string& q) { return askCreate(q); });
+            saveRootText(rootTexts_[i]->text().toStdString(), [this](const std::string& q) { return askCreate(q); });
         rootTexts_[i]->setText(QString::fromStdString(saved.text));
         if (!saved.store)
             continue; // a folder that could not be created keeps the root in use
         rootSlots_[i] = saved.text;
-        WriteIni(kSectionDir, StoreRootKey(root), saved.text, app_.settingsFile);
+        WriteIni(kSectionDir, storeRootKey(root), saved.text, app_.settingsFile);
     }
     for (Setting s : {Setting::DataType, Setting::FormDIFF, Setting::FormODDS, Setting::FormFILE, Setting::FormDEN})
         settings.save(s);
@@ -154,7 +154,7 @@ void frmSET::saveAndClose()
     // An empty root is stored empty, but the running program files under the default root
     // that the next start would give it, never under an empty (relative) path.
     for (int i = 0; i < 3; ++i)
-        settings.setRoot(kStoreRoots[i], CompleteStoreRoot(rootSlots_[i], kStoreRoots[i], UserHome()));
+        settings.setRoot(kStoreRoots[i], completeStoreRoot(rootSlots_[i], kStoreRoots[i], userHome()));
     accept();
 }
 

@@ -23,7 +23,7 @@ std::string trimRight(std::string text)
 
 } // namespace
 
-std::string_view BrowseTitle(StoreRoot root)
+std::string_view browseTitle(StoreRoot root)
 {
     switch (root) {
     case StoreRoot::Race: return "レースデータ保存先を選択してください。";
@@ -33,13 +33,13 @@ std::string_view BrowseTitle(StoreRoot root)
     return {};
 }
 
-std::string FolderMissingQuestion(std::string_view folder)
+std::string folderMissingQuestion(std::string_view folder)
 {
     const std::string f(folder);
     return f + "フォルダが見つかりません\r\n" + f + "フォルダを作成しますか";
 }
 
-std::string ConfirmFolder(std::string folder, const AskCreateFolder& ask)
+std::string confirmFolder(std::string folder, const AskCreateFolder& ask)
 {
     if (folder.empty() || folder == "/")
         return folder;
@@ -47,24 +47,24 @@ std::string ConfirmFolder(std::string folder, const AskCreateFolder& ask)
         folder += '/';
     if (isFolder(folder))
         return folder;
-    if (ask(FolderMissingQuestion(folder)))
+    if (ask(folderMissingQuestion(folder)))
         MakeFolderTree(folder);
     else
         folder.clear();
     return folder;
 }
 
-SavedRoot SaveRootText(std::string text, const AskCreateFolder& ask)
+SavedRoot saveRootText(std::string text, const AskCreateFolder& ask)
 {
-    text = ConfirmFolder(trimRight(std::move(text)), ask);
+    text = confirmFolder(trimRight(std::move(text)), ask);
     const bool store = text.empty() || text == "/" || isFolder(text);
     return {store, text};
 }
 
-bool AnyRootKeyMissing(const std::filesystem::path& settingsFile)
+bool anyRootKeyMissing(const std::filesystem::path& settingsFile)
 {
     for (StoreRoot root : kStoreRoots)
-        if (ReadIni(kSectionDir, StoreRootKey(root), settingsFile).empty())
+        if (ReadIni(kSectionDir, storeRootKey(root), settingsFile).empty())
             return true;
     return false;
 }

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
     hoofline::installFeedSettingsDialog();
 
     hoofline::DesktopStart start;
-    hoofline::DesktopOptions options{hoofline::ProgramFolder(), hoofline::UserHome(), {}, std::nullopt};
+    hoofline::DesktopOptions options{hoofline::programFolder(), hoofline::userHome(), {}, std::nullopt};
     if (start.start(options) == hoofline::DesktopStart::Result::AlreadyRunning)
         return 0;
     return app.exec();

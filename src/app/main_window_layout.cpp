@@ -26,24 +26,24 @@ const std::array<MainMenuEntry, kMainMenuCount> kMainMenus{{
     {MainMenu::Close, "閉じる(&X)", false, true},
 }};
 
-std::string MainCaption(std::string_view productName, std::string_view version)
+std::string mainCaption(std::string_view productName, std::string_view version)
 {
     return std::string(productName) + " ver " + std::string(version);
 }
 
-std::string SaveFlagPanelText(int saveFlag)
+std::string saveFlagPanelText(int saveFlag)
 {
     return std::string("JVLinkFile ") + (saveFlag == 1 ? "保存する" : "保存しない");
 }
 
-std::string SavePathPanelText(std::string_view savePath) { return "保存先 " + std::string(savePath); }
+std::string savePathPanelText(std::string_view savePath) { return "保存先 " + std::string(savePath); }
 
-std::string InitPanelText(int initResult)
+std::string initPanelText(int initResult)
 {
     return initResult == 0 ? std::string("JvInit 正常") : "JvInit エラー" + ResultText(initResult);
 }
 
-std::string VersionPanelText(std::string_view v)
+std::string versionPanelText(std::string_view v)
 {
     auto part = [v](std::size_t pos, std::size_t len) {
         return pos < v.size() ? std::string(v.substr(pos, len)) : std::string();
@@ -52,7 +52,7 @@ std::string VersionPanelText(std::string_view v)
     return "JVLink ver " + std::to_string(IniNumber(part(0, 2))) + "." + part(2, 1) + "." + part(3, 1);
 }
 
-std::string VersionBoxText(std::string_view productName, std::string_view version)
+std::string versionBoxText(std::string_view productName, std::string_view version)
 {
     return std::string(productName) + "\r\nver " + std::string(version) +
            "\r\n\r\nJRA-VAN データの蓄積・閲覧ソフト\r\nHoofline 開発チーム";

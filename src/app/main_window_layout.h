@@ -50,19 +50,19 @@ inline constexpr std::string_view kHelpFile = "Hoofline.chm";
 inline constexpr std::string_view kNotesFile = "Hoofline履歴.txt";
 
 // "Hoofline ver 3.0.12".
-std::string MainCaption(std::string_view productName, std::string_view version);
+std::string mainCaption(std::string_view productName, std::string_view version);
 
 // Panel 1: "JVLinkFile 保存する" for save flag 1, "JVLinkFile 保存しない" for 0.
-std::string SaveFlagPanelText(int saveFlag);
+std::string saveFlagPanelText(int saveFlag);
 // Panel 2: "保存先 " + the save folder.
-std::string SavePathPanelText(std::string_view savePath);
+std::string savePathPanelText(std::string_view savePath);
 // Panel 3: "JvInit 正常" for 0, else "JvInit エラー" + the result text of the code.
-std::string InitPanelText(int initResult);
+std::string initPanelText(int initResult);
 // Panel 4: "JVLink ver " + number of characters 1-2 + "." + character 3 + "." + character 4
 // ("0351" gives "JVLink ver 3.5.1"). Missing characters read as empty.
-std::string VersionPanelText(std::string_view jvLinkVersion);
+std::string versionPanelText(std::string_view jvLinkVersion);
 
 // The version box's text; it holds the line "ver " + version.
-std::string VersionBoxText(std::string_view productName, std::string_view version);
+std::string versionBoxText(std::string_view productName, std::string_view version);
 
 } // namespace hoofline

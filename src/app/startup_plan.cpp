@@ -2,7 +2,7 @@
 
 namespace hoofline {
 
-std::vector<StartupWindow> StartupWindows(const Settings& settings)
+std::vector<StartupWindow> startupWindows(const Settings& settings)
 {
     std::vector<StartupWindow> windows;
     if (settings.value(Setting::FormFILE) == 1)

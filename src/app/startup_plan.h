@@ -12,6 +12,6 @@ enum class StartupWindow { DataViewer, RaceInfo, Download, Flash };
 // the data viewer when FormFILE is 1, the race information window when FormDEN is 1, then the
 // download and flash windows (unless their do-not-open flag is set) - download first when
 // DataType is not 0, flash first when it is 0.
-std::vector<StartupWindow> StartupWindows(const Settings& settings);
+std::vector<StartupWindow> startupWindows(const Settings& settings);
 
 } // namespace hoofline

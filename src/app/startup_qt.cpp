@@ -41,7 +41,7 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
     // One program at a time on a program folder: another copy, or a writing command of the
     // command line. A lock file that cannot be made at all does not keep the program from
     // starting.
-    lock_ = std::make_unique<SingleCopyLock>(SingleCopyLockPath(options.programFolder));
+    lock_ = std::make_unique<SingleCopyLock>(singleCopyLockPath(options.programFolder));
     if (lock_->tryLock() == SingleCopyLock::Result::HeldByOther) {
         lock_.reset();
         showMessage(nullptr, "実行されています", MessageIcon::None, MessageButtons::Ok);
@@ -50,7 +50,7 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
     if (lock_->locked())
         sweepProgramFolder(options.programFolder);
 
-    app_ = std::make_unique<AppStart>(StartApplication(options.programFolder, options.userHome));
+    app_ = std::make_unique<AppStart>(startApplication(options.programFolder, options.userHome));
     std::unique_ptr<JvLink> jvLink =
         options.makeJvLink ? options.makeJvLink(*app_) : makeJvLink(app_->programFolder.string());
     main_ =
@@ -62,11 +62,11 @@ DesktopStart::Result DesktopStart::start(const DesktopOptions& options)
     if (!app_->settingsProblem.empty())
         showMessage(main_.get(), app_->settingsProblem, MessageIcon::Exclamation, MessageButtons::Ok);
 
-    for (StartupWindow window : StartupWindows(app_->settings))
+    for (StartupWindow window : startupWindows(app_->settings))
         main_->showChildWindow(windowName(window));
 
     QCoreApplication::processEvents();
-    if (NeedsInitialSettings(app_->settings)) {
+    if (needsInitialSettings(app_->settings)) {
         main_->showNormal();
         frmSET dialog(*app_, main_.get());
         dialog.exec();

@@ -30,7 +30,7 @@ bool validSoftwareId(std::string_view id)
 
 } // namespace
 
-std::filesystem::path UserHome()
+std::filesystem::path userHome()
 {
     std::string home = environment("HOME");
     if (home.empty()) {
@@ -40,62 +40,62 @@ std::filesystem::path UserHome()
     return home.empty() ? std::filesystem::path("/") : std::filesystem::path(home);
 }
 
-std::filesystem::path ProgramFolder()
+std::filesystem::path programFolder()
 {
     if (std::string home = environment("HOOFLINE_HOME"); !home.empty())
         return home;
     // Relative XDG values are invalid and ignored.
     if (std::string data = environment("XDG_DATA_HOME"); !data.empty() && data.front() == '/')
         return std::filesystem::path(data) / "Hoofline";
-    return UserHome() / ".local" / "share" / "Hoofline";
+    return userHome() / ".local" / "share" / "Hoofline";
 }
 
-bool EnsureProgramFolder(const std::filesystem::path& folder)
+bool ensureProgramFolder(const std::filesystem::path& folder)
 {
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
     return std::filesystem::is_directory(folder, ec);
 }
 
-std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder)
+std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder)
 {
     return programFolder / "Hoofline.ini";
 }
-std::filesystem::path LogFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.log"; }
-std::filesystem::path LogCopyFilePath(const std::filesystem::path& programFolder)
+std::filesystem::path logFilePath(const std::filesystem::path& programFolder) { return programFolder / "Hoofline.log"; }
+std::filesystem::path logCopyFilePath(const std::filesystem::path& programFolder)
 {
     return programFolder / "Hoofline.txt";
 }
-std::filesystem::path RaceListFilePath(const std::filesystem::path& programFolder)
+std::filesystem::path raceListFilePath(const std::filesystem::path& programFolder)
 {
     return programFolder / "Jvinfo.txt";
 }
 
 void sweepProgramFolder(const std::filesystem::path& programFolder)
 {
-    for (const auto& file : {SettingsFilePath(programFolder), LogFilePath(programFolder),
-                             LogCopyFilePath(programFolder), RaceListFilePath(programFolder)})
+    for (const auto& file : {settingsFilePath(programFolder), logFilePath(programFolder),
+                             logCopyFilePath(programFolder), raceListFilePath(programFolder)})
         removeLeftoverTemporaries(file);
 }
 
-std::string DefaultPatDir(const std::filesystem::path& programFolder)
+std::string defaultPatDir(const std::filesystem::path& programFolder)
 {
     return (programFolder / "JRA-VAN" / "PAT").string() + "/";
 }
 
-std::string ProductName() { return "Hoofline"; }
-std::string VersionString() { return HOOFLINE_VERSION; }
+std::string productName() { return "Hoofline"; }
+std::string versionString() { return HOOFLINE_VERSION; }
 
-std::string SoftwareIdFrom(const std::string& prefix)
+std::string softwareIdFrom(const std::string& prefix)
 {
     std::string id = prefix + kSidSuffix;
     return validSoftwareId(id) ? id : std::string(kDefaultSidPrefix) + kSidSuffix;
 }
 
-std::string SoftwareId(const std::filesystem::path& settingsFile)
+std::string softwareId(const std::filesystem::path& settingsFile)
 {
     std::string prefix = ReadIni(kSectionApp, "Sid", settingsFile);
-    return SoftwareIdFrom(prefix.empty() ? std::string(kDefaultSidPrefix) : prefix);
+    return softwareIdFrom(prefix.empty() ? std::string(kDefaultSidPrefix) : prefix);
 }
 
 } // namespace hoofline

@@ -7,27 +7,27 @@ namespace hoofline {
 
 // The program folder: $HOOFLINE_HOME when set, else $XDG_DATA_HOME/Hoofline, else
 // ~/.local/share/Hoofline. Not created here.
-std::filesystem::path ProgramFolder();
+std::filesystem::path programFolder();
 // Creates the program folder when missing; false when that fails.
-bool EnsureProgramFolder(const std::filesystem::path& folder);
+bool ensureProgramFolder(const std::filesystem::path& folder);
 // The user's home folder ($HOME, else the password database); the default store roots lie here.
-std::filesystem::path UserHome();
+std::filesystem::path userHome();
 
 // Files in the program folder.
-std::filesystem::path SettingsFilePath(const std::filesystem::path& programFolder); // Hoofline.ini
-std::filesystem::path LogFilePath(const std::filesystem::path& programFolder);      // Hoofline.log
-std::filesystem::path LogCopyFilePath(const std::filesystem::path& programFolder);  // Hoofline.txt
-std::filesystem::path RaceListFilePath(const std::filesystem::path& programFolder); // Jvinfo.txt
+std::filesystem::path settingsFilePath(const std::filesystem::path& programFolder); // Hoofline.ini
+std::filesystem::path logFilePath(const std::filesystem::path& programFolder);      // Hoofline.log
+std::filesystem::path logCopyFilePath(const std::filesystem::path& programFolder);  // Hoofline.txt
+std::filesystem::path raceListFilePath(const std::filesystem::path& programFolder); // Jvinfo.txt
 // Removes the temporary files that a killed write of the files above left in the program
 // folder; called by the holder of the program folder's lock.
 void sweepProgramFolder(const std::filesystem::path& programFolder);
 // Default PAT output folder: <program folder>/JRA-VAN/PAT/ (ends with "/").
-std::string DefaultPatDir(const std::filesystem::path& programFolder);
+std::string defaultPatDir(const std::filesystem::path& programFolder);
 
 // "Hoofline".
-std::string ProductName();
+std::string productName();
 // Major.minor.revision of this build.
-std::string VersionString();
+std::string versionString();
 
 // The software identifier passed to the data service's initialisation: the provider-assigned
 // leading part, then "/Hoofline/Ver.3.0.0". The leading part comes from [Hoofline] Sid of
@@ -36,9 +36,9 @@ std::string VersionString();
 inline constexpr const char* kDefaultSidPrefix = "UNKNOWN";
 inline constexpr const char* kSidSuffix = "/Hoofline/Ver.3.0.0";
 inline constexpr std::size_t kSidMaxBytes = 64;
-std::string SoftwareId(const std::filesystem::path& settingsFile);
+std::string softwareId(const std::filesystem::path& settingsFile);
 // The identifier built from a given leading part; falls back to the default leading part when
 // the result would not be valid.
-std::string SoftwareIdFrom(const std::string& prefix);
+std::string softwareIdFrom(const std::string& prefix);
 
 } // namespace hoofline

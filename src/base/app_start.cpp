@@ -7,25 +7,25 @@
 namespace hoofline {
 
 AppStart::AppStart(std::filesystem::path folder)
-    : programFolder(std::move(folder)), settingsFile(SettingsFilePath(programFolder)), settings(settingsFile)
+    : programFolder(std::move(folder)), settingsFile(settingsFilePath(programFolder)), settings(settingsFile)
 {
 }
 
-AppStart StartApplication(const std::filesystem::path& programFolder, const std::filesystem::path& userHome)
+AppStart startApplication(const std::filesystem::path& programFolder, const std::filesystem::path& userHome)
 {
     AppStart start(programFolder);
-    start.ok = EnsureProgramFolder(programFolder);
-    start.productName = ProductName();
-    start.version = VersionString();
-    start.softwareId = SoftwareId(start.settingsFile);
+    start.ok = ensureProgramFolder(programFolder);
+    start.productName = productName();
+    start.version = versionString();
+    start.softwareId = softwareId(start.settingsFile);
     const bool loaded = start.settings.load();
     start.ok = loaded && start.ok;
-    start.settingsProblem = SettingsFileProblem(start.settingsFile, loaded);
+    start.settingsProblem = settingsFileProblem(start.settingsFile, loaded);
     start.settings.completeRoots(userHome);
     return start;
 }
 
-std::string SettingsFileProblem(const std::filesystem::path& file, bool loaded)
+std::string settingsFileProblem(const std::filesystem::path& file, bool loaded)
 {
     std::error_code ec;
     const auto status = std::filesystem::status(file, ec);
@@ -41,6 +41,6 @@ std::string SettingsFileProblem(const std::filesystem::path& file, bool loaded)
     return problem.empty() ? problem : problem + "\r\n" + file.string();
 }
 
-bool NeedsInitialSettings(const Settings& settings) { return !AnyStoreRootExists(settings.roots()); }
+bool needsInitialSettings(const Settings& settings) { return !anyStoreRootExists(settings.roots()); }
 
 } // namespace hoofline

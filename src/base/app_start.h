@@ -27,12 +27,12 @@ struct AppStart {
 
 // Creates the program folder when missing, reads or creates its settings file and completes
 // the store roots (default roots under `userHome`).
-AppStart StartApplication(const std::filesystem::path& programFolder, const std::filesystem::path& userHome);
+AppStart startApplication(const std::filesystem::path& programFolder, const std::filesystem::path& userHome);
 
 // Why the settings file at `file` cannot serve (after a load that reported `loaded`), or "".
-std::string SettingsFileProblem(const std::filesystem::path& file, bool loaded);
+std::string settingsFileProblem(const std::filesystem::path& file, bool loaded);
 
 // True when no store root exists as a folder: the initial settings dialog follows start-up.
-bool NeedsInitialSettings(const Settings& settings);
+bool needsInitialSettings(const Settings& settings);
 
 } // namespace hoofline

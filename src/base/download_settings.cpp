@@ -28,7 +28,7 @@ DownloadSettings downloadSettingsFrom(const Settings& settings)
 bool loadDownloadSettings(const std::filesystem::path& programFolder, const std::filesystem::path& userHome,
                           DownloadSettings& out)
 {
-    Settings settings(SettingsFilePath(programFolder));
+    Settings settings(settingsFilePath(programFolder));
     if (!settings.load())
         return false;
     // A first run's kind flags live only in memory until a window closes; written now, the

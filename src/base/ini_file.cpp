@@ -123,7 +123,7 @@ std::optional<std::string_view> IniDocument::headerName(std::string_view line) c
     return std::nullopt;
 }
 
-bool FitsCp932(std::string_view utf8)
+bool fitsCp932(std::string_view utf8)
 {
     // The encoder writes "?" for every character it cannot convert.
     return std::count(utf8.begin(), utf8.end(), '?') == [&] {
@@ -214,7 +214,7 @@ bool IniDocument::set(std::string_view section, std::string_view key, std::strin
     if (section.empty() || key.empty() || hasLineBreak(section) || hasLineBreak(key) ||
         section.find(']') != std::string_view::npos || key.find('=') != std::string_view::npos || key.front() == '[')
         return false;
-    if (encoding_ == Encoding::Cp932 && (!FitsCp932(section) || !FitsCp932(key) || !FitsCp932(value)))
+    if (encoding_ == Encoding::Cp932 && (!fitsCp932(section) || !fitsCp932(key) || !fitsCp932(value)))
         return false;
     if (encoding_ == Encoding::Utf8 && (!isValidUtf8(section) || !isValidUtf8(key) || !isValidUtf8(value)))
         return false;

@@ -27,7 +27,7 @@
 namespace hoofline {
 
 // True when the UTF-8 text has a CP932 form, i.e. it can be stored and read back unchanged.
-bool FitsCp932(std::string_view utf8);
+bool fitsCp932(std::string_view utf8);
 
 // The parsed lines of one file. Pure: no file access.
 class IniDocument {

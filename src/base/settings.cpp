@@ -99,18 +99,18 @@ bool inRange(const std::array<std::int16_t, N>&, int index)
 
 } // namespace
 
-std::string_view SettingSection(Setting setting) { return kSettings[at(setting)].section; }
-std::string_view SettingKey(Setting setting) { return kSettings[at(setting)].key; }
-std::string KindKey(int index) { return std::to_string(index) + "SIKI"; }
-std::string_view SettingsSkeleton() { return kSkeleton; }
+std::string_view settingSection(Setting setting) { return kSettings[at(setting)].section; }
+std::string_view settingKey(Setting setting) { return kSettings[at(setting)].key; }
+std::string kindKey(int index) { return std::to_string(index) + "SIKI"; }
+std::string_view settingsSkeleton() { return kSkeleton; }
 
-std::string_view RaceKindCaption(int index18)
+std::string_view raceKindCaption(int index18)
 {
     return (index18 >= 0 && index18 < kRaceKindCount) ? kRaceKindCaptions[static_cast<std::size_t>(index18)]
                                                       : std::string_view();
 }
 
-std::string_view FlashKindCaption(int index14)
+std::string_view flashKindCaption(int index14)
 {
     return (index14 >= 0 && index14 < kFlashKindCount) ? kFlashKindCaptions[static_cast<std::size_t>(index14)]
                                                        : std::string_view();
@@ -139,7 +139,7 @@ bool Settings::load()
     // One snapshot for every key; reading it through the same conversions as ReadIni.
     const IniDocument doc = ini.load();
     auto text = [&](std::string_view section, std::string_view key) {
-        return LimitIniText(doc.value(section, key).value_or(std::string()));
+        return limitIniText(doc.value(section, key).value_or(std::string()));
     };
     for (std::size_t i = 0; i < kSettings.size(); ++i) {
         // On a first run the skeleton holds no keys, so every option and flag stays 0.
@@ -147,11 +147,11 @@ bool Settings::load()
     }
     if (!firstRun_) {
         for (std::size_t i = 0; i < raceKinds_.size(); ++i)
-            raceKinds_[i] = IniNumber(text(kSectionRace, KindKey(static_cast<int>(i))));
+            raceKinds_[i] = IniNumber(text(kSectionRace, kindKey(static_cast<int>(i))));
         for (std::size_t i = 0; i < flashKinds_.size(); ++i)
-            flashKinds_[i] = IniNumber(text(kSectionOdds, KindKey(static_cast<int>(i))));
+            flashKinds_[i] = IniNumber(text(kSectionOdds, kindKey(static_cast<int>(i))));
         for (StoreRoot r : kStoreRoots)
-            roots_[r] = text(kSectionDir, StoreRootKey(r));
+            roots_[r] = text(kSectionDir, storeRootKey(r));
         // A connection string can be longer than the other texts: read whole.
         database_.exportOn = IniNumber(text(kSectionDatabase, "Export")) == 1;
         database_.target = doc.value(kSectionDatabase, "Target").value_or(std::string());
@@ -187,12 +187,12 @@ void Settings::setFlashKind(int index14, bool wanted)
 void Settings::completeRoots(const std::filesystem::path& userHome)
 {
     for (StoreRoot r : kStoreRoots)
-        roots_[r] = CompleteStoreRoot(roots_[r], r, userHome);
+        roots_[r] = completeStoreRoot(roots_[r], r, userHome);
 }
 
 bool Settings::save(Setting setting) const
 {
-    return WriteIni(SettingSection(setting), SettingKey(setting), std::to_string(value(setting)), file_);
+    return WriteIni(settingSection(setting), settingKey(setting), std::to_string(value(setting)), file_);
 }
 
 namespace {
@@ -203,7 +203,7 @@ bool saveKinds(const std::filesystem::path& file, std::string_view section, cons
 {
     return IniFile(file).change([&](IniDocument& doc) {
         for (std::size_t i = 0; i < N; ++i)
-            doc.set(section, KindKey(static_cast<int>(i)), std::to_string(flags[i]));
+            doc.set(section, kindKey(static_cast<int>(i)), std::to_string(flags[i]));
         return true;
     });
 }
@@ -222,6 +222,6 @@ bool Settings::saveDatabase() const
     });
 }
 
-bool Settings::saveRoot(StoreRoot root) const { return WriteIni(kSectionDir, StoreRootKey(root), roots_[root], file_); }
+bool Settings::saveRoot(StoreRoot root) const { return WriteIni(kSectionDir, storeRootKey(root), roots_[root], file_); }
 
 } // namespace hoofline

@@ -55,17 +55,17 @@ struct DatabaseSettings {
     bool operator==(const DatabaseSettings&) const = default;
 };
 
-std::string_view SettingSection(Setting setting);
-std::string_view SettingKey(Setting setting);
+std::string_view settingSection(Setting setting);
+std::string_view settingKey(Setting setting);
 // "0SIKI" .. "17SIKI".
-std::string KindKey(int index);
+std::string kindKey(int index);
 
 // The 16 lines a missing settings file is created with, each ended by CR LF.
-std::string_view SettingsSkeleton();
+std::string_view settingsSkeleton();
 
 // Captions of the kind check boxes (download window, flash window).
-std::string_view RaceKindCaption(int index18);
-std::string_view FlashKindCaption(int index14);
+std::string_view raceKindCaption(int index18);
+std::string_view flashKindCaption(int index14);
 
 class Settings {
 public:

@@ -6,7 +6,7 @@
 
 namespace hoofline {
 
-std::string LimitIniText(std::string_view utf8)
+std::string limitIniText(std::string_view utf8)
 {
     utf8 = utf8.substr(0, utf8.find('\0'));
     std::size_t characters = 0;
@@ -48,7 +48,7 @@ std::int16_t IniNumber(std::string_view text)
 
 std::string ReadIni(std::string_view section, std::string_view key, const std::filesystem::path& file)
 {
-    return LimitIniText(IniFile(file).value(section, key).value_or(std::string()));
+    return limitIniText(IniFile(file).value(section, key).value_or(std::string()));
 }
 
 std::int16_t ReadIniNumber(std::string_view section, std::string_view key, const std::filesystem::path& file)

@@ -24,7 +24,7 @@ bool WriteIni(std::string_view section, std::string_view key, std::string_view v
 bool DeleteIniKey(std::string_view section, std::string_view key, const std::filesystem::path& file);
 
 // The conversions behind ReadIni and ReadIniNumber, for code that reads a loaded document.
-std::string LimitIniText(std::string_view utf8);
+std::string limitIniText(std::string_view utf8);
 std::int16_t IniNumber(std::string_view text);
 
 } // namespace hoofline

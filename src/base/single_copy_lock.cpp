@@ -124,7 +124,7 @@ std::optional<LockOwner> ownerFrom(const std::string& bytes)
 
 } // namespace
 
-fs::path SingleCopyLockPath(const fs::path& programFolder)
+fs::path singleCopyLockPath(const fs::path& programFolder)
 {
     std::error_code ec;
     fs::path folder = fs::weakly_canonical(fs::absolute(programFolder, ec), ec);
@@ -136,7 +136,7 @@ fs::path SingleCopyLockPath(const fs::path& programFolder)
     return runtimeFolder() / ("Hoofline-" + hexOf(fnv1a(key)) + ".lock");
 }
 
-std::string ThisProgramName()
+std::string thisProgramName()
 {
     const std::string name = programOf(static_cast<long long>(::getpid()));
     return name.empty() ? std::string("hoofline") : name;
@@ -186,7 +186,7 @@ SingleCopyLock::Result SingleCopyLock::tryLock()
         const int fd = ::open(file_.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             ::flock(fd, LOCK_EX | LOCK_NB); // keeps others from removing it as stale
-            const std::string lines = std::to_string(static_cast<long long>(::getpid())) + "\n" + ThisProgramName() +
+            const std::string lines = std::to_string(static_cast<long long>(::getpid())) + "\n" + thisProgramName() +
                                       "\n" + hostName() + "\n";
             if (!writeAll(fd, lines)) {
                 error_ = std::strerror(errno ? errno : EIO);
@@ -196,7 +196,7 @@ SingleCopyLock::Result SingleCopyLock::tryLock()
             }
             ::fdatasync(fd);
             fd_ = fd;
-            owner_ = LockOwner{static_cast<long long>(::getpid()), ThisProgramName(), hostName()};
+            owner_ = LockOwner{static_cast<long long>(::getpid()), thisProgramName(), hostName()};
             return Result::Locked;
         }
         if (errno != EEXIST) {

@@ -14,7 +14,7 @@ namespace hoofline {
 // The lock of a program folder, in the user's runtime folder ($XDG_RUNTIME_DIR, else
 // /run/user/<uid>, else /tmp) so that the check touches nothing in the program folder:
 // "Hoofline-" + 16 hexadecimal digits of the folder's absolute path + ".lock".
-std::filesystem::path SingleCopyLockPath(const std::filesystem::path& programFolder);
+std::filesystem::path singleCopyLockPath(const std::filesystem::path& programFolder);
 
 // Who holds a lock, as its file says.
 struct LockOwner {
@@ -53,6 +53,6 @@ private:
 };
 
 // The file name of this process's executable, as the lock records it.
-std::string ThisProgramName();
+std::string thisProgramName();
 
 } // namespace hoofline

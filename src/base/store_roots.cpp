@@ -59,10 +59,10 @@ std::size_t uncRootLength(std::string_view path)
 
 } // namespace
 
-std::string_view StoreRootKey(StoreRoot root) { return entry(root).key; }
-std::string_view StoreRootName(StoreRoot root) { return entry(root).name; }
+std::string_view storeRootKey(StoreRoot root) { return entry(root).key; }
+std::string_view storeRootName(StoreRoot root) { return entry(root).name; }
 
-std::string DefaultStoreRoot(StoreRoot root, const std::filesystem::path& userHome)
+std::string defaultStoreRoot(StoreRoot root, const std::filesystem::path& userHome)
 {
     std::string home = userHome.string();
     if (home.empty() || home.back() != '/')
@@ -70,18 +70,18 @@ std::string DefaultStoreRoot(StoreRoot root, const std::filesystem::path& userHo
     return home + "Keiba/JRA-VAN/" + std::string(entry(root).name) + "/";
 }
 
-std::string CompleteStoreRoot(std::string_view text, StoreRoot root, const std::filesystem::path& userHome)
+std::string completeStoreRoot(std::string_view text, StoreRoot root, const std::filesystem::path& userHome)
 {
     std::string path(text);
     if (path.empty() || path.back() != '/')
         path += '/';
     // "/" here means the value was empty or only a separator - never the file-system root.
     if (path == "/" || path == "\\/")
-        return DefaultStoreRoot(root, userHome);
+        return defaultStoreRoot(root, userHome);
     return path;
 }
 
-bool AnyStoreRootExists(const StoreRoots& roots)
+bool anyStoreRootExists(const StoreRoots& roots)
 {
     for (const auto& path : roots.paths) {
         std::error_code ec;
@@ -91,7 +91,7 @@ bool AnyStoreRootExists(const StoreRoots& roots)
     return false;
 }
 
-std::vector<std::string> FolderTreeSteps(std::string_view input)
+std::vector<std::string> folderTreeSteps(std::string_view input)
 {
     std::string path(input);
     while (!path.empty() && path.back() == ' ')
@@ -122,7 +122,7 @@ bool MakeFolderTree(std::string_view path)
 {
     if (isDriveLetterPath(path) || isUncPath(path))
         return true;
-    for (const auto& step : FolderTreeSteps(path)) {
+    for (const auto& step : folderTreeSteps(path)) {
         std::error_code ec;
         if (!std::filesystem::is_directory(step, ec))
             std::filesystem::create_directory(step, ec);

@@ -12,15 +12,15 @@ enum class StoreRoot { Race = 0, Master = 1, Flash = 2 };
 inline constexpr std::array<StoreRoot, 3> kStoreRoots{StoreRoot::Race, StoreRoot::Master, StoreRoot::Flash};
 
 // Settings key in [Dir Directory]: "DenDir", "UmaDir", "OdzDir".
-std::string_view StoreRootKey(StoreRoot root);
+std::string_view storeRootKey(StoreRoot root);
 // Folder name of the default root: "RACE", "MASTER", "ODDS".
-std::string_view StoreRootName(StoreRoot root);
+std::string_view storeRootName(StoreRoot root);
 
 // The default root: <userHome>/Keiba/JRA-VAN/<name>/.
-std::string DefaultStoreRoot(StoreRoot root, const std::filesystem::path& userHome);
+std::string defaultStoreRoot(StoreRoot root, const std::filesystem::path& userHome);
 // Completes a root as read from the settings file: a separator is appended when missing, and
 // an empty value (or one that is only a separator) becomes the default root.
-std::string CompleteStoreRoot(std::string_view text, StoreRoot root, const std::filesystem::path& userHome);
+std::string completeStoreRoot(std::string_view text, StoreRoot root, const std::filesystem::path& userHome);
 
 // The three completed roots, indexed by StoreRoot.
 struct StoreRoots {
@@ -34,7 +34,7 @@ struct StoreRoots {
 
 // True when at least one of the roots exists as a folder (otherwise this is a first run and
 // the initial settings dialog follows).
-bool AnyStoreRootExists(const StoreRoots& roots);
+bool anyStoreRootExists(const StoreRoots& roots);
 
 // The folders MakeFolderTree creates for `path`, in order, without the root. Pure.
 // Three path forms are understood:
@@ -43,7 +43,7 @@ bool AnyStoreRootExists(const StoreRoots& roots);
 //   or the share is empty;
 // - POSIX ("/a/b/", "a/b"): the root is "/" for an absolute path; only "/" separates.
 // Trailing blanks are ignored; empty segments ("a//b") add no step.
-std::vector<std::string> FolderTreeSteps(std::string_view path);
+std::vector<std::string> folderTreeSteps(std::string_view path);
 
 // Creates every missing folder of a POSIX path. Errors are ignored (the later file write
 // reports them) and the result is always true. Drive-letter and UNC paths name no folder on

@@ -243,7 +243,7 @@ std::string FitRight(long long value, int width) { return fit(std::to_string(val
 std::string FitNumber(std::string_view value, int width) { return fit(numberText(value), width, Align::Right); }
 std::string FitNumber(long long value, int width) { return fit(std::to_string(value), width, Align::Right); }
 
-std::string FoldForSearch(std::string_view text)
+std::string foldForSearch(std::string_view text)
 {
     constexpr char32_t kHiraganaFirst = 0x3041, kHiraganaLast = 0x3096, kHiraganaToKatakana = 0x60;
     constexpr char32_t kWideAsciiFirst = 0xFF01, kWideAsciiLast = 0xFF5E;
@@ -266,10 +266,10 @@ std::string FoldForSearch(std::string_view text)
     return out;
 }
 
-bool HoldsTyped(std::string_view text, std::string_view typed)
+bool holdsTyped(std::string_view text, std::string_view typed)
 {
-    const std::string wanted = FoldForSearch(typed);
-    return wanted.empty() || FoldForSearch(text).find(wanted) != std::string::npos;
+    const std::string wanted = foldForSearch(typed);
+    return wanted.empty() || foldForSearch(text).find(wanted) != std::string::npos;
 }
 
 std::string ToWide(std::string_view text)

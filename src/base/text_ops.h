@@ -40,10 +40,10 @@ std::string ToNarrow(std::string_view text);
 // become katakana, full-width letters, digits and symbols become ASCII, letters lower case,
 // and blanks (half- and full-width) are left out. "ﾃﾞｨｰﾌﾟ", "でぃーぷ" and "ディープ" fold
 // alike, as do "Deep Impact" and "ＤＥＥＰＩＭＰＡＣＴ".
-std::string FoldForSearch(std::string_view text);
+std::string foldForSearch(std::string_view text);
 // Whether a text holds what was typed into a filter field, both folded for search; nothing
 // typed (or only blanks) is held by every text.
-bool HoldsTyped(std::string_view text, std::string_view typed);
+bool holdsTyped(std::string_view text, std::string_view typed);
 
 // Number text: blanks anywhere are ignored; an optional sign, digits and one decimal point
 // are read up to the first other character; no digits gives 0. Works on UTF-8 texts and on

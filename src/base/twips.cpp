@@ -4,14 +4,14 @@
 
 namespace hoofline {
 
-int TwipsToPixels(int twips, double dpi)
+int twipsToPixels(int twips, double dpi)
 {
     if (dpi <= 0)
         dpi = 96.0;
     return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
 }
 
-int PixelsToTwips(int pixels, double dpi)
+int pixelsToTwips(int pixels, double dpi)
 {
     if (dpi <= 0)
         dpi = 96.0;

@@ -5,7 +5,7 @@ namespace hoofline {
 
 inline constexpr int kTwipsPerInch = 1440;
 
-int TwipsToPixels(int twips, double dpi = 96.0);
-int PixelsToTwips(int pixels, double dpi = 96.0);
+int twipsToPixels(int twips, double dpi = 96.0);
+int pixelsToTwips(int pixels, double dpi = 96.0);
 
 } // namespace hoofline

@@ -9,12 +9,12 @@
 
 namespace hoofline {
 
-WindowPlacement ReadWindowPlacement(std::string_view prefix, const std::filesystem::path& file)
+WindowPlacement readWindowPlacement(std::string_view prefix, const std::filesystem::path& file)
 {
     const IniDocument doc = IniFile(file).load();
     auto number = [&](const char* name) {
         return static_cast<int>(
-            IniNumber(LimitIniText(doc.value(kSectionWindow, std::string(prefix) + name).value_or(""))));
+            IniNumber(limitIniText(doc.value(kSectionWindow, std::string(prefix) + name).value_or(""))));
     };
     WindowPlacement p;
     p.stored = doc.value(kSectionWindow, std::string(prefix) + "Top").has_value() ||
@@ -26,7 +26,7 @@ WindowPlacement ReadWindowPlacement(std::string_view prefix, const std::filesyst
     return p;
 }
 
-PixelRect KeepInside(PixelRect w, const PixelRect& area, int minWidth, int minHeight)
+PixelRect keepInside(PixelRect w, const PixelRect& area, int minWidth, int minHeight)
 {
     w.width = std::max(std::min(w.width, area.width), minWidth);
     w.height = std::max(std::min(w.height, area.height), minHeight);
@@ -37,7 +37,7 @@ PixelRect KeepInside(PixelRect w, const PixelRect& area, int minWidth, int minHe
     return w;
 }
 
-PixelPoint CascadePosition(const PixelPoint* previous, int step, int windowWidth, int windowHeight, int areaWidth,
+PixelPoint cascadePosition(const PixelPoint* previous, int step, int windowWidth, int windowHeight, int areaWidth,
                            int areaHeight)
 {
     if (!previous)
@@ -48,17 +48,17 @@ PixelPoint CascadePosition(const PixelPoint* previous, int step, int windowWidth
     return next;
 }
 
-std::vector<PixelPoint> CascadePositions(const std::vector<PixelRect>& windows, int step, int areaWidth, int areaHeight)
+std::vector<PixelPoint> cascadePositions(const std::vector<PixelRect>& windows, int step, int areaWidth, int areaHeight)
 {
     std::vector<PixelPoint> out;
     out.reserve(windows.size());
     for (const PixelRect& w : windows)
         out.push_back(
-            CascadePosition(out.empty() ? nullptr : &out.back(), step, w.width, w.height, areaWidth, areaHeight));
+            cascadePosition(out.empty() ? nullptr : &out.back(), step, w.width, w.height, areaWidth, areaHeight));
     return out;
 }
 
-std::vector<PixelRect> TileRects(int count, const PixelRect& area)
+std::vector<PixelRect> tileRects(int count, const PixelRect& area)
 {
     std::vector<PixelRect> out;
     if (count <= 0 || area.width <= 0 || area.height <= 0)
@@ -80,7 +80,7 @@ std::vector<PixelRect> TileRects(int count, const PixelRect& area)
     return out;
 }
 
-bool SaveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize, bool normalState,
+bool saveWindowPlacement(std::string_view prefix, const WindowPlacement& placement, bool withSize, bool normalState,
                          const std::filesystem::path& file)
 {
     if (!normalState)

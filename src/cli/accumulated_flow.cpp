@@ -21,7 +21,7 @@ std::string kindsOffNote(const std::string& spec, const DownloadSettings& settin
     for (int kind : kinds) {
         if (settings.raceKinds[static_cast<std::size_t>(kind)])
             return {};
-        keys += (keys.empty() ? "" : " or ") + KindKey(kind) + "=1 (" + std::string(RaceKindCaption(kind)) + ")";
+        keys += (keys.empty() ? "" : " or ") + kindKey(kind) + "=1 (" + std::string(raceKindCaption(kind)) + ")";
     }
     if (keys.empty())
         return {};
@@ -35,7 +35,7 @@ std::string kindsOffNote(const std::string& spec, const DownloadSettings& settin
 int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::vector<std::string>& specs, int option,
                        const std::optional<std::string>& userDate)
 {
-    const std::filesystem::path logFile = LogFilePath(context.programFolder);
+    const std::filesystem::path logFile = logFilePath(context.programFolder);
     const DownloadLog log(logFile);
     // One store for all data specs: the folders one spec made stay known to the next.
     RecordStore store(filingConfigOf(context.settings), host, context.link.get());
@@ -44,7 +44,7 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
         // An item named on the command line (option 3) whose kinds are all off is not run: it
         // would file nothing, yet move its download log on. The specs of a whole setup or
         // update run as the download window runs them, with one line saying so.
-        const std::string note = kindsOffNote(spec, context.settings, SettingsFilePath(context.programFolder));
+        const std::string note = kindsOffNote(spec, context.settings, settingsFilePath(context.programFolder));
         if (!note.empty() && option == 3) {
             host.endLine();
             std::cerr << spec << ": not run: " << note << "\n";
@@ -77,8 +77,8 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
             std::cout << ", " << counts.recordsRefused << " records refused";
         std::cout << (request.failed() ? ", failed" : "") << "\n";
     }
-    if (!copyCompletedLogEntries(logFile, LogCopyFilePath(context.programFolder))) {
-        std::cerr << "cannot write " << LogCopyFilePath(context.programFolder).string() << "\n";
+    if (!copyCompletedLogEntries(logFile, logCopyFilePath(context.programFolder))) {
+        std::cerr << "cannot write " << logCopyFilePath(context.programFolder).string() << "\n";
         failed = true;
     }
     return failed ? 1 : 0;

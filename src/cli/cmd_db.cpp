@@ -56,7 +56,7 @@ std::unique_ptr<db::Database> openTarget(const char* command, const DbArgs& a, b
         if (std::filesystem::is_regular_file(programSettingsFile(), ec))
             settings.load();
         std::string problem;
-        if (!db::dbTargetFromSetting(settings.database().target, ProgramFolder().string(), target, problem)) {
+        if (!db::dbTargetFromSetting(settings.database().target, programFolder().string(), target, problem)) {
             std::cerr << "db " << command << ": " << problem << "\n";
             return nullptr;
         }
@@ -68,7 +68,7 @@ std::unique_ptr<db::Database> openTarget(const char* command, const DbArgs& a, b
             return nullptr;
         }
         const std::filesystem::path folder = std::filesystem::path(target.where).parent_path();
-        if (!mustExist && folder == ProgramFolder() && !EnsureProgramFolder(folder)) {
+        if (!mustExist && folder == programFolder() && !ensureProgramFolder(folder)) {
             std::cerr << "db " << command << ": cannot create the program folder " << folder.string() << "\n";
             return nullptr;
         }

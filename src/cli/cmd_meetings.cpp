@@ -36,7 +36,7 @@ CommandInfo meetingsCommand()
                            sub.add_option("--today", *today, "yyyymmdd taken as today (default: the system date)")
                                ->check(yyyymmddCheck());
                            return downloadCommand(sub, global, [today](DownloadContext& context, ConsoleHost& host) {
-                               const std::filesystem::path list = RaceListFilePath(context.programFolder);
+                               const std::filesystem::path list = raceListFilePath(context.programFolder);
                                JvRACE engine(*context.link, host, list, today->empty() ? todayText() : *today);
                                engine.JvOpen();
                                const bool failed = engine.request().failed();

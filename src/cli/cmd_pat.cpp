@@ -43,7 +43,7 @@ StoreRoots storeRootsOf(const std::filesystem::path& settingsFile)
     std::error_code ec;
     if (std::filesystem::is_regular_file(settingsFile, ec))
         settings.load();
-    settings.completeRoots(UserHome());
+    settings.completeRoots(userHome());
     return settings.roots();
 }
 
@@ -66,8 +66,8 @@ std::string beforeCheck(const std::string& v)
 int runPat(const PatArgs& args)
 {
     ConsoleHost host(std::cerr, false, MessageAnswer::Yes); // the output folder is made when missing
-    const std::filesystem::path programFolder = ProgramFolder();
-    const std::filesystem::path settingsFile = SettingsFilePath(programFolder);
+    const std::filesystem::path programHome = programFolder();
+    const std::filesystem::path settingsFile = settingsFilePath(programHome);
     const StoreRoots roots = storeRootsOf(settingsFile);
 
     std::vector<PatRaceRow> rows = patRaceRows(roots.race(), args.date);
@@ -96,8 +96,8 @@ int runPat(const PatArgs& args)
         options.moment = {PatMomentMode::SetTime, std::stoi(args.at.substr(0, 2)), std::stoi(args.at.substr(2, 2)), 0};
     else if (args.before >= 0)
         options.moment = {PatMomentMode::BeforePost, 0, 0, args.before};
-    options.folder = args.out.empty() ? ReadPatSettings(settingsFile, programFolder).folder
-                                      : CompletePatDir(args.out, programFolder);
+    options.folder = args.out.empty() ? readPatSettings(settingsFile, programHome).folder
+                                      : completePatDir(args.out, programHome);
 
     const PatRunResult result = runPatOutput(rows, options, roots, host, std::chrono::system_clock::now());
     for (const std::string& name : result.written)

@@ -49,7 +49,7 @@ struct ReadArgs {
 // missing settings file means the default roots; one that cannot be read is reported.
 std::optional<StoreRoots> readableStoreRoots()
 {
-    const std::filesystem::path file = SettingsFilePath(ProgramFolder());
+    const std::filesystem::path file = settingsFilePath(programFolder());
     Settings settings(file);
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(file, ec))) {
@@ -59,7 +59,7 @@ std::optional<StoreRoots> readableStoreRoots()
         }
         settings.load();
     }
-    settings.completeRoots(UserHome());
+    settings.completeRoots(userHome());
     return settings.roots();
 }
 

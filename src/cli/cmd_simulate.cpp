@@ -108,7 +108,7 @@ int runSimulate(const SimulateArgs& a)
         termination.emplace();
         const ResultForm form = a.save == "csv" ? ResultForm::Csv : ResultForm::Txt;
         const std::filesystem::path folder =
-            a.out.empty() ? resultFolder(ProgramFolder(), form) : std::filesystem::path(a.out);
+            a.out.empty() ? resultFolder(programFolder(), form) : std::filesystem::path(a.out);
         path = folder / resultFileName(a.year, form);
         file = std::make_unique<ResultFileWriter>();
         if (!file->open(path)) {

@@ -5,7 +5,7 @@
 
 namespace hoofline::cli {
 
-std::filesystem::path programSettingsFile() { return SettingsFilePath(ProgramFolder()); }
+std::filesystem::path programSettingsFile() { return settingsFilePath(programFolder()); }
 
 StoreRoots programStoreRoots()
 {
@@ -14,7 +14,7 @@ StoreRoots programStoreRoots()
     std::error_code ec;
     if (std::filesystem::is_regular_file(file, ec))
         settings.load();
-    settings.completeRoots(UserHome());
+    settings.completeRoots(userHome());
     return settings.roots();
 }
 

@@ -28,7 +28,7 @@ bool printViewToPdf(const std::string& file, const RaceView& view, PrintoutKind 
     installFontSubstitutions();
     ConsoleHost host(std::cerr, false);
     const PrinterOptions options = readPrinterOptions(programSettingsFile());
-    return PrintGridPictureToPdf(QString::fromStdString(file), view.grid, raceImages(view.pictures), options, kind,
+    return printGridPictureToPdf(QString::fromStdString(file), view.grid, raceImages(view.pictures), options, kind,
                                  host);
 }
 

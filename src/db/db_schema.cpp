@@ -32,14 +32,12 @@ std::set<std::string_view> childMembers(const KindSpec& kind)
     for (const ChildSpec& child : kind.children)
         for (const EntryFormat& entry : child.entries)
             out.insert(entry.member);
-    // The registered horses and weighed horses fill their entries with the fields after the
-    // first: those fields are the child's too.
-    if (kind.children.size() == 1 && kind.children[0].entries.size() == 1 &&
-        kind.children[0].entries[0].member == std::string_view("UmaNo"))
-        for (const int edition : {1, 2})
-            for (const RecordField& f : kindFields(kind, edition))
-                if (f.count > 1)
-                    out.insert(f.member);
+    for (const ChildSpec& child : kind.children)
+        if (child.wholeBlock)
+            for (const int edition : {1, 2})
+                for (const RecordField& f : kindFields(kind, edition))
+                    if (f.count > 1)
+                        out.insert(f.member);
     return out;
 }
 
@@ -139,7 +137,8 @@ Schema buildSchema()
             if (withBetType)
                 ct.columns.push_back({"bet_type", ColumnType::Integer, "券種（1 単勝 … 8 ３連単）"});
             for (const EntryPart& part : child.entries.front().parts)
-                ct.columns.push_back({part.column, columnTypeOf(part.conversion), part.comment, partDecoding(kind, part)});
+                ct.columns.push_back(
+                    {part.column, columnTypeOf(part.conversion), part.comment, partDecoding(kind, part)});
             for (const char* key : child.key)
                 ct.key.push_back(key);
             kt.children.push_back({schema.tables.size(), &child});
@@ -222,7 +221,9 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
     std::vector<Value> row;
     row.reserve(table.columns.size());
     for (const Slot& slot : kt->slots.at(edition))
-        row.push_back(slot.len > 0 && !(slot.zeroIsNone && onlyZeros(record, slot)) ? fieldValue(record, slot.pos, slot.len, slot.conversion) : Value{});
+        row.push_back(slot.len > 0 && !(slot.zeroIsNone && onlyZeros(record, slot))
+                          ? fieldValue(record, slot.pos, slot.len, slot.conversion)
+                          : Value{});
     std::vector<Value> key;
     for (const std::size_t k : kt->keyColumns)
         key.push_back(row[k]);
@@ -237,15 +238,16 @@ bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault)
                 continue;
             for (int i = 0; i < f->count; ++i) {
                 int pos = f->pos + i * f->step;
-                const std::string_view first = record.substr(
-                    std::min(record.size(), static_cast<std::size_t>(pos - 1)), static_cast<std::size_t>(entry.parts[0].len));
+                const std::string_view first = record.substr(std::min(record.size(), static_cast<std::size_t>(pos - 1)),
+                                                             static_cast<std::size_t>(entry.parts[0].len));
                 if (unusedEntry(first))
                     continue;
                 std::vector<Value> values = key;
                 if (entry.betType != 0)
                     values.emplace_back(std::int64_t{entry.betType});
                 for (const EntryPart& part : entry.parts) {
-                    values.push_back(fieldValue(record, pos, part.len, part.conversion));
+                    const bool none = part.zeroIsNone && onlyZeros(record, {pos, part.len});
+                    values.push_back(none ? Value{} : fieldValue(record, pos, part.len, part.conversion));
                     pos += part.len;
                 }
                 sink.row(ct, std::move(values));
@@ -262,12 +264,12 @@ bool isStoreCopy(std::string_view path)
     const auto digits = [](std::string_view t) {
         return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    const bool underHorses = path.find("UM/") != std::string_view::npos;
+    const bool underHorses = path.starts_with("UM/") || path.find("/UM/") != std::string_view::npos;
     if (underHorses && name.starts_with("SE"))
         return true; // the per-horse copy of a runner
-    if (name.size() == 2 + 18 + 4 && name.starts_with("UM") && digits(name.substr(2, 18)))
+    if (name.size() == 2 + 10 + 8 + 4 && name.starts_with("UM") && digits(name.substr(2, 18)))
         return true; // a dated horse master
-    if (name.size() == 2 + 8 + 8 + 4 && name.starts_with("RC"))
+    if (name.size() == 2 + 8 + 8 + 4 && name.starts_with("RC") && digits(name.substr(10, 8)))
         return true; // a dated record master
     return false;
 }

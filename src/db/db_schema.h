@@ -58,8 +58,8 @@ struct RecordFault {
 bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault);
 
 // A file the store keeps beside the file of a record's identity (the per-horse copy of a runner,
-// a dated horse or record master): its records are already in the database through that file,
-// so the exporter passes it by. `path` is the file's path in its store root.
+// a dated horse or record master): its records are in the database through that file, so the
+// exporter passes it by. `path`: the file's path below its store root, "/"-separated.
 bool isStoreCopy(std::string_view path);
 
 // CREATE VIEW statements of the decoded views v_<kind>, in SQL that SQLite and PostgreSQL both take.

@@ -28,6 +28,17 @@ bool dbTargetFromSetting(std::string_view text, const std::string& appHome, DbTa
 // A connection string with its password replaced by "****" (key=value form: password=...;
 // URI form: postgresql://user:...@host and ?password=...), to show or log it.
 std::string maskedConninfo(std::string_view conninfo);
+// A connection string without its password, and the password (empty when it has none), so
+// that a dialog shows the one and hides the other.
+struct ConninfoParts {
+    std::string withoutPassword;
+    std::string password;
+};
+ConninfoParts splitConninfoPassword(std::string_view conninfo);
+// The connection string with the password put back (none when empty), in its form: a
+// password='...' pair, or for a URI a password query parameter.
+std::string conninfoWithPassword(std::string_view withoutPassword, std::string_view password);
+
 // dbTargetText with the password masked.
 std::string dbTargetDisplay(const DbTarget& target);
 

@@ -9,6 +9,7 @@
 
 #include "db/db_schema.h"
 #include "db/schema_tables.h"
+#include "db/sql_text.h"
 #include "records/code_tables.h"
 
 namespace hoofline::db {
@@ -33,12 +34,13 @@ Listing listing(Decoding decode, int width)
     Listing out;
     std::map<std::string, std::vector<std::string>> byText;
     std::string code(static_cast<std::size_t>(width), ' ');
-    // Three-character codes are listed over digits and blanks, the others over every code character.
-    const std::string_view chars = width >= 3 ? std::string_view(" 0123456789") : kCodeChars;
+    // A letter stands first in a code (the race symbols "A01", the margins "Z  "), digits and
+    // blanks after it.
+    const auto charsAt = [](std::size_t i) { return i == 0 ? kCodeChars : std::string_view(" 0123456789"); };
     std::vector<std::size_t> at(static_cast<std::size_t>(width), 0);
     for (;;) {
         for (std::size_t i = 0; i < at.size(); ++i)
-            code[i] = chars[at[i]];
+            code[i] = charsAt(i)[at[i]];
         std::string text = decode(code);
         std::string key = code;
         while (!key.empty() && key.back() == ' ')
@@ -46,7 +48,7 @@ Listing listing(Decoding decode, int width)
         if (!key.empty() && !text.empty())
             byText[text].push_back(key);
         std::size_t i = at.size();
-        while (i > 0 && ++at[i - 1] == chars.size())
+        while (i > 0 && ++at[i - 1] == charsAt(i - 1).size())
             at[--i] = 0;
         if (i == 0)
             break;
@@ -86,7 +88,7 @@ std::string quoted(std::string_view text)
 
 std::string caseOf(const std::string& column, const Listing& l)
 {
-    std::string sql = "CASE t." + column;
+    std::string sql = "CASE t." + quotedName(column);
     for (const auto& [code, text] : l.codes)
         sql += " WHEN " + quoted(code) + " THEN " + quoted(text);
     if (!l.otherwise.empty())
@@ -118,13 +120,15 @@ std::string decodedViewsSql()
             const Listing& l = listed(c.decode, slots[i].len);
             if (!l.usable)
                 continue;
-            extra += ",\n  " + caseOf(c.name, l) + " AS " + c.name + "_text";
+            extra += ",\n  " + caseOf(c.name, l) + " AS " + quotedName(c.name + "_text");
             if (c.decode == trackText)
-                extra += ",\n  " + caseOf(c.name, listed(surfaceText, slots[i].len)) + " AS " + c.name + "_surface";
+                extra += ",\n  " + caseOf(c.name, listed(surfaceText, slots[i].len)) + " AS " +
+                         quotedName(c.name + "_surface");
         }
         if (extra.empty())
             continue;
-        sql += "CREATE VIEW v_" + table.name + " AS SELECT t.*" + extra + "\nFROM " + table.name + " t;\n";
+        sql += "CREATE VIEW " + quotedName("v_" + table.name) + " AS SELECT t.*" + extra + "\nFROM " +
+               quotedName(table.name) + " t;\n";
     }
     return sql;
 }

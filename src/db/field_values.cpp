@@ -1,5 +1,6 @@
 #include "db/field_values.h"
 
+#include <algorithm>
 #include <string>
 
 #include "base/sjis.h"
@@ -27,7 +28,10 @@ std::string_view trimmedHalfWidth(std::string_view text)
 
 Value textValue(std::string_view bytes)
 {
-    std::string text = sjisToUtf8(bytes);
+    // Most fields are ASCII (codes, numbers, English names): those need no conversion.
+    const bool ascii =
+        std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string text = ascii ? std::string(bytes) : sjisToUtf8(bytes);
     for (;;) {
         if (!text.empty() && text.back() == ' ')
             text.pop_back();
@@ -121,14 +125,10 @@ ColumnType columnTypeOf(Conversion conversion)
 {
     switch (conversion) {
     case Conversion::Text:
-    case Conversion::Code:
-        return ColumnType::Text;
-    case Conversion::Integer:
-        return ColumnType::Integer;
-    case Conversion::Date:
-        return ColumnType::Date;
-    default:
-        return ColumnType::Real;
+    case Conversion::Code: return ColumnType::Text;
+    case Conversion::Integer: return ColumnType::Integer;
+    case Conversion::Date: return ColumnType::Date;
+    default: return ColumnType::Real;
     }
 }
 
@@ -137,26 +137,19 @@ Value fieldValue(std::string_view record, int pos, int len, Conversion conversio
     const std::string_view bytes = clipped(record, pos, len);
     switch (conversion) {
     case Conversion::Text:
-    case Conversion::Code:
-        return textValue(bytes);
+    case Conversion::Code: return textValue(bytes);
     case Conversion::Integer: {
         std::int64_t n = 0;
         if (!wholeNumber(bytes, n))
             return std::monostate{};
         return n;
     }
-    case Conversion::Tenths:
-        return scaled(bytes, 10);
-    case Conversion::Hundredths:
-        return scaled(bytes, 100);
-    case Conversion::SignedTenths:
-        return scaled(bytes, 10);
-    case Conversion::MinSecTenths:
-        return minutesAndSeconds(bytes, 1);
-    case Conversion::MinSecHundredths:
-        return minutesAndSeconds(bytes, 2);
-    case Conversion::Date:
-        return dateValue(bytes);
+    case Conversion::Tenths: return scaled(bytes, 10);
+    case Conversion::Hundredths: return scaled(bytes, 100);
+    case Conversion::SignedTenths: return scaled(bytes, 10);
+    case Conversion::MinSecTenths: return minutesAndSeconds(bytes, 1);
+    case Conversion::MinSecHundredths: return minutesAndSeconds(bytes, 2);
+    case Conversion::Date: return dateValue(bytes);
     }
     return std::monostate{};
 }

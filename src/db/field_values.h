@@ -9,15 +9,15 @@
 namespace hoofline::db {
 
 enum class Conversion : std::uint8_t {
-    Text,     // decoded, trailing half- and full-width blanks removed; empty -> NULL
-    Code,     // the same for a code (its leading blanks stay: " 12" is not "12")
-    Integer,  // an optional sign and digits; anything else -> NULL
-    Tenths,   // digits with one decimal place: "565" -> 56.5
+    Text,    // decoded, trailing half- and full-width blanks removed; empty -> NULL
+    Code,    // the same for a code (its leading blanks stay: " 12" is not "12")
+    Integer, // an optional sign and digits; anything else -> NULL
+    Tenths,  // digits with one decimal place: "565" -> 56.5
     Hundredths,
-    SignedTenths,  // sign byte then digits with one decimal place: "-012" -> -1.2
-    MinSecTenths,  // m ss t: "1345" -> 94.5 seconds
+    SignedTenths,     // sign byte then digits with one decimal place: "-012" -> -1.2
+    MinSecTenths,     // m ss t: "1345" -> 94.5 seconds
     MinSecHundredths, // m ss tt: "13452" -> 94.52 seconds
-    Date,          // yyyymmdd -> "yyyy-mm-dd"; zeros, blanks or an impossible date -> NULL
+    Date,             // yyyymmdd -> "yyyy-mm-dd"; zeros, blanks or an impossible date -> NULL
 };
 
 ColumnType columnTypeOf(Conversion conversion);

@@ -28,13 +28,14 @@ struct EntryPart {
     int len;
     Conversion conversion;
     const char* comment;
+    bool zeroIsNone = false; // only zeros: none (a horse not weighed), NULL
 };
 
 // The entries of one repeated field of the parent's layout, as rows of a child table.
 struct EntryFormat {
-    const char* member;              // the field of the layout
-    int betType;                     // 0: the child table has no bet-type column
-    std::vector<EntryPart> parts;    // filling the entry; the first part is blank for an unused entry
+    const char* member;           // the field of the layout
+    int betType;                  // 0: the child table has no bet-type column
+    std::vector<EntryPart> parts; // filling the entry; the first part is blank for an unused entry
 };
 
 struct ChildSpec {
@@ -42,6 +43,9 @@ struct ChildSpec {
     const char* comment;
     std::vector<EntryFormat> entries;
     std::vector<const char*> key; // the child's own key columns after the parent's key
+    // The entry is a block of the layout's repeated fields, each a part under its own member
+    // name (the registered horses, the weighed horses): those fields are the child's.
+    bool wholeBlock = false;
 };
 
 struct KindLength {

@@ -72,15 +72,4 @@ void appendCopyValue(std::string& out, const Value& value, ColumnType type)
     }
 }
 
-std::string quotedIdentifier(std::string_view name)
-{
-    std::string out = "\"";
-    for (const char c : name) {
-        if (c == '"')
-            out += '"';
-        out += c;
-    }
-    return out + '"';
-}
-
 } // namespace hoofline::db

@@ -17,7 +17,4 @@ void appendCopyValue(std::string& out, const Value& value, ColumnType type);
 // True for yyyy-mm-dd naming a day of the calendar (years 0001 to 9999).
 bool isCalendarDate(std::string_view text);
 
-// An identifier in double quotes (column names such as "order" are reserved words).
-std::string quotedIdentifier(std::string_view name);
-
 } // namespace hoofline::db

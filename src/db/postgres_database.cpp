@@ -16,6 +16,7 @@
 #include "db/database.h"
 #include "db/db_target.h"
 #include "db/pg_copy_text.h"
+#include "db/sql_text.h"
 
 namespace hoofline::db {
 
@@ -27,25 +28,14 @@ constexpr const char* kSequenceColumn = "hoofline_seq";
 // Bytes of pending COPY text after which a table's rows are sent early.
 constexpr std::size_t kFlushBytes = 8u << 20;
 
-std::string columnTypeSql(ColumnType type)
-{
-    switch (type) {
-    case ColumnType::Integer: return "bigint";
-    case ColumnType::Real: return "double precision";
-    case ColumnType::Date: return "date";
-    case ColumnType::Text: break;
-    }
-    return "text";
-}
-
-std::string qualified(const std::string& table) { return std::string(kSchema) + '.' + quotedIdentifier(table); }
-std::string staging(const std::string& table) { return "pg_temp." + quotedIdentifier("stage_" + table); }
+std::string qualified(const std::string& table) { return std::string(kSchema) + '.' + quotedName(table); }
+std::string staging(const std::string& table) { return "pg_temp." + quotedName("stage_" + table); }
 
 std::string joinedColumns(const Table& table, const std::string& prefix = {})
 {
     std::string out;
     for (const Column& column : table.columns)
-        out += ", " + prefix + quotedIdentifier(column.name);
+        out += ", " + prefix + quotedName(column.name);
     return out;
 }
 
@@ -53,7 +43,7 @@ std::string keyList(const Table& table)
 {
     std::string out;
     for (const std::string& key : table.key)
-        out += (out.empty() ? "" : ", ") + quotedIdentifier(key);
+        out += (out.empty() ? "" : ", ") + quotedName(key);
     return out;
 }
 
@@ -64,25 +54,17 @@ std::string trimmed(std::string text)
     return text;
 }
 
-// The statements that make the tables; their hash tells a database made by another version.
+// The statements that make the tables (in the schema first on the search path); their hash
+// tells a database made by another version of the program.
 std::string tablesSql()
 {
     std::string sql = "CREATE TABLE IF NOT EXISTS " + qualified(kFilesTable) +
-                      " (file_id bigserial PRIMARY KEY, path text NOT NULL UNIQUE, size bigint NOT NULL,"
-                      " mtime_ns bigint NOT NULL);\n"
+                      " (file_id BIGSERIAL PRIMARY KEY, path TEXT NOT NULL UNIQUE, size BIGINT NOT NULL,"
+                      " mtime_ns BIGINT NOT NULL);\n"
                       "CREATE TABLE IF NOT EXISTS " +
-                      qualified(kExportTable) +
-                      " (id integer PRIMARY KEY CHECK (id = 1), last_export text, schema_hash text);\n";
-    for (const Table& table : tables()) {
-        sql += "CREATE TABLE IF NOT EXISTS " + qualified(table.name) + " (" + quotedIdentifier(kFileIdColumn) +
-               " bigint NOT NULL";
-        for (const Column& column : table.columns)
-            sql += ", " + quotedIdentifier(column.name) + ' ' + columnTypeSql(column.type);
-        if (!table.key.empty())
-            sql += ", PRIMARY KEY (" + keyList(table) + ')';
-        sql += ");\nCREATE INDEX IF NOT EXISTS " + quotedIdentifier(table.name + "_file_id") + " ON " +
-               qualified(table.name) + " (" + quotedIdentifier(kFileIdColumn) + ");\n";
-    }
+                      qualified(kExportTable) + " (name TEXT PRIMARY KEY, value TEXT);\n";
+    for (const Table& table : tables())
+        sql += createTableSql(table, SqlDialect::Postgres) + ";\n" + fileIndexSql(table) + ";\n";
     return sql;
 }
 
@@ -102,15 +84,15 @@ std::string hashText(const std::string& text)
 // over the row already there.
 std::string moveStagedSql(const Table& table)
 {
-    const std::string columns = quotedIdentifier(kFileIdColumn) + joinedColumns(table);
+    const std::string columns = quotedName(kFileIdColumn) + joinedColumns(table);
     std::string sql = "INSERT INTO " + qualified(table.name) + " (" + columns + ") SELECT ";
     if (table.key.empty())
         return sql + columns + " FROM " + staging(table.name) + " ORDER BY " + kSequenceColumn + ';';
     sql += "DISTINCT ON (" + keyList(table) + ") " + columns + " FROM " + staging(table.name) + " ORDER BY " +
            keyList(table) + ", " + kSequenceColumn + " DESC ON CONFLICT (" + keyList(table) + ") DO UPDATE SET " +
-           quotedIdentifier(kFileIdColumn) + " = EXCLUDED." + quotedIdentifier(kFileIdColumn);
+           quotedName(kFileIdColumn) + " = EXCLUDED." + quotedName(kFileIdColumn);
     for (const Column& column : table.columns)
-        sql += ", " + quotedIdentifier(column.name) + " = EXCLUDED." + quotedIdentifier(column.name);
+        sql += ", " + quotedName(column.name) + " = EXCLUDED." + quotedName(column.name);
     return sql + ';';
 }
 
@@ -158,7 +140,7 @@ public:
         if (status && !rebuild) {
             // Tables of another version of the program are made again, and everything exported anew.
             std::string stored;
-            status = scalar("SELECT schema_hash FROM " + qualified(kExportTable) + " WHERE id = 1", stored, true);
+            status = info("schema", stored);
             if (status && !stored.empty() && stored != hash)
                 rebuild = true;
         }
@@ -171,9 +153,7 @@ public:
         if (status)
             status = exec(decodedViewsSql(), "making the decoded views");
         if (status)
-            status = exec("INSERT INTO " + qualified(kExportTable) + " (id, schema_hash) VALUES (1, '" + hash +
-                              "') ON CONFLICT (id) DO UPDATE SET schema_hash = EXCLUDED.schema_hash",
-                          "recording the tables' version");
+            status = setInfo("schema", hash);
         if (status)
             status = exec("COMMIT", "making the tables");
         if (!status)
@@ -229,8 +209,7 @@ public:
             return status;
         std::string sql;
         for (const Table& table : tables())
-            sql += "DELETE FROM " + qualified(table.name) + " WHERE " + quotedIdentifier(kFileIdColumn) + " = " + id +
-                   ";\n";
+            sql += "DELETE FROM " + qualified(table.name) + " WHERE " + quotedName(kFileIdColumn) + " = " + id + ";\n";
         sql += "DELETE FROM " + qualified(kFilesTable) + " WHERE file_id = " + id + ';';
         return exec(sql, "removing the rows of " + path);
     }
@@ -281,24 +260,15 @@ public:
         return DbStatus::ok();
     }
 
-    DbStatus lastExport(std::string& out) override
-    {
-        out.clear();
-        return scalar("SELECT last_export FROM " + qualified(kExportTable) + " WHERE id = 1", out, true);
-    }
+    DbStatus lastExport(std::string& out) override { return info("last_export", out); }
 
-    DbStatus setLastExport(const std::string& isoTime) override
-    {
-        return exec("INSERT INTO " + qualified(kExportTable) + " (id, last_export) VALUES (1, " + literal(isoTime) +
-                        ") ON CONFLICT (id) DO UPDATE SET last_export = EXCLUDED.last_export",
-                    "recording the time of the export");
-    }
+    DbStatus setLastExport(const std::string& isoTime) override { return setInfo("last_export", isoTime); }
 
     DbStatus readRows(const Table& table, const std::function<void(std::vector<Value>&&)>& each) override
     {
         std::string columns;
         for (const Column& column : table.columns)
-            columns += (columns.empty() ? "" : ", ") + quotedIdentifier(column.name);
+            columns += (columns.empty() ? "" : ", ") + quotedName(column.name);
         Result result(PQexec(connection_, ("SELECT " + columns + " FROM " + qualified(table.name)).c_str()));
         if (result.status() != PGRES_TUPLES_OK)
             return failed("reading " + table.name);
@@ -388,6 +358,19 @@ private:
         return DbStatus::ok();
     }
 
+    // A value of the name/value table kExportTable ("" when there is none, or no table yet).
+    DbStatus info(const std::string& name, std::string& out)
+    {
+        return scalar("SELECT value FROM " + qualified(kExportTable) + " WHERE name = " + literal(name), out, true);
+    }
+
+    DbStatus setInfo(const std::string& name, const std::string& value)
+    {
+        return exec("INSERT INTO " + qualified(kExportTable) + " (name, value) VALUES (" + literal(name) + ", " +
+                        literal(value) + ") ON CONFLICT (name) DO UPDATE SET value = EXCLUDED.value",
+                    "writing " + std::string(kExportTable));
+    }
+
     std::string literal(const std::string& text) const
     {
         char* escaped = PQescapeLiteral(connection_, text.data(), text.size());
@@ -441,18 +424,18 @@ private:
 
     DbStatus ensureStaging(const Table& table)
     {
-        std::string sql = "CREATE TEMP TABLE IF NOT EXISTS " + quotedIdentifier("stage_" + table.name) + " (" +
-                          quotedIdentifier(kFileIdColumn) + " bigint";
+        std::string sql = "CREATE TEMP TABLE IF NOT EXISTS " + quotedName("stage_" + table.name) + " (" +
+                          quotedName(kFileIdColumn) + " bigint";
         for (const Column& column : table.columns)
-            sql += ", " + quotedIdentifier(column.name) + ' ' + columnTypeSql(column.type);
+            sql += ", " + quotedName(column.name) + ' ' + columnTypeSql(column.type, SqlDialect::Postgres);
         sql += ", " + std::string(kSequenceColumn) + " bigserial) ON COMMIT DELETE ROWS";
         return exec(sql, "making the staging table of " + table.name);
     }
 
     DbStatus copyIn(const Table& table, const std::string& data)
     {
-        const std::string sql = "COPY " + staging(table.name) + " (" + quotedIdentifier(kFileIdColumn) +
-                                joinedColumns(table) + ") FROM STDIN";
+        const std::string sql =
+            "COPY " + staging(table.name) + " (" + quotedName(kFileIdColumn) + joinedColumns(table) + ") FROM STDIN";
         {
             Result start(PQexec(connection_, sql.c_str()));
             if (start.status() != PGRES_COPY_IN)

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "db/db_schema.h"
+#include "db/sql_text.h"
 
 namespace hoofline::db {
 namespace {
@@ -9,14 +10,10 @@ namespace {
 const char* typeName(ColumnType type)
 {
     switch (type) {
-    case ColumnType::Integer:
-        return "INTEGER";
-    case ColumnType::Real:
-        return "REAL";
-    case ColumnType::Date:
-        return "DATE";
-    case ColumnType::Text:
-        break;
+    case ColumnType::Integer: return "INTEGER";
+    case ColumnType::Real: return "REAL";
+    case ColumnType::Date: return "DATE";
+    case ColumnType::Text: break;
     }
     return "TEXT";
 }
@@ -44,14 +41,23 @@ std::string schemaMarkdown()
                      "a column that only one edition has is NULL for records of the other.\n\n"
                      "The views `v_<kind>` show every column of the table and, beside each code column, "
                      "the code's text (`<column>_text`; a track code also its surface, `<column>_surface`).\n";
+    const std::string views = decodedViewsSql();
+    // Whether the view of a table shows a decoded column (a code table with too many codes to
+    // list, such as the race symbols, is left out of the views).
+    const auto inView = [&](const Table& t, const std::string& column) {
+        const std::size_t start = views.find("CREATE VIEW " + quotedName("v_" + t.name) + " ");
+        const std::size_t end = views.find(";\n", start);
+        return start != std::string::npos &&
+               views.substr(start, end - start).find(quotedName(column)) != std::string::npos;
+    };
     for (const Table& t : tables()) {
         md += "\n## " + t.name + "\n\n" + cell(t.comment) + "\n\nPrimary key: ";
         for (std::size_t i = 0; i < t.key.size(); ++i)
             md += (i ? ", " : "") + ("`" + t.key[i] + "`");
         md += "\n\n| Column | Type | Meaning |\n|---|---|---|\n";
         for (const Column& c : t.columns)
-            md += "| " + c.name + " | " + typeName(c.type) + " | " + cell(c.comment) + (c.decode ? " (view: text)" : "") +
-                  " |\n";
+            md += "| " + c.name + " | " + typeName(c.type) + " | " + cell(c.comment) +
+                  (inView(t, c.name + "_text") ? " (v_" + t.name + "." + c.name + "_text)" : "") + " |\n";
     }
     return md;
 }

@@ -19,7 +19,7 @@ struct Slot {
 
 struct KindTables {
     const KindSpec* spec = nullptr;
-    std::size_t table = 0; // in Schema::tables
+    std::size_t table = 0;                  // in Schema::tables
     std::map<int, std::vector<Slot>> slots; // by edition, one per column
     std::vector<std::size_t> keyColumns;
     struct Child {

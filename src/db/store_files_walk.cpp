@@ -46,7 +46,7 @@ bool walkFolder(StoreRoot root, const std::string& folder, const std::string& re
         return false;
     }
     std::sort(names.begin(), names.end());
-    const std::string rootName(StoreRootName(root));
+    const std::string rootName(storeRootName(root));
     for (const std::string& name : names) {
         const std::string full = folder + name;
         struct stat st {};

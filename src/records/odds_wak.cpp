@@ -69,14 +69,14 @@ std::string vWak::FukNinki(int i) const
     return isHorseEntry(i) ? numberText(bytes(placePos(i) + 10, 2)) : std::string();
 }
 
-OddsQuote vWak::TanQuote(int i) const
+OddsQuote vWak::tanQuote(int i) const
 {
     if (!isHorseEntry(i))
         return {};
     return oddsQuote(fieldBytes(recordBytes(), winPos(i) + 2, 4), fieldBytes(recordBytes(), winPos(i) + 6, 2));
 }
 
-OddsQuote vWak::FukQuote(int i) const
+OddsQuote vWak::fukQuote(int i) const
 {
     if (!isHorseEntry(i))
         return {};

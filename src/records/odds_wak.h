@@ -34,8 +34,8 @@ public:
     std::string FukNinki(int i) const;
     // As numbers: horse i's win odds, its lowest place odds, bracket entry k's odds, each with
     // its popularity.
-    OddsQuote TanQuote(int i) const;
-    OddsQuote FukQuote(int i) const;
+    OddsQuote tanQuote(int i) const;
+    OddsQuote fukQuote(int i) const;
     OddsQuote zQuote(int k) const;
 
     // Bracket pair a-b (either order).

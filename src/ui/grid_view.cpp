@@ -97,12 +97,12 @@ void GridView::setGrid(GridModel grid)
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     for (int c = 0; c < g.columnCount(); ++c)
-        setColumnWidth(c, TwipsToPixels(g.column(c).widthTwips, dpiX));
+        setColumnWidth(c, twipsToPixels(g.column(c).widthTwips, dpiX));
     // Rows of a long list are mostly of one height: that one is the header's default, and
     // only the others are sized one by one.
     std::map<int, int> heights;
     for (int r = 0; r < g.rowCount(); ++r)
-        ++heights[std::max(TwipsToPixels(g.rowHeightTwips(r), dpiY), 1)];
+        ++heights[std::max(twipsToPixels(g.rowHeightTwips(r), dpiY), 1)];
     int common = 1, most = 0;
     for (const auto& [height, rows] : heights)
         if (rows > most) {
@@ -111,7 +111,7 @@ void GridView::setGrid(GridModel grid)
         }
     verticalHeader()->setDefaultSectionSize(common);
     for (int r = 0; r < g.rowCount(); ++r)
-        if (const int h = std::max(TwipsToPixels(g.rowHeightTwips(r), dpiY), 1); h != common)
+        if (const int h = std::max(twipsToPixels(g.rowHeightTwips(r), dpiY), 1); h != common)
             setRowHeight(r, h);
     for (const GridSpan& s : g.merges())
         setSpan(s.row, s.col, s.rows, s.cols);

@@ -136,9 +136,9 @@ void GridWidget::render()
     const double dpiX = logicalDpiX();
     const double dpiY = logicalDpiY();
     for (int c = 0; c < grid_.columnCount(); ++c)
-        setColumnWidth(c, TwipsToPixels(grid_.column(c).widthTwips, dpiX));
+        setColumnWidth(c, twipsToPixels(grid_.column(c).widthTwips, dpiX));
     for (int r = 0; r < grid_.rowCount(); ++r)
-        setRowHeight(r, std::max(TwipsToPixels(grid_.rowHeightTwips(r), dpiY), 1));
+        setRowHeight(r, std::max(twipsToPixels(grid_.rowHeightTwips(r), dpiY), 1));
 
     for (int r = 0; r < grid_.rowCount(); ++r) {
         for (int c = 0; c < grid_.columnCount(); ++c) {

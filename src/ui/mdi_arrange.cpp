@@ -51,7 +51,7 @@ void cascadeWindows(QMdiArea* area)
         sizes.push_back({0, 0, sub->width(), sub->height()});
     }
     const QSize room = area->viewport()->size();
-    const std::vector<PixelPoint> at = CascadePositions(sizes, cascadeStep(stack.front()), room.width(), room.height());
+    const std::vector<PixelPoint> at = cascadePositions(sizes, cascadeStep(stack.front()), room.width(), room.height());
     for (qsizetype i = 0; i < stack.size(); ++i) {
         stack[i]->move(at[static_cast<std::size_t>(i)].x, at[static_cast<std::size_t>(i)].y);
         stack[i]->raise();
@@ -64,7 +64,7 @@ void tileWindows(QMdiArea* area)
     const QList<QMdiSubWindow*> windows = openWindows(area);
     const QSize room = area->viewport()->size();
     const std::vector<PixelRect> cells =
-        TileRects(static_cast<int>(windows.size()), {0, 0, room.width(), room.height()});
+        tileRects(static_cast<int>(windows.size()), {0, 0, room.width(), room.height()});
     if (cells.empty())
         return;
     QMdiSubWindow* active = area->activeSubWindow();

@@ -16,7 +16,7 @@ QList<QMdiSubWindow*> openWindows(const QMdiArea* area);
 // from the back to the front, each keeping its size; a window that would reach past the area
 // starts again at the top left. Minimised and maximised windows are shown normal first.
 void cascadeWindows(QMdiArea* area);
-// "並べて表示": the windows side by side over the area (TileRects), in opening order;
+// "並べて表示": the windows side by side over the area (tileRects), in opening order;
 // resizable windows take their cell's size (never below what their layout needs).
 void tileWindows(QMdiArea* area);
 

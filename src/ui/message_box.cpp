@@ -105,7 +105,7 @@ MessageAnswer showMessage(QWidget* parent, const std::string& text, MessageIcon 
         s.answers.pop_front();
         return answer;
     }
-    QMessageBox box(toQt(icon), QString::fromStdString(caption.empty() ? ProductName() : caption),
+    QMessageBox box(toQt(icon), QString::fromStdString(caption.empty() ? productName() : caption),
                     QString::fromStdString(text), toQt(buttons), parent);
     box.setTextFormat(Qt::PlainText);
     fitLinesAndTitle(box);

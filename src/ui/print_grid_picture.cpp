@@ -17,7 +17,7 @@ bool PrintGridPicture(QPrinter& printer, const GridModel& grid, const GridImages
     return outcome.printed;
 }
 
-bool PrintGridPictureToPdf(const QString& file, const GridModel& grid, const GridImages& images,
+bool printGridPictureToPdf(const QString& file, const GridModel& grid, const GridImages& images,
                            const PrinterOptions& options, PrintoutKind kind, UiHost& host)
 {
     QPrinter printer(QPrinter::HighResolution);

@@ -23,7 +23,7 @@ inline constexpr int kPrintErrorNumber = 482;
 bool PrintGridPicture(QPrinter& printer, const GridModel& grid, const GridImages& images, const PrinterOptions& options,
                       PrintoutKind kind, UiHost& host);
 // The same into a PDF file, which stands in for a printer.
-bool PrintGridPictureToPdf(const QString& file, const GridModel& grid, const GridImages& images,
+bool printGridPictureToPdf(const QString& file, const GridModel& grid, const GridImages& images,
                            const PrinterOptions& options, PrintoutKind kind, UiHost& host);
 
 } // namespace hoofline

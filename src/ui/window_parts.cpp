@@ -71,7 +71,7 @@ QTreeWidget* makeReportList(std::initializer_list<std::pair<const char*, int>> c
         const int text = std::max(metrics.horizontalAdvance(QString::fromUtf8(c.first)),
                                   metrics.horizontalAdvance(QStringLiteral("WWWW"))) +
                          16;
-        list->setColumnWidth(i++, std::max(TwipsToPixels(c.second, dpiOf(list)), text));
+        list->setColumnWidth(i++, std::max(twipsToPixels(c.second, dpiOf(list)), text));
     }
     list->setProperty("checkable", checkable);
     return list;
@@ -103,7 +103,7 @@ QWidget* makeStatusBar(std::span<QLabel*> panels, std::span<const int> widthsTwi
         panel->setObjectName(QStringLiteral("Panel%1").arg(i + 1));
         panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         if (widthsTwips[i] > 0) {
-            panel->setFixedWidth(TwipsToPixels(widthsTwips[i], dpiOf(panel)));
+            panel->setFixedWidth(twipsToPixels(widthsTwips[i], dpiOf(panel)));
             row->addWidget(panel);
         } else {
             panel->setMinimumWidth(40);
@@ -182,8 +182,8 @@ void fixWindowSize(QWidget* window, int widthTwips, int heightTwips)
     // the window's own size instead of growing it.
     const double dpi = dpiOf(window);
     const QSize least = window->minimumSizeHint();
-    window->setFixedSize(std::max(TwipsToPixels(widthTwips, dpi), least.width()),
-                         std::max(TwipsToPixels(heightTwips, dpi), least.height()));
+    window->setFixedSize(std::max(twipsToPixels(widthTwips, dpi), least.width()),
+                         std::max(twipsToPixels(heightTwips, dpi), least.height()));
 }
 
 QSize storedWindowSize(const QWidget* window, int widthTwips, int heightTwips, QSize minimum)
@@ -191,16 +191,16 @@ QSize storedWindowSize(const QWidget* window, int widthTwips, int heightTwips, Q
     const double dpi = dpiOf(window);
     const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    return {std::max(minimum.width(), std::min(TwipsToPixels(widthTwips, dpi), area.width())),
-            std::max(minimum.height(), std::min(TwipsToPixels(heightTwips, dpi), area.height()))};
+    return {std::max(minimum.width(), std::min(twipsToPixels(widthTwips, dpi), area.width())),
+            std::max(minimum.height(), std::min(twipsToPixels(heightTwips, dpi), area.height()))};
 }
 
 void placeFromSettings(QWidget* window, std::string_view prefix, const std::filesystem::path& settingsFile)
 {
-    const WindowPlacement p = ReadWindowPlacement(prefix, settingsFile);
+    const WindowPlacement p = readWindowPlacement(prefix, settingsFile);
     const double dpi = dpiOf(window);
-    window->setProperty("placeLeft", TwipsToPixels(p.left, dpi));
-    window->setProperty("placeTop", TwipsToPixels(p.top, dpi));
+    window->setProperty("placeLeft", twipsToPixels(p.left, dpi));
+    window->setProperty("placeTop", twipsToPixels(p.top, dpi));
     window->setProperty("placeStored", p.stored);
     applyPlacement(window);
 }
@@ -244,7 +244,7 @@ QPoint cascadedPosition(QMdiSubWindow* sub)
     PixelPoint last;
     if (previous)
         last = {previous->x(), previous->y()};
-    const PixelPoint at = CascadePosition(previous ? &last : nullptr, cascadeStep(sub), sub->width(), sub->height(),
+    const PixelPoint at = cascadePosition(previous ? &last : nullptr, cascadeStep(sub), sub->width(), sub->height(),
                                           room.width(), room.height());
     return {at.x, at.y};
 }
@@ -260,7 +260,7 @@ void keepInsideMdiArea(QWidget* window)
     if (area.isEmpty())
         return; // not laid out yet: nothing to keep it inside of
     // The window keeps its size; a window larger than the area shows its top left corner.
-    const PixelRect kept = KeepInside({sub->x(), sub->y(), sub->width(), sub->height()},
+    const PixelRect kept = keepInside({sub->x(), sub->y(), sub->width(), sub->height()},
                                       {0, 0, area.width(), area.height()}, sub->width(), sub->height());
     sub->move(kept.left, kept.top);
 }
@@ -271,9 +271,9 @@ void savePlacement(QWidget* window, std::string_view prefix, const std::filesyst
     const bool normal = !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     const double dpi = dpiOf(window);
     const QPoint pos = frame->pos();
-    SaveWindowPlacement(prefix,
-                        {PixelsToTwips(pos.y(), dpi), PixelsToTwips(pos.x(), dpi), PixelsToTwips(window->width(), dpi),
-                         PixelsToTwips(window->height(), dpi)},
+    saveWindowPlacement(prefix,
+                        {pixelsToTwips(pos.y(), dpi), pixelsToTwips(pos.x(), dpi), pixelsToTwips(window->width(), dpi),
+                         pixelsToTwips(window->height(), dpi)},
                         withSize, normal, settingsFile);
 }
 

@@ -77,7 +77,7 @@ void applyPlacement(QWidget* window);
 // The step between cascaded windows: the height of a frame's title bar.
 int cascadeStep(const QWidget* frame);
 // Where an MDI frame opens that has no stored position: one step on from the frame opened
-// last, or the area's top left (CascadePosition).
+// last, or the area's top left (cascadePosition).
 QPoint cascadedPosition(QMdiSubWindow* frame);
 // Moves a window's MDI frame (the window may be the frame itself) back inside the visible part
 // of its MDI area when it lies partly or wholly outside; a window without one stays.

@@ -28,14 +28,14 @@ struct Asker {
 
 TEST(InitialSettingsRules, QuestionNamesTheFolderTwice)
 {
-    EXPECT_EQ(FolderMissingQuestion("/d/x/"), "/d/x/フォルダが見つかりません\r\n/d/x/フォルダを作成しますか");
+    EXPECT_EQ(folderMissingQuestion("/d/x/"), "/d/x/フォルダが見つかりません\r\n/d/x/フォルダを作成しますか");
 }
 
 TEST(InitialSettingsRules, ExistingFolderGetsItsSeparatorWithoutAQuestion)
 {
     TempFolder tmp;
     Asker ask{true, {}};
-    const SavedRoot saved = SaveRootText(tmp.path().string() + "  ", ask.fn());
+    const SavedRoot saved = saveRootText(tmp.path().string() + "  ", ask.fn());
     EXPECT_TRUE(saved.store);
     EXPECT_EQ(saved.text, tmp.path().string() + "/");
     EXPECT_TRUE(ask.questions.empty());
@@ -46,9 +46,9 @@ TEST(InitialSettingsRules, MissingFolderIsCreatedOnYes)
     TempFolder tmp;
     const std::string folder = (tmp / "a/b/c").string();
     Asker ask{true, {}};
-    const SavedRoot saved = SaveRootText(folder, ask.fn());
+    const SavedRoot saved = saveRootText(folder, ask.fn());
     ASSERT_EQ(ask.questions.size(), 1u);
-    EXPECT_EQ(ask.questions[0], FolderMissingQuestion(folder + "/"));
+    EXPECT_EQ(ask.questions[0], folderMissingQuestion(folder + "/"));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_TRUE(saved.store);
     EXPECT_EQ(saved.text, folder + "/");
@@ -58,7 +58,7 @@ TEST(InitialSettingsRules, NoEmptiesTheRootAndEmptyIsStored)
 {
     TempFolder tmp;
     Asker ask{false, {}};
-    const SavedRoot saved = SaveRootText((tmp / "missing").string(), ask.fn());
+    const SavedRoot saved = saveRootText((tmp / "missing").string(), ask.fn());
     EXPECT_EQ(ask.questions.size(), 1u);
     EXPECT_FALSE(std::filesystem::exists(tmp / "missing"));
     EXPECT_TRUE(saved.store);
@@ -69,12 +69,12 @@ TEST(InitialSettingsRules, EmptyAndSeparatorAreStoredAsTheyAre)
 {
     for (const char* text : {"", "   ", "/"}) {
         Asker ask{true, {}};
-        const SavedRoot saved = SaveRootText(text, ask.fn());
+        const SavedRoot saved = saveRootText(text, ask.fn());
         EXPECT_TRUE(saved.store) << text;
         EXPECT_TRUE(ask.questions.empty()) << text;
     }
     Asker ask{true, {}};
-    EXPECT_EQ(SaveRootText("/", ask.fn()).text, "/");
+    EXPECT_EQ(saveRootText("/", ask.fn()).text, "/");
 }
 
 TEST(InitialSettingsRules, FolderThatCannotBeCreatedIsNotStored)
@@ -82,7 +82,7 @@ TEST(InitialSettingsRules, FolderThatCannotBeCreatedIsNotStored)
     TempFolder tmp;
     hoofline::testing::writeBytes(tmp / "file", "x"); // a file where a folder should go
     Asker ask{true, {}};
-    const SavedRoot saved = SaveRootText((tmp / "file/sub").string(), ask.fn());
+    const SavedRoot saved = saveRootText((tmp / "file/sub").string(), ask.fn());
     EXPECT_EQ(ask.questions.size(), 1u);
     EXPECT_FALSE(saved.store);
 }
@@ -91,19 +91,19 @@ TEST(InitialSettingsRules, CloseIsAllowedOnlyWhenEveryRootKeyHasAValue)
 {
     TempFolder tmp;
     const auto ini = tmp / "Hoofline.ini";
-    EXPECT_TRUE(AnyRootKeyMissing(ini)); // no file at all
+    EXPECT_TRUE(anyRootKeyMissing(ini)); // no file at all
     WriteIni("Dir Directory", "DenDir", "/r/", ini);
     WriteIni("Dir Directory", "UmaDir", "/m/", ini);
-    EXPECT_TRUE(AnyRootKeyMissing(ini));
+    EXPECT_TRUE(anyRootKeyMissing(ini));
     WriteIni("Dir Directory", "OdzDir", "", ini); // present but empty
-    EXPECT_TRUE(AnyRootKeyMissing(ini));
+    EXPECT_TRUE(anyRootKeyMissing(ini));
     WriteIni("Dir Directory", "OdzDir", "/o/", ini);
-    EXPECT_FALSE(AnyRootKeyMissing(ini));
+    EXPECT_FALSE(anyRootKeyMissing(ini));
 }
 
 TEST(InitialSettingsRules, BrowseTitles)
 {
-    EXPECT_EQ(BrowseTitle(StoreRoot::Race), "レースデータ保存先を選択してください。");
-    EXPECT_EQ(BrowseTitle(StoreRoot::Master), "マスタデータ保存先を選択してください。");
-    EXPECT_EQ(BrowseTitle(StoreRoot::Flash), "速報データ保存先を選択してください。");
+    EXPECT_EQ(browseTitle(StoreRoot::Race), "レースデータ保存先を選択してください。");
+    EXPECT_EQ(browseTitle(StoreRoot::Master), "マスタデータ保存先を選択してください。");
+    EXPECT_EQ(browseTitle(StoreRoot::Flash), "速報データ保存先を選択してください。");
 }

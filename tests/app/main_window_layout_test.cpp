@@ -8,15 +8,15 @@ using namespace hoofline;
 
 TEST(MainWindowStatusPanels, SaveFlagAndPathPanels)
 {
-    EXPECT_EQ(SaveFlagPanelText(1), "JVLinkFile 保存する");
-    EXPECT_EQ(SaveFlagPanelText(0), "JVLinkFile 保存しない");
-    EXPECT_EQ(SavePathPanelText("/data/jv"), "保存先 /data/jv");
+    EXPECT_EQ(saveFlagPanelText(1), "JVLinkFile 保存する");
+    EXPECT_EQ(saveFlagPanelText(0), "JVLinkFile 保存しない");
+    EXPECT_EQ(savePathPanelText("/data/jv"), "保存先 /data/jv");
 }
 
 TEST(MainWindowStatusPanels, InitPanelShowsTheResultTextOfAFailure)
 {
-    EXPECT_EQ(InitPanelText(0), "JvInit 正常");
-    const std::string failed = InitPanelText(-101);
+    EXPECT_EQ(initPanelText(0), "JvInit 正常");
+    const std::string failed = initPanelText(-101);
     EXPECT_EQ(failed.rfind("JvInit エラー-101", 0), 0u) << failed;
 }
 
@@ -31,7 +31,7 @@ TEST(MainWindowStatusPanels, VersionPanelReadsTheFirstTwoCharactersAsANumber)
         {"", "JVLink ver 0.."},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(VersionPanelText(c.version), c.text) << c.version;
+        EXPECT_EQ(versionPanelText(c.version), c.text) << c.version;
 }
 
 TEST(MainWindowToolbar, ButtonsFollowEachOtherLeftToRight)
@@ -50,22 +50,22 @@ TEST(MainWindowToolbar, ButtonsFollowEachOtherLeftToRight)
 
 TEST(MainWindowCaption, ProductAndVersion)
 {
-    EXPECT_EQ(MainCaption("Hoofline", "3.0.12"), "Hoofline ver 3.0.12");
-    EXPECT_NE(VersionBoxText("Hoofline", "3.0.12").find("\r\nver 3.0.12\r\n"), std::string::npos);
+    EXPECT_EQ(mainCaption("Hoofline", "3.0.12"), "Hoofline ver 3.0.12");
+    EXPECT_NE(versionBoxText("Hoofline", "3.0.12").find("\r\nver 3.0.12\r\n"), std::string::npos);
 }
 
 TEST(Twips, FifteenPerPixelAt96DpiAndScaledWithDpi)
 {
-    EXPECT_EQ(TwipsToPixels(12315), 821);
-    EXPECT_EQ(TwipsToPixels(8900), 593);
-    EXPECT_EQ(TwipsToPixels(1440, 120), 120);
-    EXPECT_EQ(PixelsToTwips(821), 12315);
-    EXPECT_EQ(PixelsToTwips(120, 120), 1440);
-    EXPECT_EQ(TwipsToPixels(-150), -10);
+    EXPECT_EQ(twipsToPixels(12315), 821);
+    EXPECT_EQ(twipsToPixels(8900), 593);
+    EXPECT_EQ(twipsToPixels(1440, 120), 120);
+    EXPECT_EQ(pixelsToTwips(821), 12315);
+    EXPECT_EQ(pixelsToTwips(120, 120), 1440);
+    EXPECT_EQ(twipsToPixels(-150), -10);
     // A screen that reports no dpi is taken as 96 dpi instead of dividing by zero.
-    EXPECT_EQ(TwipsToPixels(150, 0), 10);
-    EXPECT_EQ(PixelsToTwips(10, 0), 150);
+    EXPECT_EQ(twipsToPixels(150, 0), 10);
+    EXPECT_EQ(pixelsToTwips(10, 0), 150);
     // Going to pixels and back keeps a stored value within one pixel's worth of twips.
     for (int twips : {0, 7, 8, 435, 9999})
-        EXPECT_LE(std::abs(PixelsToTwips(TwipsToPixels(twips)) - twips), 8) << twips;
+        EXPECT_LE(std::abs(pixelsToTwips(twipsToPixels(twips)) - twips), 8) << twips;
 }

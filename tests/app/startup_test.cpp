@@ -11,12 +11,12 @@ namespace {
 using testing::readBytes;
 using testing::TempFolder;
 
-TEST(StartApplication, FirstRunOnAnEmptyFolder)
+TEST(startApplication, FirstRunOnAnEmptyFolder)
 {
     TempFolder dir;
     const auto folder = dir / "share" / "Hoofline";
     const auto home = dir / "home";
-    AppStart start = StartApplication(folder, home);
+    AppStart start = startApplication(folder, home);
     ASSERT_TRUE(start.ok);
     EXPECT_TRUE(std::filesystem::is_directory(folder));
     EXPECT_EQ(start.settingsFile, folder / "Hoofline.ini");
@@ -32,12 +32,12 @@ TEST(StartApplication, FirstRunOnAnEmptyFolder)
     // The default roots are not created at start-up, so the initial settings dialog follows;
     // flash window first, download window in front.
     EXPECT_FALSE(std::filesystem::exists(home));
-    EXPECT_TRUE(NeedsInitialSettings(start.settings));
-    EXPECT_EQ(StartupWindows(start.settings),
+    EXPECT_TRUE(needsInitialSettings(start.settings));
+    EXPECT_EQ(startupWindows(start.settings),
               (std::vector<StartupWindow>{StartupWindow::Flash, StartupWindow::Download}));
 }
 
-TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExists)
+TEST(startApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExists)
 {
     TempFolder dir;
     const auto folder = dir / "app";
@@ -45,30 +45,30 @@ TEST(StartApplication, LaterRunReadsRootsAndSkipsTheInitialDialogWhenOneRootExis
     std::filesystem::create_directories(folder);
     testing::writeBytes(folder / "Hoofline.ini", "[Hoofline]\r\nSid=XY000001\r\n[Dir Directory]\r\nOdzDir=" +
                                                      (dir / "odds").string() + "\r\nDenDir=\\\r\n");
-    AppStart start = StartApplication(folder, dir / "home");
+    AppStart start = startApplication(folder, dir / "home");
     ASSERT_TRUE(start.ok);
     EXPECT_FALSE(start.settings.firstRun());
     EXPECT_EQ(start.softwareId, "XY000001/Hoofline/Ver.3.0.0");
     EXPECT_EQ(start.settings.roots().flash(), (dir / "odds").string() + "/");
     EXPECT_EQ(start.settings.roots().race(), (dir / "home").string() + "/Keiba/JRA-VAN/RACE/");
-    EXPECT_FALSE(NeedsInitialSettings(start.settings));
+    EXPECT_FALSE(needsInitialSettings(start.settings));
 }
 
-TEST(StartApplication, SaysWhenTheSettingsFileCannotServe)
+TEST(startApplication, SaysWhenTheSettingsFileCannotServe)
 {
     TempFolder dir;
     const auto folder = dir / "app";
     // A folder where the settings file belongs: nothing can be read or kept.
     std::filesystem::create_directories(folder / "Hoofline.ini");
-    const AppStart start = StartApplication(folder, dir / "home");
+    const AppStart start = startApplication(folder, dir / "home");
     EXPECT_EQ(start.settingsProblem, "設定ファイルがフォルダのため、設定を読み込めず保存もできません。\r\n" +
                                          (folder / "Hoofline.ini").string());
     EXPECT_FALSE(WriteIni("Option", "DIFF", "1", start.settingsFile));
 
     // A settings file made on a first run, and one read on a later run: nothing to say.
     const auto fresh = dir / "fresh";
-    EXPECT_EQ(StartApplication(fresh, dir / "home").settingsProblem, "");
-    EXPECT_EQ(StartApplication(fresh, dir / "home").settingsProblem, "");
+    EXPECT_EQ(startApplication(fresh, dir / "home").settingsProblem, "");
+    EXPECT_EQ(startApplication(fresh, dir / "home").settingsProblem, "");
 }
 
 } // namespace

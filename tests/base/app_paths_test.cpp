@@ -10,7 +10,7 @@ using testing::ScopedEnv;
 using testing::TempFolder;
 using testing::writeBytes;
 
-TEST(ProgramFolder, HooflineHomeThenXdgDataHomeThenHome)
+TEST(programFolder, HooflineHomeThenXdgDataHomeThenHome)
 {
     TempFolder dir;
     const std::string home = (dir / "home").string();
@@ -18,49 +18,49 @@ TEST(ProgramFolder, HooflineHomeThenXdgDataHomeThenHome)
     {
         ScopedEnv a("HOOFLINE_HOME", (dir / "app").c_str());
         ScopedEnv x("XDG_DATA_HOME", (dir / "xdg").c_str());
-        EXPECT_EQ(ProgramFolder(), dir / "app");
+        EXPECT_EQ(programFolder(), dir / "app");
     }
     {
         ScopedEnv a("HOOFLINE_HOME", nullptr);
         ScopedEnv x("XDG_DATA_HOME", (dir / "xdg").c_str());
-        EXPECT_EQ(ProgramFolder(), dir / "xdg" / "Hoofline");
+        EXPECT_EQ(programFolder(), dir / "xdg" / "Hoofline");
     }
     {
         ScopedEnv a("HOOFLINE_HOME", "");
         ScopedEnv x("XDG_DATA_HOME", "relative/ignored");
-        EXPECT_EQ(ProgramFolder(), dir / "home" / ".local" / "share" / "Hoofline");
-        EXPECT_EQ(UserHome(), dir / "home");
+        EXPECT_EQ(programFolder(), dir / "home" / ".local" / "share" / "Hoofline");
+        EXPECT_EQ(userHome(), dir / "home");
     }
 }
 
-TEST(ProgramFolder, IsCreatedAndHoldsTheProgramFiles)
+TEST(programFolder, IsCreatedAndHoldsTheProgramFiles)
 {
     TempFolder dir;
     const auto folder = dir / "a" / "b";
-    EXPECT_TRUE(EnsureProgramFolder(folder));
+    EXPECT_TRUE(ensureProgramFolder(folder));
     EXPECT_TRUE(std::filesystem::is_directory(folder));
-    EXPECT_EQ(SettingsFilePath(folder), folder / "Hoofline.ini");
-    EXPECT_EQ(LogFilePath(folder), folder / "Hoofline.log");
-    EXPECT_EQ(LogCopyFilePath(folder), folder / "Hoofline.txt");
-    EXPECT_EQ(RaceListFilePath(folder), folder / "Jvinfo.txt");
-    EXPECT_EQ(DefaultPatDir("/opt/h"), "/opt/h/JRA-VAN/PAT/");
+    EXPECT_EQ(settingsFilePath(folder), folder / "Hoofline.ini");
+    EXPECT_EQ(logFilePath(folder), folder / "Hoofline.log");
+    EXPECT_EQ(logCopyFilePath(folder), folder / "Hoofline.txt");
+    EXPECT_EQ(raceListFilePath(folder), folder / "Jvinfo.txt");
+    EXPECT_EQ(defaultPatDir("/opt/h"), "/opt/h/JRA-VAN/PAT/");
 
     writeBytes(dir / "file", "x");
-    EXPECT_FALSE(EnsureProgramFolder(dir / "file"));
+    EXPECT_FALSE(ensureProgramFolder(dir / "file"));
 }
 
 TEST(ApplicationValues, ProductAndVersion)
 {
-    EXPECT_EQ(ProductName(), "Hoofline");
-    EXPECT_EQ(VersionString(), HOOFLINE_VERSION);
+    EXPECT_EQ(productName(), "Hoofline");
+    EXPECT_EQ(versionString(), HOOFLINE_VERSION);
 }
 
-TEST(SoftwareId, TakesTheLeadingPartFromTheSettingsFileWhenValid)
+TEST(softwareId, TakesTheLeadingPartFromTheSettingsFileWhenValid)
 {
     TempFolder dir;
     const auto file = dir / "Hoofline.ini";
     const std::string fallback = "UNKNOWN/Hoofline/Ver.3.0.0";
-    EXPECT_EQ(SoftwareId(file), fallback);
+    EXPECT_EQ(softwareId(file), fallback);
 
     struct Case {
         std::string sid;
@@ -76,9 +76,9 @@ TEST(SoftwareId, TakesTheLeadingPartFromTheSettingsFileWhenValid)
     };
     for (const auto& c : cases) {
         writeBytes(file, "[hoofline]\r\nsid=" + c.sid + "\r\n");
-        EXPECT_EQ(SoftwareId(file), c.expected) << c.sid;
+        EXPECT_EQ(softwareId(file), c.expected) << c.sid;
     }
-    EXPECT_EQ(SoftwareIdFrom(" X"), fallback); // a leading blank is refused by the service
+    EXPECT_EQ(softwareIdFrom(" X"), fallback); // a leading blank is refused by the service
 }
 
 } // namespace

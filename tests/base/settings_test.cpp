@@ -45,7 +45,7 @@ TEST(Settings, FirstRunCreatesTheSkeletonOnlyAndSetsTheFirstRunFlagsInMemory)
     EXPECT_EQ(wantedRaceKinds(settings), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 11, 17}));
     EXPECT_EQ(wantedFlashKinds(settings), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}));
     for (int i = 0; i < kSettingCount; ++i)
-        EXPECT_EQ(settings.value(static_cast<Setting>(i)), 0) << SettingKey(static_cast<Setting>(i));
+        EXPECT_EQ(settings.value(static_cast<Setting>(i)), 0) << settingKey(static_cast<Setting>(i));
     for (StoreRoot r : kStoreRoots)
         EXPECT_EQ(settings.root(r), "");
 
@@ -76,7 +76,7 @@ TEST(Settings, ReadsAnExistingFileAndLeavesMissingKeysAtZero)
         {Setting::FormDIFF, 1},  {Setting::FormODDS, 0}, {Setting::FormFILE, 1}, {Setting::FormDEN, 1},
     };
     for (const auto& [setting, value] : expected)
-        EXPECT_EQ(settings.value(setting), value) << SettingKey(setting);
+        EXPECT_EQ(settings.value(setting), value) << settingKey(setting);
     // No [RACE] keys: no race kind is wanted (first-run values apply only without a file).
     EXPECT_TRUE(wantedRaceKinds(settings).empty());
     EXPECT_EQ(wantedFlashKinds(settings), (std::vector<int>{0, 13}));
@@ -177,12 +177,12 @@ TEST(Settings, KindIndexesOutsideTheirRangeAreIgnored)
     EXPECT_FALSE(settings.raceKind(18));
     EXPECT_FALSE(settings.flashKind(14));
     EXPECT_FALSE(settings.flashKind(-1));
-    EXPECT_EQ(RaceKindCaption(17), "出走別着度数");
-    EXPECT_EQ(FlashKindCaption(4), "オッズ（単複枠馬ワ）");
-    EXPECT_EQ(FlashKindCaption(14), "");
+    EXPECT_EQ(raceKindCaption(17), "出走別着度数");
+    EXPECT_EQ(flashKindCaption(4), "オッズ（単複枠馬ワ）");
+    EXPECT_EQ(flashKindCaption(14), "");
 }
 
-TEST(StartupWindows, OrderFollowsOpenFormFlagsAndThePreferredDataWindow)
+TEST(startupWindows, OrderFollowsOpenFormFlagsAndThePreferredDataWindow)
 {
     using W = StartupWindow;
     struct Case {
@@ -206,7 +206,7 @@ TEST(StartupWindows, OrderFollowsOpenFormFlagsAndThePreferredDataWindow)
         s.setValue(Setting::DataType, static_cast<std::int16_t>(c.dataType));
         s.setValue(Setting::FormDIFF, static_cast<std::int16_t>(c.formDiff));
         s.setValue(Setting::FormODDS, static_cast<std::int16_t>(c.formOdds));
-        EXPECT_EQ(StartupWindows(s), c.expected) << c.formFile << c.formDen << c.dataType << c.formDiff << c.formOdds;
+        EXPECT_EQ(startupWindows(s), c.expected) << c.formFile << c.formDen << c.dataType << c.formDiff << c.formOdds;
     }
 }
 

@@ -44,10 +44,10 @@ TEST(SingleCopyLock, OneHolderAtATimeAndTheFileSaysWho)
     SingleCopyLock first(file), second(file);
     ASSERT_EQ(first.tryLock(), SingleCopyLock::Result::Locked);
     EXPECT_EQ(testing::readBytes(file),
-              std::to_string(::getpid()) + "\n" + ThisProgramName() + "\n" + hostName() + "\n");
+              std::to_string(::getpid()) + "\n" + thisProgramName() + "\n" + hostName() + "\n");
     EXPECT_EQ(second.tryLock(), SingleCopyLock::Result::HeldByOther);
     EXPECT_EQ(second.owner().pid, ::getpid());
-    EXPECT_EQ(second.owner().program, ThisProgramName());
+    EXPECT_EQ(second.owner().program, thisProgramName());
     first.unlock();
     EXPECT_FALSE(fs::exists(file));
     EXPECT_EQ(second.tryLock(), SingleCopyLock::Result::Locked);
@@ -97,8 +97,8 @@ TEST(SingleCopyLock, LeftoverLockFilesAreTakenOverOnlyWhenTheirOwnerIsGone)
         {"QLockFile's five lines, its program dead",
          std::to_string(deadPid()) + "\nhoofline\n" + hostName() + "\nmachine-id\nboot-id\n", true},
         {"this pid, but now another program", self + "\nsome-other-program\n" + hostName() + "\n", true},
-        {"this program alive", self + "\n" + ThisProgramName() + "\n" + hostName() + "\n", false},
-        {"no host line (older lock files)", self + "\n" + ThisProgramName() + "\n", false},
+        {"this program alive", self + "\n" + thisProgramName() + "\n" + hostName() + "\n", false},
+        {"no host line (older lock files)", self + "\n" + thisProgramName() + "\n", false},
         {"another computer's program", std::to_string(deadPid()) + "\nhoofline\nanother-host\n", false},
         {"being written this moment", "", false},
         {"no pid in it, this moment", "garbage\n", false},
@@ -131,17 +131,17 @@ TEST(SingleCopyLock, OneLockPathPerProgramFolderInTheRuntimeFolder)
     TempFolder dir("lock");
     const testing::ScopedEnv runtime("XDG_RUNTIME_DIR", dir.str().c_str());
     fs::create_directories(dir / "home/a");
-    const fs::path a = SingleCopyLockPath(dir / "home/a");
+    const fs::path a = singleCopyLockPath(dir / "home/a");
     EXPECT_EQ(a.parent_path(), dir.path());
     EXPECT_EQ(a.filename().string().rfind("Hoofline-", 0), 0u);
     EXPECT_EQ(a.extension(), ".lock");
     // The same folder however it is written.
-    EXPECT_EQ(SingleCopyLockPath(dir / "home/a/"), a);
-    EXPECT_EQ(SingleCopyLockPath(dir / "home/./b/../a"), a);
+    EXPECT_EQ(singleCopyLockPath(dir / "home/a/"), a);
+    EXPECT_EQ(singleCopyLockPath(dir / "home/./b/../a"), a);
     fs::create_directory_symlink(dir / "home/a", dir / "link");
-    EXPECT_EQ(SingleCopyLockPath(dir / "link"), a);
+    EXPECT_EQ(singleCopyLockPath(dir / "link"), a);
     // Another folder, another lock.
-    EXPECT_NE(SingleCopyLockPath(dir / "home/b"), a);
+    EXPECT_NE(singleCopyLockPath(dir / "home/b"), a);
 }
 
 } // namespace

@@ -8,7 +8,7 @@ namespace {
 
 using testing::TempFolder;
 
-TEST(CompleteStoreRoot, AppendsTheSeparatorAndFallsBackToTheDefaultRoot)
+TEST(completeStoreRoot, AppendsTheSeparatorAndFallsBackToTheDefaultRoot)
 {
     struct Case {
         const char* text;
@@ -27,33 +27,33 @@ TEST(CompleteStoreRoot, AppendsTheSeparatorAndFallsBackToTheDefaultRoot)
         {"/srv/競馬", StoreRoot::Flash, "/srv/競馬/"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CompleteStoreRoot(c.text, c.root, "/home/kei"), c.expected) << '"' << c.text << '"';
-    EXPECT_EQ(CompleteStoreRoot("", StoreRoot::Race, "/home/kei/"), "/home/kei/Keiba/JRA-VAN/RACE/");
+        EXPECT_EQ(completeStoreRoot(c.text, c.root, "/home/kei"), c.expected) << '"' << c.text << '"';
+    EXPECT_EQ(completeStoreRoot("", StoreRoot::Race, "/home/kei/"), "/home/kei/Keiba/JRA-VAN/RACE/");
 }
 
 TEST(StoreRoots, KeysAndNames)
 {
-    EXPECT_EQ(StoreRootKey(StoreRoot::Race), "DenDir");
-    EXPECT_EQ(StoreRootKey(StoreRoot::Master), "UmaDir");
-    EXPECT_EQ(StoreRootKey(StoreRoot::Flash), "OdzDir");
-    EXPECT_EQ(StoreRootName(StoreRoot::Master), "MASTER");
+    EXPECT_EQ(storeRootKey(StoreRoot::Race), "DenDir");
+    EXPECT_EQ(storeRootKey(StoreRoot::Master), "UmaDir");
+    EXPECT_EQ(storeRootKey(StoreRoot::Flash), "OdzDir");
+    EXPECT_EQ(storeRootName(StoreRoot::Master), "MASTER");
 }
 
-TEST(AnyStoreRootExists, TrueWhenOneRootIsAFolder)
+TEST(anyStoreRootExists, TrueWhenOneRootIsAFolder)
 {
     TempFolder dir;
     StoreRoots roots;
     for (StoreRoot r : kStoreRoots)
-        roots[r] = DefaultStoreRoot(r, dir.path());
-    EXPECT_FALSE(AnyStoreRootExists(roots));
+        roots[r] = defaultStoreRoot(r, dir.path());
+    EXPECT_FALSE(anyStoreRootExists(roots));
     testing::writeBytes(dir / "file", "x");
     roots[StoreRoot::Race] = (dir / "file").string(); // a file is not a root folder
-    EXPECT_FALSE(AnyStoreRootExists(roots));
+    EXPECT_FALSE(anyStoreRootExists(roots));
     std::filesystem::create_directories(roots.master());
-    EXPECT_TRUE(AnyStoreRootExists(roots));
+    EXPECT_TRUE(anyStoreRootExists(roots));
 }
 
-TEST(FolderTreeSteps, ListsTheFoldersAfterTheRootInOrder)
+TEST(folderTreeSteps, ListsTheFoldersAfterTheRootInOrder)
 {
     using V = std::vector<std::string>;
     struct Case {
@@ -80,7 +80,7 @@ TEST(FolderTreeSteps, ListsTheFoldersAfterTheRootInOrder)
         {"   ", V{}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(FolderTreeSteps(c.path), c.expected) << '"' << c.path << '"';
+        EXPECT_EQ(folderTreeSteps(c.path), c.expected) << '"' << c.path << '"';
 }
 
 TEST(MakeFolderTree, CreatesEveryMissingFolderAndAlwaysReportsSuccess)

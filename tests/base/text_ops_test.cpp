@@ -228,12 +228,12 @@ TEST(TextOps, SearchFoldMakesEveryFormOfANameAlike)
         {"", ""},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FoldForSearch(c.typed), c.folded) << c.typed;
+        EXPECT_EQ(foldForSearch(c.typed), c.folded) << c.typed;
 
-    EXPECT_TRUE(HoldsTyped("ｻﾝﾃﾞｰﾚｰｼﾝｸﾞ", "れーしんぐ"));
-    EXPECT_TRUE(HoldsTyped("RA202401130611.txt", "ra2024"));
-    EXPECT_TRUE(HoldsTyped("anything", " "));
-    EXPECT_FALSE(HoldsTyped("RA202401130611.txt", "SE"));
+    EXPECT_TRUE(holdsTyped("ｻﾝﾃﾞｰﾚｰｼﾝｸﾞ", "れーしんぐ"));
+    EXPECT_TRUE(holdsTyped("RA202401130611.txt", "ra2024"));
+    EXPECT_TRUE(holdsTyped("anything", " "));
+    EXPECT_FALSE(holdsTyped("RA202401130611.txt", "SE"));
 }
 
 } // namespace

@@ -16,17 +16,17 @@ TEST(WindowPlacement, NegativeTopAndLeftReadAsZero)
     const auto file = dir / "Hoofline.ini";
     writeBytes(file, "[Preview Window]\r\nMainTop=-300\r\nMainLeft=-1\r\nMainWidth=9000\r\nMainHeight=-5\r\n"
                      "PayTop=120\r\nPayLeft=240\r\n");
-    const auto main = ReadWindowPlacement("Main", file);
+    const auto main = readWindowPlacement("Main", file);
     EXPECT_EQ(main.top, 0);
     EXPECT_EQ(main.left, 0);
     EXPECT_EQ(main.width, 9000);
     EXPECT_EQ(main.height, -5);
-    const auto pay = ReadWindowPlacement("Pay", file);
+    const auto pay = readWindowPlacement("Pay", file);
     EXPECT_EQ(pay.top, 120);
     EXPECT_EQ(pay.left, 240);
     EXPECT_EQ(pay.width, 0);
     EXPECT_TRUE(pay.stored);
-    EXPECT_FALSE(ReadWindowPlacement("File", file).stored);
+    EXPECT_FALSE(readWindowPlacement("File", file).stored);
 }
 
 TEST(WindowPlacement, WrittenOnlyInTheNormalStateAndSizeOnlyWhenAsked)
@@ -34,10 +34,10 @@ TEST(WindowPlacement, WrittenOnlyInTheNormalStateAndSizeOnlyWhenAsked)
     TempFolder dir;
     const auto file = dir / "Hoofline.ini";
     writeBytes(file, "[Printer]\r\n\r\n[Preview Window]\r\n");
-    ASSERT_TRUE(SaveWindowPlacement("Diff", {15, 30, 4500, 6000}, false, true, file));
-    ASSERT_TRUE(SaveWindowPlacement("Main", {1, 2, 3, 4}, true, true, file));
+    ASSERT_TRUE(saveWindowPlacement("Diff", {15, 30, 4500, 6000}, false, true, file));
+    ASSERT_TRUE(saveWindowPlacement("Main", {1, 2, 3, 4}, true, true, file));
     // A maximised or minimised window leaves what is stored.
-    ASSERT_TRUE(SaveWindowPlacement("Main", {9, 9, 9, 9}, true, false, file));
+    ASSERT_TRUE(saveWindowPlacement("Main", {9, 9, 9, 9}, true, false, file));
     EXPECT_EQ(readBytes(file), "[Printer]\r\n\r\n[Preview Window]\r\nDiffTop=15\r\nDiffLeft=30\r\n"
                                "MainTop=1\r\nMainLeft=2\r\nMainWidth=3\r\nMainHeight=4\r\n");
 }
@@ -65,45 +65,45 @@ TEST(WindowPlacement, KeepInsideBringsAWindowBackIntoItsArea)
         {"above and left of the area", {-50, -20, 400, 300}, 0, 0, {0, 0, 400, 300}},
     };
     for (const Case& c : cases) {
-        const PixelRect kept = KeepInside(c.window, area, c.minWidth, c.minHeight);
+        const PixelRect kept = keepInside(c.window, area, c.minWidth, c.minHeight);
         EXPECT_EQ(kept, c.kept) << c.what << ": " << kept.left << "," << kept.top << " " << kept.width << "x"
                                 << kept.height;
     }
     // An area that does not start at 0, 0 (a second screen, a panel on the left).
-    EXPECT_EQ(KeepInside({0, 0, 500, 400}, {1600, 30, 1280, 1024}), (PixelRect{1600, 30, 500, 400}));
+    EXPECT_EQ(keepInside({0, 0, 500, 400}, {1600, 30, 1280, 1024}), (PixelRect{1600, 30, 500, 400}));
 }
 
 TEST(WindowPlacement, CascadeStepsFromTheLastWindowAndStartsAgainWhenItWouldNotFit)
 {
     const PixelPoint none{0, 0};
-    EXPECT_EQ(CascadePosition(nullptr, 24, 400, 300, 1000, 700), none);
+    EXPECT_EQ(cascadePosition(nullptr, 24, 400, 300, 1000, 700), none);
     const PixelPoint last{48, 48};
-    EXPECT_EQ(CascadePosition(&last, 24, 400, 300, 1000, 700), (PixelPoint{72, 72}));
+    EXPECT_EQ(cascadePosition(&last, 24, 400, 300, 1000, 700), (PixelPoint{72, 72}));
     // The next step would reach past the right edge, or past the bottom edge.
-    EXPECT_EQ(CascadePosition(&last, 24, 940, 300, 1000, 700), none);
-    EXPECT_EQ(CascadePosition(&last, 24, 400, 640, 1000, 700), none);
+    EXPECT_EQ(cascadePosition(&last, 24, 940, 300, 1000, 700), none);
+    EXPECT_EQ(cascadePosition(&last, 24, 400, 640, 1000, 700), none);
 
     const std::vector<PixelPoint> all =
-        CascadePositions({{0, 0, 300, 200}, {9, 9, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}}, 100, 620, 520);
+        cascadePositions({{0, 0, 300, 200}, {9, 9, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}}, 100, 620, 520);
     EXPECT_EQ(all, (std::vector<PixelPoint>{{0, 0}, {100, 100}, {200, 200}, {300, 300}}));
     const std::vector<PixelPoint> wrapped =
-        CascadePositions({{0, 0, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}}, 100, 520, 420);
+        cascadePositions({{0, 0, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}, {0, 0, 300, 200}}, 100, 520, 420);
     EXPECT_EQ(wrapped, (std::vector<PixelPoint>{{0, 0}, {100, 100}, {200, 200}, {0, 0}}));
 }
 
 TEST(WindowPlacement, TilesFillTheAreaWithoutOverlap)
 {
     const PixelRect area{0, 0, 900, 600};
-    EXPECT_TRUE(TileRects(0, area).empty());
-    EXPECT_TRUE(TileRects(3, {0, 0, 0, 600}).empty());
-    EXPECT_EQ(TileRects(1, area), (std::vector<PixelRect>{{0, 0, 900, 600}}));
-    EXPECT_EQ(TileRects(2, area), (std::vector<PixelRect>{{0, 0, 450, 600}, {450, 0, 450, 600}}));
+    EXPECT_TRUE(tileRects(0, area).empty());
+    EXPECT_TRUE(tileRects(3, {0, 0, 0, 600}).empty());
+    EXPECT_EQ(tileRects(1, area), (std::vector<PixelRect>{{0, 0, 900, 600}}));
+    EXPECT_EQ(tileRects(2, area), (std::vector<PixelRect>{{0, 0, 450, 600}, {450, 0, 450, 600}}));
     // Three: two above, the third alone below takes the whole width.
-    EXPECT_EQ(TileRects(3, area), (std::vector<PixelRect>{{0, 0, 450, 300}, {450, 0, 450, 300}, {0, 300, 900, 300}}));
+    EXPECT_EQ(tileRects(3, area), (std::vector<PixelRect>{{0, 0, 450, 300}, {450, 0, 450, 300}, {0, 300, 900, 300}}));
     // Odd sizes: the cells still meet edge to edge and cover the area.
     for (int n = 1; n <= 10; ++n) {
         const PixelRect odd{5, 7, 1001, 667};
-        const std::vector<PixelRect> cells = TileRects(n, odd);
+        const std::vector<PixelRect> cells = tileRects(n, odd);
         ASSERT_EQ(static_cast<int>(cells.size()), n);
         long long covered = 0;
         for (std::size_t i = 0; i < cells.size(); ++i) {

@@ -91,7 +91,7 @@ TempFolder* ShellCommands::sandbox = nullptr;
 TEST_F(ShellCommands, WritingCommandsAreRefusedWhileAnotherProgramHoldsTheProgramFolder)
 {
     // This test program stands in for the desktop application: it holds the same lock.
-    SingleCopyLock app(SingleCopyLockPath(home()));
+    SingleCopyLock app(singleCopyLockPath(home()));
     ASSERT_EQ(app.tryLock(), SingleCopyLock::Result::Locked);
     const std::string file = sandbox->write("import/RA.txt", "RA1\r\n");
     const std::vector<std::vector<std::string>> writing{{"setup"},        {"setup", "SLOP"}, {"update"},
@@ -101,7 +101,7 @@ TEST_F(ShellCommands, WritingCommandsAreRefusedWhileAnotherProgramHoldsTheProgra
     for (const auto& args : writing) {
         const CliRun r = cli(args);
         EXPECT_EQ(r.status, 3) << args[0] << ": " << r.err;
-        EXPECT_NE(r.err.find(args[0] + ": refused: " + ThisProgramName() + " (pid " + std::to_string(::getpid()) +
+        EXPECT_NE(r.err.find(args[0] + ": refused: " + thisProgramName() + " (pid " + std::to_string(::getpid()) +
                              ") is using the program folder " + home().string()),
                   std::string::npos)
             << r.err;
@@ -127,17 +127,17 @@ TEST_F(ShellCommands, AProgramFolderLeftLockedByAProgramThatDiedIsTakenOver)
 {
     const pid_t child = ::fork();
     if (child == 0) {
-        SingleCopyLock lock(SingleCopyLockPath(home()));
+        SingleCopyLock lock(singleCopyLockPath(home()));
         lock.tryLock();
         ::_exit(0); // no unlock: the lock file stays behind, as after a crash
     }
     int st = 0;
     ::waitpid(child, &st, 0);
-    ASSERT_TRUE(fs::exists(SingleCopyLockPath(home())));
+    ASSERT_TRUE(fs::exists(singleCopyLockPath(home())));
     const CliRun r = cli({"meetings", "--today", "20240301"});
     EXPECT_EQ(r.status, 0) << r.err;
     // The command gives the lock back when it ends.
-    EXPECT_FALSE(fs::exists(SingleCopyLockPath(home())));
+    EXPECT_FALSE(fs::exists(singleCopyLockPath(home())));
 }
 
 TEST_F(ShellCommands, ReadSaysThatAMissingFileDoesNotExist)

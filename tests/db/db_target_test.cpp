@@ -69,6 +69,34 @@ TEST(DbTarget, passwordsAreMaskedInEveryFormOfConnectionString)
     EXPECT_EQ(dbTargetDisplay({DbTarget::Kind::Sqlite, "/a/password=b.db"}), "sqlite:/a/password=b.db");
 }
 
+TEST(DbTarget, aPasswordIsTakenOutOfAConnectionStringAndPutBack)
+{
+    struct Case {
+        std::string conninfo, without, password;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"host=db password=secret dbname=race", "host=db dbname=race", "secret"},
+             {"password='a b\\\\c\\'d' host=db", "host=db", "a b\\c'd"},
+             {"host=db dbname=race", "host=db dbname=race", ""},
+             {"postgresql://u:p%40ss@db/race?sslmode=require", "postgresql://u@db/race?sslmode=require", "p@ss"},
+             {"postgresql://u@db/race?password=x%26y&sslmode=require", "postgresql://u@db/race?sslmode=require", "x&y"},
+             {"postgresql://u@db/race?password=x", "postgresql://u@db/race", "x"},
+         }) {
+        const ConninfoParts parts = splitConninfoPassword(c.conninfo);
+        EXPECT_EQ(parts.withoutPassword, c.without) << c.conninfo;
+        EXPECT_EQ(parts.password, c.password) << c.conninfo;
+        // Put back and taken out again: the same parts.
+        const std::string joined = conninfoWithPassword(parts.withoutPassword, parts.password);
+        const ConninfoParts again = splitConninfoPassword(joined);
+        EXPECT_EQ(again.withoutPassword, c.without) << joined;
+        EXPECT_EQ(again.password, c.password) << joined;
+    }
+    EXPECT_EQ(conninfoWithPassword("host=db", "it's"), "host=db password='it\\'s'");
+    EXPECT_EQ(conninfoWithPassword("postgresql://db/race", "a b"), "postgresql://db/race?password=a%20b");
+    EXPECT_EQ(conninfoWithPassword("host=db password=old", ""), "host=db");
+    EXPECT_EQ(conninfoWithPassword("", "p"), "password='p'");
+}
+
 TEST(PgCopyText, valuesAreWrittenInTheCopyTextFormat)
 {
     struct Case {
@@ -100,8 +128,6 @@ TEST(PgCopyText, valuesAreWrittenInTheCopyTextFormat)
         appendCopyValue(out, c.value, c.type);
         EXPECT_EQ(out, c.copy);
     }
-    EXPECT_EQ(quotedIdentifier("order"), "\"order\"");
-    EXPECT_EQ(quotedIdentifier("a\"b"), "\"a\"\"b\"");
 }
 
 } // namespace

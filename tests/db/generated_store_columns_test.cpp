@@ -7,6 +7,9 @@
 // column names (the reader's decoded text must then be that table's text of the code).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -21,6 +24,7 @@
 
 #include "base/sjis.h"
 #include "db/db_schema.h"
+#include "db/store_files_walk.h"
 #include "records/reader_registry.h"
 #include "records/record_fields.h"
 #include "support/run_cli.h"
@@ -178,9 +182,23 @@ struct Tally {
     std::set<std::string> readerTables; // code columns the reader decodes with a table of its own
 };
 
-class GeneratedStoreColumns : public ::testing::TestWithParam<int> {
+// A date the reader gives as its year, month and day ("MakeDate": MakeYear, MakeMonth,
+// MakeDay; "RegDate": RegDateYear ...), joined; nullopt when it has no such members.
+std::optional<std::string> dateInParts(const BoundReader& reader, const std::string& member)
+{
+    for (std::string stem : {member, member.substr(0, member.size() - (member.ends_with("Date") ? 4 : 0))}) {
+        const auto year = reader.call(stem + "Year", {});
+        const auto month = reader.call(stem + "Month", {});
+        const auto day = reader.call(stem + "Day", {});
+        if (year && month && day)
+            return *year + *month + *day;
+    }
+    return std::nullopt;
+}
+
+class GeneratedStoreColumns : public ::testing::TestWithParam<std::tuple<int, bool>> {
 protected:
-    void setUpStore(int edition)
+    void writeSettings()
     {
         fs::create_directories(sandbox / "home");
         roots.paths = {(sandbox / "store/RACE").string() + "/", (sandbox / "store/MASTER").string() + "/",
@@ -190,13 +208,45 @@ protected:
             << "\r\nOdzDir=" << roots.flash() << "\r\n[RACE]\r\n";
         for (int i = 0; i < 18; ++i)
             ini << i << "SIKI=1\r\n";
-        ini.close();
+    }
+    void run(const std::vector<std::string>& args)
+    {
+        std::vector<std::string> all{"--feed", (sandbox / "feed").string()};
+        all.insert(all.end(), args.begin(), args.end());
+        const CliRun r = runCli(sandbox.path(), all);
+        ASSERT_EQ(r.status, 0) << args[0] << ": " << r.err;
+    }
+    void generate(int edition, const std::string& days, const std::string& today)
+    {
         const CliRun gen =
-            runCli(sandbox.path(), {"gen", "--out", (sandbox / "feed").string(), "--from", "2024", "--days", "2",
-                                    "--today", "20240301", "--edition", std::to_string(edition), "--seed", "11"});
+            runCli(sandbox.path(), {"gen", "--out", (sandbox / "feed").string(), "--from", "2024", "--days", days,
+                                    "--today", today, "--edition", std::to_string(edition), "--seed", "11"});
         ASSERT_EQ(gen.status, 0) << gen.err;
-        const CliRun setup = runCli(sandbox.path(), {"--feed", (sandbox / "feed").string(), "setup"});
-        ASSERT_EQ(setup.status, 0) << setup.err;
+    }
+    // A season set up: the race days, their odds and payouts, the masters.
+    void setUpSeason(int edition)
+    {
+        writeSettings();
+        ASSERT_NO_FATAL_FAILURE(generate(edition, "2", "20240301"));
+        ASSERT_NO_FATAL_FAILURE(run({"setup"}));
+    }
+    // A race week as it happens: this week's races, the change notices and horse weights, the
+    // real-time data of every spec (odds series, votes, data mining) of the week's first race.
+    void setUpRaceWeek(int edition)
+    {
+        writeSettings();
+        ASSERT_NO_FATAL_FAILURE(generate(edition, "3", "20240106"));
+        ASSERT_NO_FATAL_FAILURE(run({"setup"}));
+        ASSERT_NO_FATAL_FAILURE(run({"week", "RACE"}));
+        ASSERT_NO_FATAL_FAILURE(run({"notices", "update", "--today", "20240106"}));
+        for (const auto& spec : fs::directory_iterator(sandbox / "feed/rt")) {
+            std::vector<std::string> keys;
+            for (const auto& key : fs::directory_iterator(spec.path()))
+                keys.push_back(key.path().filename().string());
+            std::sort(keys.begin(), keys.end());
+            ASSERT_FALSE(keys.empty());
+            ASSERT_NO_FATAL_FAILURE(run({"rt", "--all", spec.path().filename().string(), keys.front()}));
+        }
     }
 
     // The reader of a stored file, opened as `hoofline-cli read` opens it.
@@ -207,7 +257,8 @@ protected:
             return nullptr;
         auto reader = info->make();
         if (kind[0] == 'O') { // the odds readers open a stem under the store roots
-            const std::string relative = fs::relative(file, roots.race()).replace_extension().string();
+            const std::string& root = file.string().starts_with(roots.race()) ? roots.race() : roots.flash();
+            const std::string relative = fs::relative(file, root).replace_extension().string();
             reader->open("Jv_Open", OpenArgs(relative, "", roots));
         } else {
             reader->open("Jv_Open", OpenArgs(file.string(), "", roots));
@@ -226,7 +277,9 @@ protected:
                 if (col < 0)
                     continue; // a field of a child table, or a reserved one
                 const Args args = i ? Args{std::to_string(i)} : Args{};
-                const std::optional<std::string> answer = reader.call(member, args);
+                std::optional<std::string> answer = reader.call(member, args);
+                if (!answer && table.columns[static_cast<std::size_t>(col)].type == ColumnType::Date)
+                    answer = dateInParts(reader, member);
                 if (!answer) {
                     ++tally.unchecked;
                     tally.uncheckedMembers.insert(kind + "." + member);
@@ -327,14 +380,16 @@ protected:
                     const BoundReader& reader, const std::string& where, Tally& tally)
     {
         const std::span<const RecordField> fields = recordFields(kind, edition);
-        const int umano = columnOf(table, "umano");
+        // The block's first field numbers its horse.
+        const auto first = std::find_if(fields.begin(), fields.end(), [&](const RecordField& f) {
+            return f.count > 1 && columnOf(table, lowered(f.member)) >= 0;
+        });
+        ASSERT_NE(first, fields.end());
+        const int umano = columnOf(table, lowered(first->member));
         ASSERT_GE(umano, 0) << table.name;
-        int entries = 0;
-        for (const RecordField& f : fields)
-            entries = std::max(entries, f.count);
         int at = 0;
-        for (int i = 1; i <= entries && !at; ++i) {
-            const std::optional<std::string> n = reader.call("UmaNo", {std::to_string(i)});
+        for (int i = 1; i <= first->count && !at; ++i) {
+            const std::optional<std::string> n = reader.call(first->member, {std::to_string(i)});
             if (n &&
                 agrees(row[static_cast<std::size_t>(umano)], table.columns[static_cast<std::size_t>(umano)], *n, 1, 0))
                 at = i;
@@ -385,19 +440,55 @@ protected:
 
 TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
 {
-    const int edition = GetParam();
-    ASSERT_NO_FATAL_FAILURE(setUpStore(edition));
+    const auto [edition, raceWeek] = GetParam();
+    if (raceWeek) {
+        ASSERT_NO_FATAL_FAILURE(setUpRaceWeek(edition));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(setUpSeason(edition));
+    }
 
-    // Every single-record file of the store, by the kind of its record.
+    // Every single-record file of the store, by the kind of its record; the files of several
+    // records (odds series, the weather of a meeting day) give rows for each of their lines.
     std::map<std::string, std::vector<fs::path>> byKind;
-    for (const auto& e : fs::recursive_directory_iterator(sandbox / "store"))
-        if (e.is_regular_file() && e.path().extension() == ".txt" && !isStoreCopy(e.path().string()))
+    long seriesLines = 0;
+    for (const auto& e : fs::recursive_directory_iterator(sandbox / "store")) {
+        if (!e.is_regular_file())
+            continue;
+        const std::string path = e.path().string();
+        const StoreRoot root = path.starts_with(roots.race())     ? StoreRoot::Race
+                               : path.starts_with(roots.master()) ? StoreRoot::Master
+                                                                  : StoreRoot::Flash;
+        if (!isExportedStoreFile(fs::relative(e.path(), roots[root]).generic_string()))
+            continue;
+        std::ifstream in(e.path(), std::ios::binary);
+        std::string line;
+        int lines = 0;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r')
+                line.pop_back();
+            Rows rows;
+            RecordFault fault;
+            EXPECT_TRUE(rowsOfRecord(line, rows, fault)) << path << ": " << fault.position << ": " << fault.what;
+            ++lines;
+        }
+        if (lines == 1 && e.path().extension() == ".txt")
             byKind[firstLine(e.path()).substr(0, 2)].push_back(e.path());
-    for (const char* kind : {"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS",
-                             "HY", "BR", "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"})
+        else
+            seriesLines += lines;
+    }
+    const std::vector<std::string> expected =
+        raceWeek
+            ? std::vector<std::string>{"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "H1",
+                                       "H6", "WH", "WE", "AV", "JC", "TC", "CC", "DM", "TM"}
+            : std::vector<std::string>{"RA", "SE", "HR", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "CK", "HN", "HS",
+                                       "HY", "BR", "BN", "KS", "CH", "SK", "RC", "HC", "YS", "H1", "H6", "TK"};
+    for (const std::string& kind : expected)
         EXPECT_TRUE(byKind.count(kind)) << "the generated store has no " << kind << " file";
+    if (raceWeek) {
+        EXPECT_GT(seriesLines, 0) << "no odds series or weather file";
+    }
 
-    std::mt19937 random(20240106u + static_cast<unsigned>(edition));
+    std::mt19937 random(20240106u + static_cast<unsigned>(edition) * 2 + (raceWeek ? 1 : 0));
     for (auto& [kind, files] : byKind) {
         std::shuffle(files.begin(), files.end(), random);
         if (files.size() > 20)
@@ -435,14 +526,16 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
             unchecked += " " + m;
         for (const std::string& m : tally.readerTables)
             unchecked += " (" + m + ": the reader's own code texts)";
-        std::cout << "edition " << edition << " " << kind << ": " << files.size() << " records, " << tally.columns
-                  << " columns checked against the reader, " << tally.childRows << " child rows, " << tally.unchecked
-                  << " fields without a reader member" << (unchecked.empty() ? "" : ":" + unchecked) << std::endl;
+        std::cout << (raceWeek ? "race week" : "season") << ", edition " << edition << " " << kind << ": "
+                  << files.size() << " records, " << tally.columns << " columns checked against the reader, "
+                  << tally.childRows << " child rows, " << tally.unchecked << " fields without a reader member"
+                  << (unchecked.empty() ? "" : ":" + unchecked) << std::endl;
         EXPECT_GT(tally.columns, 0) << kind;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothEditions, GeneratedStoreColumns, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(BothEditionsSeasonAndRaceWeek, GeneratedStoreColumns,
+                         ::testing::Combine(::testing::Values(1, 2), ::testing::Bool()));
 
 } // namespace
 } // namespace hoofline::db

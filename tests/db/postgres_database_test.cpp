@@ -299,7 +299,8 @@ TEST_F(PostgresTest, preparingKeepsTheRowsRebuildingOrAnotherVersionsTablesStart
     EXPECT_EQ(last, "");
 
     writeBatch(*database, "race/a.txt", {{&table, rowFor(table, 1)}});
-    EXPECT_EQ(query(conninfo(), "UPDATE hoofline.export_run SET schema_hash = 'older' RETURNING id"), "1");
+    EXPECT_EQ(query(conninfo(), "UPDATE hoofline.export_run SET value = 'older' WHERE name = 'schema' RETURNING name"),
+              "schema");
     ASSERT_TRUE(database->prepare(false));
     EXPECT_TRUE(dumpOf(*database, table).empty());
     std::vector<ExportedFile> files;

@@ -536,7 +536,7 @@ private slots:
         Window win(roots_);
         frmDEN* w = win.w;
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QVERIFY(w->width() >= TwipsToPixels(12000, 96) && w->height() >= TwipsToPixels(8000, 96));
+        QVERIFY(w->width() >= twipsToPixels(12000, 96) && w->height() >= twipsToPixels(8000, 96));
         win.chooseLatestDate();
         QVERIFY(clickRow(list(w, "ListViewRA2"), 10, true));
         QTRY_VERIFY(list(w, "ListView1")->topLevelItemCount() > 0);

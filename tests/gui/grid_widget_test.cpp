@@ -86,12 +86,12 @@ private slots:
 
         const double dpiX = w.logicalDpiX();
         const double dpiY = w.logicalDpiY();
-        QCOMPARE(w.columnWidth(0), TwipsToPixels(300, dpiX));
-        QCOMPARE(w.columnWidth(3), TwipsToPixels(2630, dpiX));
-        QCOMPARE(w.rowHeight(kHeaderRow), TwipsToPixels(600, dpiY));
-        QCOMPARE(w.rowHeight(kRunnerRow), TwipsToPixels(1330, dpiY));
-        QCOMPARE(w.rowHeight(kSeparatorRow), TwipsToPixels(40, dpiY)); // not held up by a minimum
-        QCOMPARE(w.rowHeight(kTallRow), TwipsToPixels(sampleGrid().rowHeightTwips(kTallRow), dpiY));
+        QCOMPARE(w.columnWidth(0), twipsToPixels(300, dpiX));
+        QCOMPARE(w.columnWidth(3), twipsToPixels(2630, dpiX));
+        QCOMPARE(w.rowHeight(kHeaderRow), twipsToPixels(600, dpiY));
+        QCOMPARE(w.rowHeight(kRunnerRow), twipsToPixels(1330, dpiY));
+        QCOMPARE(w.rowHeight(kSeparatorRow), twipsToPixels(40, dpiY)); // not held up by a minimum
+        QCOMPARE(w.rowHeight(kTallRow), twipsToPixels(sampleGrid().rowHeightTwips(kTallRow), dpiY));
 
         // A new grid replaces the old one whole, spans included.
         GridModel plain(2, 2);

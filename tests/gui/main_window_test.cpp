@@ -36,7 +36,7 @@ struct Loaded {
     PanelJvLink* link;
     std::unique_ptr<frmHFL> window;
 
-    explicit Loaded(std::function<void(PanelJvLink&)> setUp = {}) : app(StartApplication(folders.program, folders.home))
+    explicit Loaded(std::function<void(PanelJvLink&)> setUp = {}) : app(startApplication(folders.program, folders.home))
     {
         auto l = std::make_unique<PanelJvLink>();
         link = l.get();

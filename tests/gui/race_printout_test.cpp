@@ -119,7 +119,7 @@ private slots:
         PrinterOptions options;
         options.set(PrinterOption::Orientation, 1);
         options.set(PrinterOption::CurrentY, 5); // a newspaper starts at the top whatever this says
-        QVERIFY(PrintGridPictureToPdf(pdf, sampleNewspaper(), raceImages(), options, PrintoutKind::Newspaper, host));
+        QVERIFY(printGridPictureToPdf(pdf, sampleNewspaper(), raceImages(), options, PrintoutKind::Newspaper, host));
         QVERIFY(host.messages.empty());
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -138,7 +138,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath("no such folder/newspaper.pdf");
         ScriptedHost host;
-        QVERIFY(!PrintGridPictureToPdf(pdf, sampleNewspaper(), raceImages(), {}, PrintoutKind::Pedigree, host));
+        QVERIFY(!printGridPictureToPdf(pdf, sampleNewspaper(), raceImages(), {}, PrintoutKind::Pedigree, host));
         QCOMPARE(host.messages.size(), size_t(1));
         QVERIFY2(host.messages[0].text.rfind("Print Err 482 ", 0) == 0, host.messages[0].text.c_str());
         QCOMPARE(host.messages[0].icon, MessageIcon::Exclamation);

@@ -51,7 +51,7 @@ inline void setUpSpecs(const TestHome& home, std::initializer_list<const char*> 
     link->JvInit("TEST");
     QuietHost quiet;
     for (const char* spec : specs) {
-        JvDIFF setup(*link, quiet, settings, LogFilePath(home.folder));
+        JvDIFF setup(*link, quiet, settings, logFilePath(home.folder));
         setup.JvOpen("", "", "19860101000000", spec, 4);
     }
 }

@@ -52,7 +52,7 @@ private slots:
         WriteIni("Open Form", "FormTOKU", "1", f.ini());
         WriteIni("Open Form", "FormUMA", "1", f.ini());
         WriteIni("Open Form", "FormFILE", "1", f.ini());
-        AppStart app = StartApplication(f.program, f.home);
+        AppStart app = startApplication(f.program, f.home);
         frmSET dialog(app);
         QVERIFY(!child<QPushButton>(&dialog, "CloseButton")->isEnabled());
         QVERIFY(child<QCheckBox>(&dialog, "CheckFormFILE")->isChecked());
@@ -76,7 +76,7 @@ private slots:
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(message_script::shown().size(), size_t(2));
-        QCOMPARE(message_script::shown()[0].text, FolderMissingQuestion(typed + "/"));
+        QCOMPARE(message_script::shown()[0].text, folderMissingQuestion(typed + "/"));
         QCOMPARE(message_script::shown()[0].buttons, MessageButtons::YesNo);
         QCOMPARE(message_script::shown()[0].icon, MessageIcon::Question);
         QVERIFY(std::filesystem::is_directory(typed));
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(ReadIni("Open Form", "FormUMA", f.ini()), std::string());
         // The running program uses the new roots; the emptied one runs on its default root.
         QCOMPARE(app.settings.root(StoreRoot::Race), typed + "/");
-        QCOMPARE(app.settings.root(StoreRoot::Master), DefaultStoreRoot(StoreRoot::Master, f.home));
+        QCOMPARE(app.settings.root(StoreRoot::Master), defaultStoreRoot(StoreRoot::Master, f.home));
     }
 
     void browseSetsTheTextCancelLeavesIt()
@@ -101,7 +101,7 @@ private slots:
         ShellFolders f;
         std::filesystem::create_directories(f.program);
         storeAllRoots(f);
-        AppStart app = StartApplication(f.program, f.home);
+        AppStart app = startApplication(f.program, f.home);
         frmSET dialog(app);
         QVERIFY(child<QPushButton>(&dialog, "CloseButton")->isEnabled());
         auto* text = child<QLineEdit>(&dialog, "RootText1");
@@ -130,7 +130,7 @@ private slots:
         ShellFolders f;
         std::filesystem::create_directories(f.program);
         storeAllRoots(f);
-        AppStart app = StartApplication(f.program, f.home);
+        AppStart app = startApplication(f.program, f.home);
         const std::string before = [&] {
             QFile file(QString::fromStdString(f.ini().string()));
             file.open(QIODevice::ReadOnly);

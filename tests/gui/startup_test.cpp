@@ -71,7 +71,7 @@ private slots:
             auto* close = modal->findChild<QPushButton*>("CloseButton");
             QVERIFY(close && !close->isEnabled());
             // Up to here the file is the bare skeleton: first-run flags are not written.
-            QCOMPARE(readFile(f.ini()), std::string(SettingsSkeleton()));
+            QCOMPARE(readFile(f.ini()), std::string(settingsSkeleton()));
             frmHFL* main = start.mainWindow();
             QVERIFY(main && main->isVisible());
             // Both do-not-open flags 0 and DataType 0: flash first, download last and in front.

@@ -107,7 +107,7 @@ struct TestHome {
         WriteIni("Option", "NoWait", noWait ? "1" : "0", ini);
         load();
     }
-    void load() { app = std::make_unique<AppStart>(StartApplication(folder, dir.path().toStdString())); }
+    void load() { app = std::make_unique<AppStart>(startApplication(folder, dir.path().toStdString())); }
 
     std::unique_ptr<ObservedJvLink> link() const
     {

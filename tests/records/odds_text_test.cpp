@@ -229,13 +229,13 @@ TEST(OddsQuotes, FieldsAsNumbers)
     auto o1 = testing::oddsRecord("O1", 962);
     o1.put(44, 8, "01012303").put(268, 12, "010015002502").put(604, 9, "110045607");
     const vWak wak = testing::openOddsRecord<vWak>(folder, o1.bytes());
-    EXPECT_EQ(wak.TanQuote(1).odds, 12.3);
-    EXPECT_EQ(wak.TanQuote(1).popularity, 3);
-    EXPECT_EQ(wak.FukQuote(1).odds, 1.5);
-    EXPECT_EQ(wak.FukQuote(1).popularity, 2);
+    EXPECT_EQ(wak.tanQuote(1).odds, 12.3);
+    EXPECT_EQ(wak.tanQuote(1).popularity, 3);
+    EXPECT_EQ(wak.fukQuote(1).odds, 1.5);
+    EXPECT_EQ(wak.fukQuote(1).popularity, 2);
     EXPECT_EQ(wak.zQuote(1).odds, 45.6);
     EXPECT_EQ(wak.zQuote(1).popularity, 7);
-    EXPECT_EQ(wak.TanQuote(29).odds, 0);
+    EXPECT_EQ(wak.tanQuote(29).odds, 0);
     auto o3 = testing::oddsRecord("O3", 2654);
     o3.put(41, 17, "01020012300456008");
     const vWide wide = testing::openOddsRecord<vWide>(folder, o3.bytes());

@@ -53,12 +53,12 @@ DownloadFlow::DownloadFlow(JvLink& link, UiHost& host, MainControls& mainControl
 
 void DownloadFlow::refreshLog()
 {
-    const DownloadLog log(LogFilePath(programFolder_));
+    const DownloadLog log(logFilePath(programFolder_));
     log_.assign(kLogDataSpecs.size(), DownloadLogEntry{});
     if (log.exists()) {
         for (std::size_t i = 0; i < kLogDataSpecs.size(); ++i)
             log_[i] = log.entry(kLogDataSpecs[i]);
-        copyCompletedLogEntries(log.file(), LogCopyFilePath(programFolder_));
+        copyCompletedLogEntries(log.file(), logCopyFilePath(programFolder_));
     }
     if (hooks_.showLog)
         hooks_.showLog(log_);
@@ -66,7 +66,7 @@ void DownloadFlow::refreshLog()
 
 bool DownloadFlow::diskSpaceAgreed()
 {
-    if (DownloadLog(LogFilePath(programFolder_)).exists())
+    if (DownloadLog(logFilePath(programFolder_)).exists())
         return true;
     return host_.message(kDiskSpaceQuestion, MessageIcon::Question, MessageButtons::YesNo) == MessageAnswer::Yes;
 }
@@ -95,7 +95,7 @@ void DownloadFlow::runSpec(const std::string& spec, int option, RecordStore* sto
         return;
     hooks_.setFramesEnabled(false);
     hooks_.setLabels(start.fromFileTime, start.fromTime);
-    JvDIFF engine(link_, host_, hooks_.settings(), LogFilePath(programFolder_), store);
+    JvDIFF engine(link_, host_, hooks_.settings(), logFilePath(programFolder_), store);
     engine_ = &engine;
     engine.JvOpen(start.readCode, start.fromFileTime, start.fromTime, spec, option);
     engine_ = nullptr;
@@ -105,7 +105,7 @@ void DownloadFlow::runSpec(const std::string& spec, int option, RecordStore* sto
 
 void DownloadFlow::weekly(const std::string& spec)
 {
-    JvTOKU engine(link_, hooks_.settings(), RaceListFilePath(programFolder_));
+    JvTOKU engine(link_, hooks_.settings(), raceListFilePath(programFolder_));
     engine.JvOpen(yearStartTime(today()), spec, 2, host_);
 }
 
@@ -123,6 +123,8 @@ void DownloadFlow::finish(const std::string& elapsed)
     host_.setProgress(1, 100, 100);
     host_.setProgress(2, 100, 100);
     host_.flush();
+    if (!stop_)
+        hooks_.afterRun();
     running_ = false;
     mainControls_.SetMainControlsEnabled(true);
 }

@@ -102,6 +102,7 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     };
     hooks.status = [this](int panel) { return panelText(panel); };
     hooks.showLog = [this](const std::vector<DownloadLogEntry>& rows) { showLog(rows); };
+    hooks.afterRun = [this] { exportToDatabase(); };
     flow_ = std::make_unique<DownloadFlow>(jvLink(), host_, mainControls_, app_.programFolder, std::move(hooks));
     flow_->refreshLog();
     finishSetup(10620, 6745);
@@ -141,7 +142,7 @@ QWidget* frmDIFF::buildKinds(int first, int last, const char* caption, int frame
     compactFrame(column);
     column->setSpacing(0);
     for (int i = first; i <= last; ++i) {
-        auto* check = new QCheckBox(QString::fromUtf8(std::string(RaceKindCaption(i)).c_str()));
+        auto* check = new QCheckBox(QString::fromUtf8(std::string(raceKindCaption(i)).c_str()));
         check->setObjectName(QStringLiteral("Check%1").arg(i));
         check->setChecked(app_.settings.raceKind(i));
         // A click sets the flag at once.

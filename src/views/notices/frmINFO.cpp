@@ -49,7 +49,7 @@ QTreeWidget* makeNoticeList(const NoticeTab& tab)
     list->setHeaderLabels(captions);
     const double dpi = list->logicalDpiY() > 0 ? list->logicalDpiY() : 96.0;
     for (int i = 0; i < static_cast<int>(tab.columns.size()); ++i) {
-        list->setColumnWidth(i, TwipsToPixels(tab.columns[static_cast<std::size_t>(i)].widthTwips, dpi));
+        list->setColumnWidth(i, twipsToPixels(tab.columns[static_cast<std::size_t>(i)].widthTwips, dpi));
         if (tab.columns[static_cast<std::size_t>(i)].centred)
             list->headerItem()->setTextAlignment(i, Qt::AlignCenter);
     }
@@ -90,8 +90,8 @@ frmINFO::frmINFO(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     dates_->setObjectName(QStringLiteral("ListView1"));
     dates_->setRootIsDecorated(false);
     dates_->setHeaderLabels({QStringLiteral("開催日")});
-    dates_->setColumnWidth(0, TwipsToPixels(1200, 96.0));
-    dates_->setMaximumWidth(TwipsToPixels(1800, 96.0));
+    dates_->setColumnWidth(0, twipsToPixels(1200, 96.0));
+    dates_->setMaximumWidth(twipsToPixels(1800, 96.0));
     dates_->header()->setSectionsClickable(true);
     connect(dates_, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { showDate(item); });
     connect(dates_->header(), &QHeaderView::sectionClicked, this, [this] { sortDates(); });
@@ -124,12 +124,12 @@ frmINFO::frmINFO(const ChildWindowContext& context, std::unique_ptr<JvLink> link
 
     // A fixed border: the stored size, but never below the window's minimum nor beyond the
     // screen.
-    const WindowPlacement stored = ReadWindowPlacement("Info", app_.settingsFile);
+    const WindowPlacement stored = readWindowPlacement("Info", app_.settingsFile);
     finishSetup(kMinWidthTwips, kMinHeightTwips, false);
     setFixedSize(storedWindowSize(this, stored.width, stored.height, size()));
 
     year_->setText(QString::number(std::stoi(today_().substr(0, 4))));
-    meetings_ = readMeetingList(RaceListFilePath(app_.programFolder), today_());
+    meetings_ = readMeetingList(raceListFilePath(app_.programFolder), today_());
     const int r = jvLink().JvInit(app_.softwareId);
     if (r != 0)
         host_.message("JvInitエラー:" + std::to_string(r), MessageIcon::Error);
@@ -216,6 +216,7 @@ void frmINFO::update()
         running_ = nullptr;
         paced.setStatus(1, work.outcomeText());
     }
+    exportToDatabase();
     mainControls_.SetMainControlsEnabled(true);
     update_->setEnabled(true);
     busy_ = false;

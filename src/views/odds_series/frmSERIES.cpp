@@ -97,7 +97,7 @@ frmSERIES::frmSERIES(const ChildWindowContext& context, std::unique_ptr<JvLink> 
     split->addWidget(grid_);
     split->setStretchFactor(0, 1);
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-    split->setSizes({TwipsToPixels(9000, dpi), TwipsToPixels(4800, dpi)});
+    split->setSizes({twipsToPixels(9000, dpi), twipsToPixels(4800, dpi)});
     top->addWidget(split, 1, 0);
     top->setRowStretch(1, 1);
     std::array<QLabel*, 1> panels{};
@@ -112,8 +112,8 @@ frmSERIES::frmSERIES(const ChildWindowContext& context, std::unique_ptr<JvLink> 
     connect(top_, &QSpinBox::valueChanged, this, [this] { reload(); });
     connect(before_, &QSpinBox::valueChanged, this, [this] { refreshMoves(); });
 
-    setMinimumSize(TwipsToPixels(kMinWidthTwips, dpi), TwipsToPixels(kMinHeightTwips, dpi));
-    const WindowPlacement p = ReadWindowPlacement(kPlacement, app_.settingsFile);
+    setMinimumSize(twipsToPixels(kMinWidthTwips, dpi), twipsToPixels(kMinHeightTwips, dpi));
+    const WindowPlacement p = readWindowPlacement(kPlacement, app_.settingsFile);
     resize(storedWindowSize(this, p.width > 0 ? p.width : 15000, p.height > 0 ? p.height : 9000,
                             minimumSizeHint().expandedTo(minimumSize())));
     placeFromSettings(this, kPlacement, app_.settingsFile);

@@ -80,10 +80,10 @@ EntryReader entryReader(OddsBet bet, const StoreRoots& roots)
         e.reader = std::move(owned);
         if (bet == OddsBet::Win) {
             e.numbers = [r](int i) { return std::vector<int>{numberOf(r->Uma(i))}; };
-            e.quote = [r](int i) { return r->TanQuote(i); };
+            e.quote = [r](int i) { return r->tanQuote(i); };
         } else if (bet == OddsBet::Place) {
             e.numbers = [r](int i) { return std::vector<int>{numberOf(r->Fuk(i))}; };
-            e.quote = [r](int i) { return r->FukQuote(i); };
+            e.quote = [r](int i) { return r->fukQuote(i); };
         } else {
             e.numbers = [r](int k) { return std::vector<int>{numberOf(r->zWak1(k)), numberOf(r->zWak2(k))}; };
             e.quote = [r](int k) { return r->zQuote(k); };

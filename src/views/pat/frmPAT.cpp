@@ -44,7 +44,7 @@ frmPAT::frmPAT(const ChildWindowContext& context) : QDialog(context.parent), app
     setObjectName(QStringLiteral("frmPAT"));
     setWindowTitle(QStringLiteral("PAT出力"));
     setModal(true);
-    const PatSettings settings = ReadPatSettings(app_.settingsFile, app_.programFolder);
+    const PatSettings settings = readPatSettings(app_.settingsFile, app_.programFolder);
     folder_ = settings.folder;
 
     auto* top = new QHBoxLayout;
@@ -123,7 +123,7 @@ QWidget* frmPAT::buildOptions()
     folderText_->setObjectName(QStringLiteral("Text2"));
     folderText_->setMinimumWidth(260);
     connect(folderText_, &QLineEdit::textEdited, this,
-            [this](const QString& text) { folder_ = CompletePatDir(text.toStdString(), app_.programFolder); });
+            [this](const QString& text) { folder_ = completePatDir(text.toStdString(), app_.programFolder); });
     auto* browseButton = makeButton("参照", QStringLiteral("Command1"));
     connect(browseButton, &QPushButton::clicked, this, &frmPAT::browse);
     folderRow->addWidget(folderText_, 1);
@@ -247,7 +247,7 @@ void frmPAT::browse()
     const std::string chosen = BrowseFolder({}, initial);
     if (chosen.empty())
         return; // cancelled
-    folder_ = CompletePatDir(chosen, app_.programFolder);
+    folder_ = completePatDir(chosen, app_.programFolder);
     folderText_->setText(q(folder_));
 }
 
@@ -299,7 +299,7 @@ void frmPAT::saveSettings()
     s.minute = minute_->currentIndex();
     s.before = before_->currentIndex();
     s.folder = folder_;
-    WritePatSettings(s, app_.settingsFile);
+    writePatSettings(s, app_.settingsFile);
 }
 
 void frmPAT::done(int result)

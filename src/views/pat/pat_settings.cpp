@@ -16,18 +16,18 @@ int indexIn(const std::filesystem::path& file, std::string_view key, int count)
 
 } // namespace
 
-std::string CompletePatDir(std::string_view text, const std::filesystem::path& programFolder)
+std::string completePatDir(std::string_view text, const std::filesystem::path& programFolder)
 {
     const std::string_view trimmed = trimBlanks(text);
     if (trimmed.empty() || trimmed == "/")
-        return DefaultPatDir(programFolder);
+        return defaultPatDir(programFolder);
     std::string folder(trimmed);
     if (folder.back() != '/')
         folder += '/';
     return folder;
 }
 
-PatSettings ReadPatSettings(const std::filesystem::path& settingsFile, const std::filesystem::path& programFolder)
+PatSettings readPatSettings(const std::filesystem::path& settingsFile, const std::filesystem::path& programFolder)
 {
     PatSettings s;
     s.patType = indexIn(settingsFile, "PatType", 4);
@@ -36,11 +36,11 @@ PatSettings ReadPatSettings(const std::filesystem::path& settingsFile, const std
     s.hour = indexIn(settingsFile, "PatHour", 24);
     s.minute = indexIn(settingsFile, "PatMinute", 60);
     s.before = indexIn(settingsFile, "PatHasso", 19);
-    s.folder = CompletePatDir(ReadIni(kSectionDir, "PatDir", settingsFile), programFolder);
+    s.folder = completePatDir(ReadIni(kSectionDir, "PatDir", settingsFile), programFolder);
     return s;
 }
 
-bool WritePatSettings(const PatSettings& s, const std::filesystem::path& settingsFile)
+bool writePatSettings(const PatSettings& s, const std::filesystem::path& settingsFile)
 {
     bool ok = WriteIni(kSectionOption, "PatType", std::to_string(s.patType), settingsFile);
     ok = WriteIni(kSectionOption, "PatINFO", s.meetingFiles ? "1" : "0", settingsFile) && ok;

@@ -20,10 +20,10 @@ struct PatSettings {
 
 // The output folder as the dialog uses it: a separator is appended when missing; an empty
 // text, or one that is only a separator, becomes <program folder>/JRA-VAN/PAT/.
-std::string CompletePatDir(std::string_view text, const std::filesystem::path& programFolder);
+std::string completePatDir(std::string_view text, const std::filesystem::path& programFolder);
 
 // Indexes outside their lists read as 0.
-PatSettings ReadPatSettings(const std::filesystem::path& settingsFile, const std::filesystem::path& programFolder);
-bool WritePatSettings(const PatSettings& settings, const std::filesystem::path& settingsFile);
+PatSettings readPatSettings(const std::filesystem::path& settingsFile, const std::filesystem::path& programFolder);
+bool writePatSettings(const PatSettings& settings, const std::filesystem::path& settingsFile);
 
 } // namespace hoofline

@@ -76,8 +76,8 @@ frmPAY::frmPAY(const ChildWindowContext& context, std::unique_ptr<JvLink> link)
         qs(supplementText(app_.programFolder)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
-    setMinimumSize(TwipsToPixels(kMinWidthTwips, dpi), TwipsToPixels(kMinHeightTwips, dpi));
-    const WindowPlacement p = ReadWindowPlacement("Pay", app_.settingsFile);
+    setMinimumSize(twipsToPixels(kMinWidthTwips, dpi), twipsToPixels(kMinHeightTwips, dpi));
+    const WindowPlacement p = readWindowPlacement("Pay", app_.settingsFile);
     resize(storedWindowSize(this, p.width > 0 ? p.width : 19500, p.height > 0 ? p.height : 12000,
                             minimumSizeHint().expandedTo(minimumSize())));
     placeFromSettings(this, "Pay", app_.settingsFile);
@@ -130,7 +130,7 @@ QWidget* frmPAY::buildYear()
         item->setCheckState(0, item->checkState(0) == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
     column->addWidget(days_, 1);
-    box->setMaximumWidth(TwipsToPixels(4600, logicalDpiY() > 0 ? logicalDpiY() : 96.0));
+    box->setMaximumWidth(twipsToPixels(4600, logicalDpiY() > 0 ? logicalDpiY() : 96.0));
     return box;
 }
 
@@ -261,7 +261,7 @@ QWidget* frmPAY::buildResults()
     results_->setHeaderLabels(headings);
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     for (int i = 0; i < kResultColumnCount; ++i) {
-        results_->setColumnWidth(i, TwipsToPixels(kResultWidthTwips[i], dpi));
+        results_->setColumnWidth(i, twipsToPixels(kResultWidthTwips[i], dpi));
         results_->headerItem()->setTextAlignment(i, i >= kColOdds     ? Qt::AlignRight | Qt::AlignVCenter
                                                     : i >= kColCourse ? Qt::AlignCenter
                                                                       : Qt::AlignLeft | Qt::AlignVCenter);
@@ -456,7 +456,7 @@ void frmPAY::finishRun(const std::vector<std::string>& summary, bool completed, 
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     for (int i = 0; i < kResultColumnCount; ++i) {
         results_->resizeColumnToContents(i);
-        results_->setColumnWidth(i, std::max(results_->columnWidth(i), TwipsToPixels(kResultWidthTwips[i], dpi)));
+        results_->setColumnWidth(i, std::max(results_->columnWidth(i), twipsToPixels(kResultWidthTwips[i], dpi)));
     }
     if (completed) {
         QStringList lines;
@@ -613,9 +613,9 @@ void frmPAY::saveSettings()
     const bool normal = !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     const double dpi = logicalDpiY() > 0 ? logicalDpiY() : 96.0;
     const QPoint pos = frame->pos();
-    SaveWindowPlacement("Pay",
-                        {PixelsToTwips(pos.y(), dpi), PixelsToTwips(pos.x(), dpi), PixelsToTwips(width(), dpi),
-                         PixelsToTwips(height(), dpi)},
+    saveWindowPlacement("Pay",
+                        {pixelsToTwips(pos.y(), dpi), pixelsToTwips(pos.x(), dpi), pixelsToTwips(width(), dpi),
+                         pixelsToTwips(height(), dpi)},
                         true, normal, app_.settingsFile);
 }
 

@@ -159,10 +159,10 @@ frmDEN::frmDEN(const ChildWindowContext& context, std::unique_ptr<JvLink> link, 
     // Resizable: at least the designed size, as large as the settings say; wider or taller
     // where the captions in this font need it, so that none is cut.
     const double screenDpi = dpi();
-    const WindowPlacement placed = ReadWindowPlacement(kPlacement, app_.settingsFile);
+    const WindowPlacement placed = readWindowPlacement(kPlacement, app_.settingsFile);
     const QSize least = minimumSizeHint();
-    const int minWidth = std::max(TwipsToPixels(kMinWidthTwips, screenDpi), least.width());
-    const int minHeight = std::max(TwipsToPixels(kMinHeightTwips, screenDpi), least.height());
+    const int minWidth = std::max(twipsToPixels(kMinWidthTwips, screenDpi), least.width());
+    const int minHeight = std::max(twipsToPixels(kMinHeightTwips, screenDpi), least.height());
     setMinimumSize(minWidth, minHeight);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(storedWindowSize(this, placed.width, placed.height, QSize(minWidth, minHeight)));
@@ -551,7 +551,7 @@ bool frmDEN::printNewspaper(const GridWidget* grid) { return print(*grid, Printo
 bool frmDEN::print(const GridWidget& shown, PrintoutKind kind)
 {
     if (pdfTarget_)
-        return PrintGridPictureToPdf(pdfTarget_(), shown.grid(), shown.images(), settings_.print, kind, host_);
+        return printGridPictureToPdf(pdfTarget_(), shown.grid(), shown.images(), settings_.print, kind, host_);
     return PrintGridPicture(*printer_, shown.grid(), shown.images(), settings_.print, kind, host_);
 }
 
@@ -571,9 +571,9 @@ void frmDEN::saveSettings()
     const double screenDpi = dpi();
     QWidget* frame = parentWidget() ? parentWidget() : this;
     const bool normal = !(frame->windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
-    SaveWindowPlacement(kPlacement,
-                        {PixelsToTwips(frame->y(), screenDpi), PixelsToTwips(frame->x(), screenDpi),
-                         PixelsToTwips(width(), screenDpi), PixelsToTwips(height(), screenDpi)},
+    saveWindowPlacement(kPlacement,
+                        {pixelsToTwips(frame->y(), screenDpi), pixelsToTwips(frame->x(), screenDpi),
+                         pixelsToTwips(width(), screenDpi), pixelsToTwips(height(), screenDpi)},
                         true, normal, app_.settingsFile);
 }
 

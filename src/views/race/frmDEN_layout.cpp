@@ -62,7 +62,7 @@ QWidget* frmDEN::buildTopBar()
     year_->setObjectName(QStringLiteral("Text1"));
     year_->setAlignment(Qt::AlignCenter);
     year_->setStyleSheet(QStringLiteral("QLineEdit { color: rgb(0,255,0); background: black; }"));
-    year_->setFixedWidth(TwipsToPixels(900, dpi()));
+    year_->setFixedWidth(twipsToPixels(900, dpi()));
     connect(year_, &QLineEdit::textChanged, this, [this] { yearOrMonthChanged(); });
     row->addWidget(year_);
 
@@ -94,7 +94,7 @@ QWidget* frmDEN::buildTopBar()
     search_->setObjectName(QStringLiteral("TextSearch"));
     search_->setPlaceholderText(QStringLiteral("カナ・漢字・ローマ字"));
     search_->setClearButtonEnabled(true);
-    search_->setFixedWidth(TwipsToPixels(2400, dpi()));
+    search_->setFixedWidth(twipsToPixels(2400, dpi()));
     searchLabel->setBuddy(search_);
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& typed) { searchHorses(typed); });
     // Enter opens the chosen horse, or the first one found.
@@ -154,7 +154,7 @@ QWidget* frmDEN::buildTabTK()
         ->setToolTip(QStringLiteral("血統表示は馬名をダブルクリック"));
     right->addWidget(buttons);
     split->addWidget(boxOf(right));
-    split->setSizes({TwipsToPixels(1700, dpi()), 4000});
+    split->setSizes({twipsToPixels(1700, dpi()), 4000});
     split->setStretchFactor(1, 1);
     return split;
 }
@@ -213,7 +213,7 @@ QWidget* frmDEN::buildTabRA()
     split->addWidget(ra1_);
     split->addWidget(boxOf(races));
     split->addWidget(boxOf(runners));
-    split->setSizes({TwipsToPixels(1700, dpi()), TwipsToPixels(5200, dpi()), 4000});
+    split->setSizes({twipsToPixels(1700, dpi()), twipsToPixels(5200, dpi()), 4000});
     split->setStretchFactor(2, 1);
     return split;
 }
@@ -247,7 +247,7 @@ QWidget* frmDEN::buildTabPED()
     auto* split = new QSplitter;
     split->addWidget(ped1_);
     split->addWidget(boxOf(right));
-    split->setSizes({TwipsToPixels(1400, dpi()), 4000});
+    split->setSizes({twipsToPixels(1400, dpi()), 4000});
     split->setStretchFactor(1, 1);
     return split;
 }
@@ -296,7 +296,7 @@ QWidget* frmDEN::buildTabPedigree()
     auto* split = new QSplitter;
     split->addWidget(boxOf(left));
     split->addWidget(grid1_);
-    split->setSizes({TwipsToPixels(4200, dpi()), 8000});
+    split->setSizes({twipsToPixels(4200, dpi()), 8000});
     split->setStretchFactor(1, 1);
     return split;
 }
@@ -368,7 +368,7 @@ QWidget* frmDEN::buildNewsTab(Tab tab, int n, RaceList which, QTreeWidget*& view
     auto* split = new QSplitter;
     split->addWidget(boxOf(left));
     split->addWidget(boxOf(right));
-    split->setSizes({TwipsToPixels(3600, dpi()), 9000});
+    split->setSizes({twipsToPixels(3600, dpi()), 9000});
     split->setStretchFactor(1, 1);
     return split;
 }

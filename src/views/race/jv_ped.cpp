@@ -256,7 +256,7 @@ PedigreeView buildPedigree(const StoreRoots& roots, const std::string& kettoNo, 
     JvPED ped(roots);
     view.built = ped.Ketto_VIEW(kettoNo, view.grid);
     if (view.built) {
-        view.grid.texts.heading = pedigreePrintHeading(ped.PedigreeHeading(), raceLine);
+        view.grid.texts.heading = pedigreePrintHeading(ped.pedigreeHeading(), raceLine);
         view.label1 = ped.Label1();
         view.label2 = ped.Label2();
     }

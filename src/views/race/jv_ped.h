@@ -45,8 +45,8 @@ public:
     // left cleared. Sets the heading, the notes and the two label texts.
     bool Ketto_VIEW(const std::string& kettoNo, GridModel& grid);
 
-    const std::string& PedigreeHeading() const { return heading_; }
-    const std::string& PedigreeNotes() const { return notes_; }
+    const std::string& pedigreeHeading() const { return heading_; }
+    const std::string& pedigreeNotes() const { return notes_; }
     // Label1: the horse's line and the notes; Label2: the cross lines.
     const std::string& Label1() const { return label1_; }
     const std::string& Label2() const { return label2_; }

@@ -70,7 +70,7 @@ std::string courseHeader(const JvDen& race)
 
 void writeNewspaperHeaders(GridModel& grid, const JvDen& race, bool compact)
 {
-    const std::string product = ProductName();
+    const std::string product = productName();
     grid.cell(0, 6).text = courseHeader(race);
     grid.cell(0, 7).text = joined({"全　　成績", "芝ダ　障害", "短中長距離", race.TrackRyaku() + "　稍重不"});
     const std::string legend = joined({"", "前々走　短～１６００ｍ　", "中～２２００ｍ　", "長～３６００ｍ　"});

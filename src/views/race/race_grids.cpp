@@ -121,7 +121,7 @@ GridModel newspaperGrid()
             {joinLines({"Canterly仔馬　", "", "前　走　☆：１㌔減　　", "△：２㌔減　　", "▲：３㌔減　　"}), 2630, kLeft,
              kRight},
             {interval, 300, kCentre},
-            {joinLines({"by " + ProductName() + "　", "", "前々走　短～１６００ｍ　", "中～２２００ｍ　",
+            {joinLines({"by " + productName() + "　", "", "前々走　短～１６００ｍ　", "中～２２００ｍ　",
                         "長～３６００ｍ　"}),
              2630, kLeft, kRight},
             {interval, 300, kCentre},
@@ -144,7 +144,7 @@ GridModel pedigreeNewsGrid()
             {joinLines({"全　　成績", "芝ダ　障害", "短中長距離", "左右廻直線", "重不良馬場"}), 1700, kCentre},
             {"血統", 3200, kLeft},
             {joinLines({"Canterly血統", "", "父系", ""}), 3200, kLeft},
-            {joinLines({"by " + ProductName(), "", "母系", ""}), 3200, kLeft},
+            {joinLines({"by " + productName(), "", "母系", ""}), 3200, kLeft},
         },
         kMagenta);
 }

@@ -63,7 +63,7 @@ QTreeWidget* makeRaceList(RaceList which, const QString& name, bool isCheckable)
         // The designed width, widened where this platform's font needs more for the caption.
         const int caption = metrics.horizontalAdvance(QString::fromUtf8(c.caption)) + 14;
         const int width =
-            std::max(TwipsToPixels(c.widthTwips, dpi), caption) + (i == 0 && isCheckable ? kCheckBoxRoom : 0);
+            std::max(twipsToPixels(c.widthTwips, dpi), caption) + (i == 0 && isCheckable ? kCheckBoxRoom : 0);
         list->setColumnWidth(i, width);
         list->setProperty(QByteArray(kWidthProperty).replace("%1", QByteArray::number(i)), width);
         list->headerItem()->setTextAlignment(i, alignmentOf(c.align));

@@ -70,7 +70,7 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     filter_->setObjectName(QStringLiteral("TextFilter"));
     filter_->setPlaceholderText(QStringLiteral("馬主名・コード"));
     filter_->setClearButtonEnabled(true);
-    filter_->setFixedWidth(TwipsToPixels(3000, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    filter_->setFixedWidth(twipsToPixels(3000, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
     filterLabel->setBuddy(filter_);
     connect(filter_, &QLineEdit::textChanged, this, [this] { showGrid(); });
     filterRow->addWidget(filter_);
@@ -98,7 +98,7 @@ frmFUKU::frmFUKU(const ChildWindowContext& context, std::unique_ptr<JvLink> link
 
     std::error_code ec;
     std::filesystem::create_directories(masterRoot() + "BN", ec);
-    const WindowPlacement stored = ReadWindowPlacement("Fuku", app_.settingsFile);
+    const WindowPlacement stored = readWindowPlacement("Fuku", app_.settingsFile);
     finishSetup(kMinWidthTwips, kMinHeightTwips);
     // Resizable, never below its minimum; the grid fills what the buttons and status leave.
     const QSize minimum = size();

@@ -136,7 +136,7 @@ std::vector<std::size_t> ownerRowsHolding(const std::vector<OwnerRow>& rows, std
 {
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        if (HoldsTyped(rows[i].code(), typed) || HoldsTyped(rows[i].cells[2], typed))
+        if (holdsTyped(rows[i].code(), typed) || holdsTyped(rows[i].cells[2], typed))
             out.push_back(i);
     return out;
 }

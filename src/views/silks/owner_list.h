@@ -51,7 +51,7 @@ GridModel ownerGrid(const std::vector<OwnerRow>& rows);
 GridModel ownerGrid(const std::vector<OwnerRow>& rows, const std::vector<std::size_t>& shown);
 
 // The filter field: the indexes of the rows whose owner code or names (kana and written) hold
-// the typed text, in list order (HoldsTyped: width, kana and case do not matter); every row
+// the typed text, in list order (holdsTyped: width, kana and case do not matter); every row
 // when nothing is typed.
 std::vector<std::size_t> ownerRowsHolding(const std::vector<OwnerRow>& rows, std::string_view typed);
 

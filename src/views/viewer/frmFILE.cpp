@@ -110,7 +110,7 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     filter_->setObjectName(QStringLiteral("TextFilter"));
     filter_->setPlaceholderText(QStringLiteral("ファイル名"));
     filter_->setClearButtonEnabled(true);
-    filter_->setMaximumWidth(TwipsToPixels(1800, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    filter_->setMaximumWidth(twipsToPixels(1800, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
     filterLabel->setBuddy(filter_);
     connect(filter_, &QLineEdit::textChanged, this, [this] { showFiles(); });
     strip->addWidget(filter_);
@@ -166,7 +166,7 @@ frmFILE::frmFILE(const ChildWindowContext& context, FileShell shell)
     QWidget* bar = makeStatusBar(std::span<QLabel*>(statusPanels_), std::span<const int>(widths));
     for (QLabel* panel : statusPanels_)
         panel->setAlignment(Qt::AlignCenter);
-    statusPanels_[4]->setMinimumWidth(TwipsToPixels(1600, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
+    statusPanels_[4]->setMinimumWidth(twipsToPixels(1600, logicalDpiX() > 0 ? logicalDpiX() : 96.0));
     top->addWidget(bar);
     host_.bindStatusPanels({statusPanels_[0], statusPanels_[1], statusPanels_[2], statusPanels_[3]});
 

@@ -249,7 +249,7 @@ std::vector<std::size_t> StoreViewer::filesHolding(std::string_view typed) const
 {
     std::vector<std::size_t> out;
     for (std::size_t i = 0; i < files_.size(); ++i)
-        if (HoldsTyped(files_[i].name, typed))
+        if (holdsTyped(files_[i].name, typed))
             out.push_back(i);
     return out;
 }

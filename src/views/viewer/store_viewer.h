@@ -84,7 +84,7 @@ public:
     const std::vector<Row>& folders() const { return folders_; }
     const std::vector<Row>& files() const { return files_; }
     // The filter field over the file list: indexes of the files whose name holds the typed
-    // text (HoldsTyped: width and case do not matter), in list order; all when nothing is typed.
+    // text (holdsTyped: width and case do not matter), in list order; all when nothing is typed.
     std::vector<std::size_t> filesHolding(std::string_view typed) const;
     // Status panels 1..5 (index 0..4).
     std::array<std::string, 5>& panels() { return panels_; }

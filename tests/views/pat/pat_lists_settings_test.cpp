@@ -71,17 +71,17 @@ TEST(PatSettingsFile, ReadWrittenAndCompleted)
     const auto ini = home / "Hoofline.ini";
     const auto folder = home.path();
     // Nothing stored: every index 0 and the default folder.
-    PatSettings s = ReadPatSettings(ini, folder);
+    PatSettings s = readPatSettings(ini, folder);
     EXPECT_EQ(s.patType + s.hour + s.minute + s.before, 0);
     EXPECT_FALSE(s.meetingFiles || s.deleteOld);
     EXPECT_EQ(s.folder, folder.string() + "/JRA-VAN/PAT/");
 
     s = {3, true, true, 15, 5, 4, "/data/pat"};
-    ASSERT_TRUE(WritePatSettings(s, ini));
+    ASSERT_TRUE(writePatSettings(s, ini));
     EXPECT_EQ(ReadIni("Option", "PatType", ini), "3");
     EXPECT_EQ(ReadIni("Option", "PatHasso", ini), "4");
     EXPECT_EQ(ReadIni("Dir Directory", "PatDir", ini), "/data/pat");
-    const PatSettings back = ReadPatSettings(ini, folder);
+    const PatSettings back = readPatSettings(ini, folder);
     EXPECT_EQ(back.patType, 3);
     EXPECT_TRUE(back.meetingFiles && back.deleteOld);
     EXPECT_EQ(back.hour, 15);
@@ -93,17 +93,17 @@ TEST(PatSettingsFile, ReadWrittenAndCompleted)
     WriteIni("Option", "PatType", "7", ini);
     WriteIni("Option", "PatHasso", "19", ini);
     WriteIni("Option", "PatHour", "-1", ini);
-    const PatSettings clamped = ReadPatSettings(ini, folder);
+    const PatSettings clamped = readPatSettings(ini, folder);
     EXPECT_EQ(clamped.patType + clamped.before + clamped.hour, 0);
 }
 
 TEST(PatSettingsFile, FolderRule)
 {
     const std::filesystem::path program = "/home/u/.local/share/Hoofline";
-    EXPECT_EQ(CompletePatDir("", program), "/home/u/.local/share/Hoofline/JRA-VAN/PAT/");
-    EXPECT_EQ(CompletePatDir("/", program), "/home/u/.local/share/Hoofline/JRA-VAN/PAT/");
-    EXPECT_EQ(CompletePatDir("/srv/pat", program), "/srv/pat/");
-    EXPECT_EQ(CompletePatDir("/srv/pat/", program), "/srv/pat/");
+    EXPECT_EQ(completePatDir("", program), "/home/u/.local/share/Hoofline/JRA-VAN/PAT/");
+    EXPECT_EQ(completePatDir("/", program), "/home/u/.local/share/Hoofline/JRA-VAN/PAT/");
+    EXPECT_EQ(completePatDir("/srv/pat", program), "/srv/pat/");
+    EXPECT_EQ(completePatDir("/srv/pat/", program), "/srv/pat/");
 }
 
 } // namespace
