@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <set>
 #include <sstream>
 #include <string>
@@ -14,6 +15,7 @@
 #include "base/sjis.h"
 #include "db/db_schema.h"
 #include "db/field_values.h"
+#include "db/kind_specs.h"
 #include "db/sql_text.h"
 #include "records/code_tables.h"
 
@@ -188,6 +190,37 @@ TEST(RowsOfRecord, PayoutsAndOddsBecomeOneChildRowPerUsedEntry)
     EXPECT_EQ(odds.rows[1].second[columnOf(o2odds, "popularity")], Value{std::int64_t{3}});
     const std::vector<std::string> key = o2odds.key;
     EXPECT_NE(std::find(key.begin(), key.end(), "happyotime"), key.end());
+}
+
+// Records of every kind and length filled with random field bytes (digits, letters, signs,
+// blanks, double-byte characters): each gives its rows, every row as wide as its table.
+TEST(RowsOfRecord, EveryKindAndEditionGivesRowsAsWideAsTheirTables)
+{
+    std::mt19937 random(7);
+    const std::string dbcs = utf8ToSjis("馬");
+    const std::string pieces[] = {"0", "1", "9", " ", "A", "-", "+", "*", dbcs};
+    for (const KindSpec& kind : kindSpecs()) {
+        for (const KindLength& length : kind.lengths) {
+            for (int n = 0; n < 5; ++n) {
+                std::string r = kind.id;
+                const std::size_t size = static_cast<std::size_t>(length.length - 2);
+                while (r.size() < size) {
+                    const std::string& p = pieces[random() % std::size(pieces)];
+                    r += r.size() + p.size() <= size ? p : std::string(size - r.size(), ' ');
+                }
+                Rows rows;
+                RecordFault fault;
+                ASSERT_TRUE(rowsOfRecord(r, rows, fault)) << kind.id << " " << length.length << ": " << fault.what;
+                ASSERT_FALSE(rows.rows.empty());
+                std::string name = kind.id;
+                for (char& c : name)
+                    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+                EXPECT_EQ(rows.rows[0].first, name);
+                for (const auto& [table, values] : rows.rows)
+                    EXPECT_EQ(values.size(), tableNamed(table).columns.size()) << table << " of " << length.length;
+            }
+        }
+    }
 }
 
 TEST(Schema, EveryKindTheStoreFilesHasATableWithAUniqueKeyedShape)
