@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "race_store_fixture.h"
+#include "support/race_store_fixture.h"
 #include "views/race/jv_news.h"
 #include "views/race/jv_ped.h"
 

@@ -26,9 +26,9 @@
 #include <string>
 #include <vector>
 
-#include "reader_test_files.h"
 #include "records/reader_registry.h"
 #include "records/record_file.h"
+#include "support/reader_test_files.h"
 
 namespace {
 

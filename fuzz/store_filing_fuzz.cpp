@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "acquire/file_record.h"
-#include "reader_test_files.h"
+#include "support/reader_test_files.h"
 #include "support/scripted_host.h"
 
 namespace {

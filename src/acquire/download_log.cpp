@@ -1,7 +1,5 @@
 #include "acquire/download_log.h"
 
-#include <cerrno>
-
 #include "base/ini_file.h"
 #include "base/settings_file.h"
 
@@ -34,28 +32,21 @@ DownloadLogEntry DownloadLog::entry(std::string_view dataSpec) const
 StoreError DownloadLog::writeEntry(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
                                    int readCode, WriteDurability durability) const
 {
-    int errorNumber = 0;
-    const bool written = IniFile(file_, durability)
-                             .change(
-                                 [&](IniDocument& doc) {
-                                     if (!blank(fileName))
-                                         doc.set(kFileName, dataSpec, fileName);
-                                     if (!blank(fileTime))
-                                         doc.set(kFileTime, dataSpec, fileTime);
-                                     doc.set(kReadCode, dataSpec, std::to_string(readCode));
-                                     return true;
-                                 },
-                                 &errorNumber);
-    if (written)
-        return {};
-    return StoreError::fromErrno(errorNumber != 0 ? errorNumber : EIO);
+    return IniFile(file_, durability).change([&](IniDocument& doc) {
+        if (!blank(fileName))
+            doc.set(kFileName, dataSpec, fileName);
+        if (!blank(fileTime))
+            doc.set(kFileTime, dataSpec, fileTime);
+        doc.set(kReadCode, dataSpec, std::to_string(readCode));
+        return true;
+    });
 }
 
-bool copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile)
+StoreError copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile)
 {
     IniFile log(logFile);
     if (!log.exists())
-        return true;
+        return {};
     const IniDocument source = log.load();
     return IniFile(copyFile).change([&](IniDocument& copy) {
         bool changed = false;

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "acquire/store_error.h"
 #include "base/atomic_file.h"
+#include "base/store_error.h"
 
 namespace hoofline {
 
@@ -31,12 +31,12 @@ public:
     // The data spec's three values; empty texts when the log or a key is missing.
     DownloadLogEntry entry(std::string_view dataSpec) const;
     // One replacement of the file: FileName and FileTime only when not blank, ReadCode always.
-    // The error (number 0 when written) is the one of the step that failed: a folder at the
-    // log's path says so, else the system's error. A position that is only renamed into place
+    // The error is the one of the step that failed: a folder at the log's path says so, else
+    // the system's error. A position that is only renamed into place
     // can come back older after a power cut: the next download then files the same records
     // again, which changes nothing in the store (it keeps what is as new).
-    [[nodiscard]] StoreError writeEntry(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime,
-                                        int readCode, WriteDurability durability = WriteDurability::Flushed) const;
+    StoreError writeEntry(std::string_view dataSpec, std::string_view fileName, std::string_view fileTime, int readCode,
+                          WriteDurability durability = WriteDurability::Flushed) const;
 
 private:
     std::filesystem::path file_;
@@ -44,7 +44,7 @@ private:
 
 // Copies the three values of every spec whose ReadCode reads as 0 (empty included) from the
 // log into the copy file, under the same sections and keys; other keys of the copy stay.
-// Nothing happens when the log does not exist. False when the copy cannot be written.
-bool copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile);
+// Nothing happens when the log does not exist. The error of a copy that cannot be written.
+StoreError copyCompletedLogEntries(const std::filesystem::path& logFile, const std::filesystem::path& copyFile);
 
 } // namespace hoofline

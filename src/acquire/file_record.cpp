@@ -75,8 +75,9 @@ bool isBlankText(std::string_view sjis)
 
 } // namespace
 
-RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink)
-    : config_(std::move(config)), host_(host), jvLink_(jvLink), targets_(std::make_unique<Target[]>(3))
+RecordStore::RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink, std::unique_ptr<StoreIo> io)
+    : config_(std::move(config)), host_(host), jvLink_(jvLink), files_(std::move(io)),
+      targets_(std::make_unique<Target[]>(3))
 {
     std::vector<std::string> roots;
     for (std::string* root : {&config_.raceRoot, &config_.masterRoot, &config_.flashRoot}) {
@@ -132,8 +133,18 @@ bool RecordStore::nameTarget(StoreFileKind kind, std::string_view record, Filing
     return true;
 }
 
+std::optional<FilingResult> RecordStore::sweepFailure()
+{
+    const auto& failures = files_.sweepFailures();
+    if (failures.empty())
+        return std::nullopt;
+    return fail(failures.front().first, failures.front().second);
+}
+
 FilingResult RecordStore::FileRecord(std::string_view buffer, FilingProfile profile)
 {
+    if (auto failure = sweepFailure())
+        return *failure;
     std::string_view record;
     if (auto problem = receivedRecord(buffer, record))
         return reject(std::move(*problem));

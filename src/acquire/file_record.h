@@ -18,9 +18,9 @@
 #include <string>
 #include <string_view>
 
-#include "acquire/store_error.h"
 #include "acquire/store_files.h"
 #include "acquire/store_naming.h"
+#include "base/store_error.h"
 
 namespace hoofline {
 
@@ -74,7 +74,9 @@ public:
     // slice, see PacedHost); the store
     // shows nothing itself: a result's message is for its caller to show. jvLink is used for
     // silks bitmaps only and may be null (then none are made).
-    RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink = nullptr);
+    // `io`: the store's system calls, from the sweep of a killed run's leftovers on (tests hand
+    // in failing ones); the real ones when null.
+    RecordStore(FilingConfig config, UiHost& host, JvLink* jvLink = nullptr, std::unique_ptr<StoreIo> io = nullptr);
     ~RecordStore();
     RecordStore(const RecordStore&) = delete;
     RecordStore& operator=(const RecordStore&) = delete;
@@ -123,6 +125,10 @@ private:
     std::optional<FilingResult> seriesFilter(std::string_view& record, StoreFileKind kind, Target& target);
     FilingResult reject(std::string text);
     FilingResult fail(std::string_view where, const StoreError& error);
+    // A store whose killed run's leftovers could not be swept (a folder that cannot be looked
+    // through) files nothing: the failure names the folder, and what the dead run left stays
+    // for the next run to sweep.
+    std::optional<FilingResult> sweepFailure();
     const std::string& rootOf(StoreRoot root) const;
     void pause();
 

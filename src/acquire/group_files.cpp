@@ -84,6 +84,8 @@ FilingResult RecordStore::appendGroupLine(const Target& target, std::string_view
 
 FilingResult RecordStore::fileWeatherGroup(std::string_view buffer)
 {
+    if (auto failure = sweepFailure())
+        return *failure;
     std::string_view record;
     if (auto problem = receivedRecord(buffer, record))
         return reject(std::move(*problem));
@@ -101,6 +103,8 @@ FilingResult RecordStore::fileWeatherGroup(std::string_view buffer)
 // The checks both series share: nothing when the record goes on to the named target.
 std::optional<FilingResult> RecordStore::seriesFilter(std::string_view& record, StoreFileKind kind, Target& target)
 {
+    if (auto failure = sweepFailure())
+        return failure;
     if (auto problem = receivedRecord(std::string_view(record), record))
         return reject(std::move(*problem));
     if (!isFiledBy(kind, record.substr(0, 2), FilingProfile::Flash))

@@ -164,7 +164,7 @@ bool HorseNameIndex::load(const std::string& masterRoot, std::string* error)
     clear();
     built_ = false;
     std::string bytes;
-    if (ReadWholeFile(filePath(masterRoot), bytes) && bytes.starts_with(kHeader) && readFile(bytes, kHeader.size()))
+    if (!readWholeFile(filePath(masterRoot), bytes) && bytes.starts_with(kHeader) && readFile(bytes, kHeader.size()))
         return true;
     return rebuild(error);
 }
@@ -209,7 +209,7 @@ bool HorseNameIndex::rebuild(std::string* error)
         }
     }
     // The index stays usable in memory when the file cannot be written (a read-only store).
-    if (WriteFileAtomically(filePath(masterRoot_), file, nullptr, WriteDurability::Renamed))
+    if (!writeFileAtomically(filePath(masterRoot_), file, WriteDurability::Renamed))
         fileSize_ = file.size();
     return true;
 }

@@ -13,8 +13,8 @@
 #include "acquire/jv_link.h"
 #include "acquire/record_id.h"
 #include "acquire/result_text.h"
-#include "acquire/store_error.h"
 #include "base/sjis.h"
+#include "base/store_error.h"
 #include "base/ui_host.h"
 #include "records/code_tables.h"
 

@@ -1,14 +1,13 @@
 #include "acquire/jv_race.h"
 
-#include <cerrno>
 #include <ctime>
 #include <utility>
 
 #include "acquire/download_steps.h"
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
-#include "acquire/store_error.h"
 #include "base/atomic_file.h"
+#include "base/store_error.h"
 #include "base/ui_host.h"
 
 namespace hoofline {
@@ -63,9 +62,8 @@ void JvRACE::readLoop()
     });
     if (request_.stopped())
         return;
-    int errorNumber = 0;
-    if (!WriteFileAtomically(raceListFile_, list, nullptr, WriteDurability::Flushed, &errorNumber)) {
-        const std::string text = StoreError::fromErrno(errorNumber ? errorNumber : EIO).text();
+    if (const StoreError error = writeFileAtomically(raceListFile_, list)) {
+        const std::string text = error.text();
         request_.host().message(text, MessageIcon::Error);
         request_.fail(text);
     }

@@ -1,14 +1,13 @@
 #include "acquire/jv_toku.h"
 
-#include <cerrno>
 #include <utility>
 
 #include "acquire/download_steps.h"
 #include "acquire/file_record.h"
 #include "acquire/jv_link.h"
 #include "acquire/result_text.h"
-#include "acquire/store_error.h"
 #include "base/atomic_file.h"
+#include "base/store_error.h"
 #include "base/ui_host.h"
 
 namespace hoofline {
@@ -43,8 +42,8 @@ void JvTOKU::readLoop(const std::string& dataSpec)
     if (!collectRaces)
         return;
     raceList.append("\r\n");
-    if (!WriteFileAtomically(raceListFile_, raceList)) {
-        const std::string text = StoreError::fromErrno(errno ? errno : EIO).text();
+    if (const StoreError error = writeFileAtomically(raceListFile_, raceList)) {
+        const std::string text = error.text();
         request.host().message(text, MessageIcon::Error);
         request.fail(text);
     }

@@ -1,9 +1,5 @@
 #include "acquire/store_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/file.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
@@ -104,6 +100,8 @@ off_t wholeLinesLength(StoreIo& io, int fd, off_t size)
     return 0;
 }
 
+bool isMissing(int err) { return err == ENOENT || err == ENOTDIR; }
+
 bool hasRecordExtension(std::string_view name)
 {
     return name.ends_with(".txt") || name.ends_with(".odz") || name.ends_with(".jra");
@@ -115,6 +113,8 @@ struct SweepWalk {
     StoreIo& io;
     struct timespec cutoff;
     long swept = 0;
+    std::string unreadFolder; // the first folder that could not be looked through
+    StoreError error;         // and why
 
     bool since(const struct timespec& t) const
     {
@@ -124,7 +124,7 @@ struct SweepWalk {
     void recordFile(const std::string& path)
     {
         struct stat st {};
-        if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !since(st.st_mtim))
+        if (io.stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || !since(st.st_mtim))
             return;
         const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
         if (fd < 0)
@@ -139,20 +139,26 @@ struct SweepWalk {
 
     void folder(const std::string& path)
     {
-        DIR* dir = ::opendir(path.c_str());
-        if (!dir)
+        DIR* dir = io.opendir(path.c_str());
+        if (!dir) {
+            // A folder removed meanwhile holds nothing to sweep; one that cannot be read may.
+            if (!isMissing(errno) && !error) {
+                unreadFolder = path;
+                error = StoreError::fromErrno(errno, "cannot look through " + path);
+            }
             return;
+        }
         struct stat st {};
-        const bool changed = ::fstat(::dirfd(dir), &st) == 0 && since(st.st_mtim);
+        const bool changed = io.fstat(::dirfd(dir), &st) == 0 && since(st.st_mtim);
         std::vector<std::string> folders, files;
-        while (const dirent* e = ::readdir(dir)) {
+        while (const dirent* e = io.readdir(dir)) {
             const std::string_view name = e->d_name;
             if (name == "." || name == "..")
                 continue;
             unsigned char type = e->d_type;
             if (type == DT_UNKNOWN) {
                 struct stat entry {};
-                if (::lstat((path + std::string(name)).c_str(), &entry) == 0)
+                if (io.lstat((path + std::string(name)).c_str(), &entry) == 0)
                     type = S_ISDIR(entry.st_mode) ? DT_DIR : S_ISREG(entry.st_mode) ? DT_REG : DT_LNK;
             }
             if (type == DT_DIR)
@@ -160,7 +166,7 @@ struct SweepWalk {
             else if (type == DT_REG && changed)
                 files.emplace_back(name);
         }
-        ::closedir(dir);
+        io.closedir(dir);
         for (const std::string& name : files) {
             const std::string file = path + name;
             if (isHiddenTemp(name)) {
@@ -175,8 +181,6 @@ struct SweepWalk {
     }
 };
 
-bool isMissing(int err) { return err == ENOENT || err == ENOTDIR; }
-
 // A folder is put behind a descriptor of its own from its third use among the recent ones.
 constexpr unsigned kUsesForDescriptor = 3;
 constexpr std::size_t kRecentFolders = 4;
@@ -186,35 +190,35 @@ constexpr std::size_t kFirstReadSize = 128 * 1024; // larger than any record
 // the application starts must not inherit the lock) and locked under a draft name before it
 // takes its marker name, so that another run's sweep never finds it unlocked. False when no
 // locked marker could be made.
-bool createRunMarker(const std::string& root, std::string& path, int& fd)
+bool createRunMarker(StoreIo& io, const std::string& root, std::string& path, int& fd)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
         std::string draft = root + std::string(kRunMarkerDraftPrefix) + "XXXXXX";
-        const int made = ::mkostemp(draft.data(), O_CLOEXEC);
+        const int made = io.mkostemp(draft.data(), O_CLOEXEC);
         if (made < 0)
             return false;
-        if (::flock(made, LOCK_EX | LOCK_NB) != 0) {
+        if (io.flock(made, LOCK_EX | LOCK_NB) != 0) {
             const int err = errno;
-            ::close(made);
+            io.close(made);
             if (err == EWOULDBLOCK)
                 continue; // a sweep holds the draft and removes it
-            ::unlink(draft.c_str());
+            io.unlink(draft.c_str());
             return false; // no locks on this file system: a marker would mean nothing
         }
         // Renamed without replacing another run's marker of the same name; where the file
         // system cannot rename so, a second link and the draft's removal do the same.
         std::string marker = root + std::string(kRunMarkerPrefix) + draft.substr(draft.size() - 6);
-        int err = ::renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, marker.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
+        int err = io.renameat2(AT_FDCWD, draft.c_str(), AT_FDCWD, marker.c_str(), RENAME_NOREPLACE) == 0 ? 0 : errno;
         if (err == EINVAL || err == ENOSYS) {
-            err = ::link(draft.c_str(), marker.c_str()) == 0 ? 0 : errno;
-            ::unlink(draft.c_str());
+            err = io.link(draft.c_str(), marker.c_str()) == 0 ? 0 : errno;
+            io.unlink(draft.c_str());
         }
         if (err == 0) {
             path = std::move(marker);
             fd = made;
             return true;
         }
-        ::close(made);
+        io.close(made);
         if (err != EEXIST && err != ENOENT) // ENOENT: a sweep removed the draft first
             return false;
     }
@@ -223,19 +227,22 @@ bool createRunMarker(const std::string& root, std::string& path, int& fd)
 
 // A draft marker nobody holds was left by a run that died while making it; one still held
 // is becoming another run's marker.
-void removeUnheldDraft(const std::string& path)
+void removeUnheldDraft(StoreIo& io, const std::string& path)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
     if (fd < 0)
         return;
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
-        ::unlink(path.c_str());
-    ::close(fd);
+    if (io.flock(fd, LOCK_EX | LOCK_NB) == 0)
+        io.unlink(path.c_str());
+    io.close(fd);
 }
 
 } // namespace
 
-StoreFiles::StoreFiles() : io_(std::make_unique<StoreIo>()), tempSuffix_("." + std::to_string(::getpid()) + ".tmp") {}
+StoreFiles::StoreFiles(std::unique_ptr<StoreIo> io)
+    : io_(io ? std::move(io) : std::make_unique<StoreIo>()), tempSuffix_("." + std::to_string(::getpid()) + ".tmp")
+{
+}
 
 StoreFiles::~StoreFiles()
 {
@@ -247,11 +254,11 @@ void StoreFiles::closeDescriptors()
 {
     for (RecentFolder& r : recent_)
         if (r.dirFd >= 0)
-            ::close(r.dirFd);
+            io_->close(r.dirFd);
     recent_.clear();
     for (Marker& m : markers_) {
         if (m.dirFd >= 0)
-            ::close(m.dirFd);
+            io_->close(m.dirFd);
         m.dirFd = -1;
     }
 }
@@ -262,11 +269,13 @@ void StoreFiles::useRoots(const std::vector<std::string>& roots)
     closeDescriptors();
     markers_.clear();
     sweptRoots_.clear();
+    sweepFailures_.clear();
     for (const std::string& root : roots) {
-        bool deadRun = false;
-        sweepInterruptedRuns(root, *io_, &deadRun);
-        if (deadRun)
+        SweepResult sweep = sweepInterruptedRuns(root, *io_);
+        if (sweep.deadRun)
             sweptRoots_.push_back(root);
+        if (sweep.error)
+            sweepFailures_.emplace_back(std::move(sweep.unreadFolder), std::move(sweep.error));
         markers_.push_back({root, {}, -1, -1});
     }
     unmarked_ = markers_.size();
@@ -284,7 +293,7 @@ void StoreFiles::markRootOf(const std::string& folder)
             continue;
         --unmarked_;
         ensureFolder(m.root);
-        if (!createRunMarker(m.root, m.path, m.fd))
+        if (!createRunMarker(*io_, m.root, m.path, m.fd))
             m.path = "-"; // no marker (the write that follows reports a root it cannot write to)
         return;
     }
@@ -294,8 +303,8 @@ void StoreFiles::releaseMarkers()
 {
     for (Marker& m : markers_) {
         if (m.fd >= 0) {
-            ::unlink(m.path.c_str());
-            ::close(m.fd);
+            io_->unlink(m.path.c_str());
+            io_->close(m.fd);
         }
         m.fd = -1;
         m.path.clear();
@@ -593,7 +602,7 @@ StoreError StoreFiles::remove(const std::string& folder, std::string_view name)
 
 bool StoreFiles::exists(const std::string& folder, std::string_view name)
 {
-    return ::access(join(folder, name).c_str(), F_OK) == 0;
+    return io_->access(join(folder, name).c_str(), F_OK) == 0;
 }
 
 void StoreFiles::ensureFolder(const std::string& folder) { ensureFolderError(folder); }
@@ -629,13 +638,17 @@ int StoreFiles::makeFolder(const std::string& folder)
     return io_->mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST ? 0 : errno;
 }
 
-long sweepInterruptedRuns(const std::string& root, StoreIo& io, bool* deadRun)
+SweepResult sweepInterruptedRuns(const std::string& root, StoreIo& io)
 {
-    if (deadRun)
-        *deadRun = false;
-    DIR* dir = ::opendir(root.c_str());
-    if (!dir)
-        return 0;
+    SweepResult result;
+    DIR* dir = io.opendir(root.c_str());
+    if (!dir) {
+        if (!isMissing(errno)) {
+            result.unreadFolder = root;
+            result.error = StoreError::fromErrno(errno, "cannot look through " + root);
+        }
+        return result;
+    }
     struct Dead {
         std::string path;
         int fd;
@@ -643,24 +656,24 @@ long sweepInterruptedRuns(const std::string& root, StoreIo& io, bool* deadRun)
     std::vector<Dead> dead;
     bool otherRunWriting = false;
     struct timespec oldest {};
-    while (const dirent* e = ::readdir(dir)) {
+    while (const dirent* e = io.readdir(dir)) {
         const std::string_view name = e->d_name;
         if (name.starts_with(kRunMarkerDraftPrefix)) {
-            removeUnheldDraft(root + std::string(name));
+            removeUnheldDraft(io, root + std::string(name));
             continue;
         }
         if (!name.starts_with(kRunMarkerPrefix))
             continue;
         const std::string path = root + std::string(name);
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        const int fd = io.open(path.c_str(), O_RDONLY | O_CLOEXEC, 0);
         if (fd < 0)
             continue;
         // A marker whose lock can be taken belongs to a run that is gone; holding the lock
         // also keeps another run from sweeping at the same time.
         struct stat st {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &st) != 0) {
+        if (io.flock(fd, LOCK_EX | LOCK_NB) != 0 || io.fstat(fd, &st) != 0) {
             otherRunWriting = true;
-            ::close(fd);
+            io.close(fd);
             continue;
         }
         if (dead.empty() || st.st_mtim.tv_sec < oldest.tv_sec ||
@@ -668,23 +681,26 @@ long sweepInterruptedRuns(const std::string& root, StoreIo& io, bool* deadRun)
             oldest = st.st_mtim;
         dead.push_back({path, fd});
     }
-    ::closedir(dir);
-    long swept = 0;
+    io.closedir(dir);
     // While another run writes below the root, its files in the making look like leftovers:
     // the markers stay for a later run.
     if (!dead.empty() && !otherRunWriting) {
         // A second of slack for file systems whose clocks round.
-        SweepWalk walk{io, {oldest.tv_sec - 1, oldest.tv_nsec}};
+        SweepWalk walk{io, {oldest.tv_sec - 1, oldest.tv_nsec}, 0, {}, {}};
         walk.folder(root);
-        swept = walk.swept;
-        for (const Dead& d : dead)
-            ::unlink(d.path.c_str());
-        if (deadRun)
-            *deadRun = true;
+        result.swept = walk.swept;
+        result.deadRun = true;
+        // A folder the walk could not look through can still hold what the dead run left:
+        // its markers stay, so that a later run sweeps again.
+        result.unreadFolder = std::move(walk.unreadFolder);
+        result.error = std::move(walk.error);
+        if (!result.error)
+            for (const Dead& d : dead)
+                io.unlink(d.path.c_str());
     }
     for (const Dead& d : dead)
-        ::close(d.fd);
-    return swept;
+        io.close(d.fd);
+    return result;
 }
 
 } // namespace hoofline

@@ -24,10 +24,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "acquire/store_error.h"
 #include "acquire/store_io.h"
+#include "base/store_error.h"
 
 namespace hoofline {
 
@@ -41,7 +42,8 @@ struct FileBytes {
 
 class StoreFiles {
 public:
-    StoreFiles();
+    // `io`: the system calls (tests hand in failing ones); the real ones when null.
+    explicit StoreFiles(std::unique_ptr<StoreIo> io = nullptr);
     ~StoreFiles();
     StoreFiles(const StoreFiles&) = delete;
     StoreFiles& operator=(const StoreFiles&) = delete;
@@ -52,6 +54,9 @@ public:
     void useRoots(const std::vector<std::string>& roots);
     // Whether useRoots swept what a killed run left below this root.
     bool interruptedRunSwept(const std::string& root) const;
+    // The folders useRoots could not look through while it swept (one per root at most), each
+    // with its error; the markers of their roots stay for a later run.
+    const std::vector<std::pair<std::string, StoreError>>& sweepFailures() const { return sweepFailures_; }
 
     // Paths are given as a folder (ending with "/") and a file name.
 
@@ -149,7 +154,8 @@ private:
     std::string lastKnownFolder_; // the folder ensureFolder made or found last
     std::vector<Marker> markers_;
     std::vector<std::string> sweptRoots_; // roots where useRoots swept a killed run's leftovers
-    std::size_t unmarked_ = 0;            // roots without a marker yet
+    std::vector<std::pair<std::string, StoreError>> sweepFailures_;
+    std::size_t unmarked_ = 0; // roots without a marker yet
     std::vector<RecentFolder> recent_;
     unsigned long useClock_ = 0;
     bool expectStored_ = false; // the last file looked for existed: read before creating
@@ -165,10 +171,17 @@ private:
 // in every folder changed since the oldest such marker was made, hidden ".tmp" files of
 // replacements are removed, and a record file (.txt, .odz, .jra) written since then that does
 // not end with CR LF is cut back to its last complete line (removed when none is left, which
-// includes an empty file). Then the markers are removed. Returns the number of files removed
-// or cut back; nothing is done when the root does not exist.
-// `deadRun` (optional) tells whether such a run was found and swept.
-long sweepInterruptedRuns(const std::string& root, StoreIo& io, bool* deadRun = nullptr);
+// includes an empty file). Then the markers are removed. The result counts the files removed
+// or cut back; nothing is done when the root does not exist. When a folder (the root
+// included) cannot be looked through, the error says which and the markers stay, so that a
+// later run sweeps again.
+struct SweepResult {
+    long swept = 0;           // files removed or cut back
+    bool deadRun = false;     // a run that ended without removing its marker was found and swept
+    std::string unreadFolder; // the folder that could not be looked through, and why
+    StoreError error;
+};
+SweepResult sweepInterruptedRuns(const std::string& root, StoreIo& io);
 
 // The hidden marker files of runs below a root: ".filing-" + a unique part.
 inline constexpr std::string_view kRunMarkerPrefix = ".filing-";

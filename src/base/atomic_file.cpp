@@ -7,14 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "base/whole_file.h"
+
 namespace hoofline {
 namespace {
-
-void setError(std::string* error, const std::string& what)
-{
-    if (error)
-        *error = what + ": " + std::strerror(errno);
-}
 
 // Makes the rename itself durable; failure here does not undo a completed replacement.
 void syncFolder(const std::filesystem::path& folder)
@@ -59,14 +55,8 @@ void removeLeftoverTemporaries(const std::filesystem::path& path)
     }
 }
 
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error,
-                         WriteDurability durability, int* errorNumber)
+StoreError writeFileAtomically(const std::filesystem::path& path, std::string_view bytes, WriteDurability durability)
 {
-    // The error of the failed step, kept before the clean-up calls that follow it.
-    const auto failedWith = [errorNumber](int number) {
-        if (errorNumber)
-            *errorNumber = number;
-    };
     // A symbolic link stays a link: the file it points to is the one replaced.
     std::filesystem::path target = path;
     std::error_code ec;
@@ -78,66 +68,51 @@ bool WriteFileAtomically(const std::filesystem::path& path, std::string_view byt
     const std::filesystem::path folder = target.parent_path();
     std::string temp = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) {
-        failedWith(errno);
-        setError(error, "cannot create a temporary file beside " + path.string());
-        return false;
-    }
+    if (fd < 0)
+        return StoreError::fromErrno(errno, "cannot create a temporary file beside " + path.string());
     // Keep the mode of the file being replaced; new files get the usual rw-r--r--.
     struct stat st {};
     mode_t mode = (::stat(target.c_str(), &st) == 0) ? (st.st_mode & 07777) : 0644;
     ::fchmod(fd, mode);
 
-    bool ok = writeAll(fd, bytes);
-    if (!ok) {
-        failedWith(errno);
-        setError(error, "cannot write " + temp);
-    }
+    // The error of the failed step, taken before the clean-up calls that follow it.
+    StoreError error;
+    if (!writeAll(fd, bytes))
+        error = StoreError::fromErrno(errno, "cannot write " + temp);
     const bool flush = durability == WriteDurability::Flushed;
-    if (ok && flush && ::fsync(fd) != 0) {
-        failedWith(errno);
-        setError(error, "cannot flush " + temp);
-        ok = false;
-    }
-    if (::close(fd) != 0 && ok) {
-        failedWith(errno);
-        setError(error, "cannot close " + temp);
-        ok = false;
-    }
-    if (ok && std::rename(temp.c_str(), target.c_str()) != 0) {
-        failedWith(errno);
-        setError(error, "cannot replace " + path.string());
-        ok = false;
-    }
-    if (!ok) {
+    if (!error && flush && ::fsync(fd) != 0)
+        error = StoreError::fromErrno(errno, "cannot flush " + temp);
+    if (::close(fd) != 0 && !error)
+        error = StoreError::fromErrno(errno, "cannot close " + temp);
+    if (!error && std::rename(temp.c_str(), target.c_str()) != 0)
+        error = StoreError::fromErrno(errno, "cannot replace " + path.string());
+    if (error) {
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
     if (flush)
         syncFolder(folder);
-    return true;
+    return {};
 }
 
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
+StoreError readWholeFile(const std::filesystem::path& path, std::string& bytes)
 {
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const auto failed = [&path](int err) { return StoreError::fromErrno(err, "cannot read " + path.string()); };
+    std::size_t size = 0;
+    const int fd = openRegularFile(path.c_str(), &size);
     if (fd < 0)
-        return false;
-    struct stat st {};
-    // Only a regular file has content to read; a folder or a device at the path does not.
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
+        return failed(errno);
     std::string data;
+    data.reserve(size);
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
+            const int err = errno;
             ::close(fd);
-            return false;
+            return failed(err);
         }
         if (n == 0)
             break;
@@ -145,7 +120,7 @@ bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes)
     }
     ::close(fd);
     bytes = std::move(data);
-    return true;
+    return {};
 }
 
 } // namespace hoofline

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/store_error.h"
+
 namespace hoofline {
 
 // How far a replacement reaches before the call returns.
@@ -17,11 +19,11 @@ enum class WriteDurability {
     Renamed,
 };
 
-// Returns false on any failure; the previous file (if any) is then unchanged and no
-// temporary file is left behind. `error` (optional) receives a short description,
-// `errorNumber` (optional) the system's error of the step that failed, taken where it failed.
-bool WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes, std::string* error = nullptr,
-                         WriteDurability durability = WriteDurability::Flushed, int* errorNumber = nullptr);
+// Replaces the file with the bytes. On a failure the previous file (if any) is unchanged, no
+// temporary file is left behind, and the error holds the system's error of the step that
+// failed, taken where it failed, and that step ("cannot write /x/.y.AbCd12").
+StoreError writeFileAtomically(const std::filesystem::path& path, std::string_view bytes,
+                               WriteDurability durability = WriteDurability::Flushed);
 
 // Removes what a write of `path` that was killed before its rename left beside it (the
 // temporary files ".<name>.XXXXXX"). Only while no other process writes that file: the
@@ -32,7 +34,8 @@ void removeLeftoverTemporaries(const std::filesystem::path& path);
 // false on the first error (errno tells which).
 bool writeAll(int fd, std::string_view bytes);
 
-// Reads a whole regular file; false when it is missing, not a regular file or unreadable.
-bool ReadWholeFile(const std::filesystem::path& path, std::string& bytes);
+// Reads a whole regular file into `bytes` (left alone on a failure). The error of a missing
+// file is ENOENT's, of a folder EISDIR's, of a device or a pipe EINVAL's.
+StoreError readWholeFile(const std::filesystem::path& path, std::string& bytes);
 
 } // namespace hoofline

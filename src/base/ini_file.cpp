@@ -288,14 +288,14 @@ bool IniFile::exists() const
 IniDocument IniFile::load() const
 {
     std::string bytes;
-    if (!ReadWholeFile(path_, bytes))
+    if (readWholeFile(path_, bytes))
         return {};
     return IniDocument::parse(bytes);
 }
 
-bool IniFile::save(const IniDocument& document, int* errorNumber) const
+StoreError IniFile::save(const IniDocument& document) const
 {
-    return WriteFileAtomically(path_, document.serialize(), nullptr, durability_, errorNumber);
+    return writeFileAtomically(path_, document.serialize(), durability_);
 }
 
 std::optional<std::string> IniFile::value(std::string_view section, std::string_view key) const
@@ -303,44 +303,34 @@ std::optional<std::string> IniFile::value(std::string_view section, std::string_
     return load().value(section, key);
 }
 
-bool IniFile::change(const std::function<bool(IniDocument&)>& edit, int* errorNumber) const
+StoreError IniFile::change(const std::function<bool(IniDocument&)>& edit) const
 {
-    const auto failWith = [errorNumber](int number) {
-        if (errorNumber)
-            *errorNumber = number;
-        return false;
-    };
-    // A change starts from the file as it is. A file that exists but cannot be read must not
-    // be replaced by a document that lost its content.
+    // A change starts from the file as it is: a missing file is an empty one, but a file that
+    // exists and cannot be read (a folder or a pipe in its place included) must not be
+    // replaced by a document that lost its content.
     IniDocument doc;
-    std::error_code ec;
-    const std::filesystem::file_status status = std::filesystem::status(path_, ec);
-    if (std::filesystem::exists(status)) {
-        if (!std::filesystem::is_regular_file(status))
-            return failWith(std::filesystem::is_directory(status) ? EISDIR : EINVAL);
-        std::string bytes;
-        errno = 0;
-        if (!ReadWholeFile(path_, bytes))
-            return failWith(errno ? errno : EIO);
+    std::string bytes;
+    if (StoreError error = readWholeFile(path_, bytes)) {
+        if (error.errnoValue != ENOENT)
+            return error;
+    } else {
         doc = IniDocument::parse(bytes);
-    } else if (ec && ec != std::errc::no_such_file_or_directory) {
-        return failWith(ec.value());
     }
     if (!edit(doc))
-        return true;
-    return save(doc, errorNumber);
+        return {};
+    return save(doc);
 }
 
 bool IniFile::write(std::string_view section, std::string_view key, std::string_view value) const
 {
     bool valid = true;
-    bool saved = change([&](IniDocument& doc) { return valid = doc.set(section, key, value); });
-    return valid && saved;
+    const StoreError error = change([&](IniDocument& doc) { return valid = doc.set(section, key, value); });
+    return valid && !error;
 }
 
 bool IniFile::remove(std::string_view section, std::string_view key) const
 {
-    return change([&](IniDocument& doc) { return doc.remove(section, key); });
+    return !change([&](IniDocument& doc) { return doc.remove(section, key); });
 }
 
 } // namespace hoofline

@@ -88,9 +88,9 @@ public:
 
     // The current content; a missing or unreadable file reads as an empty document.
     IniDocument load() const;
-    // Replaces the file atomically with the document. Returns false on any I/O failure;
-    // `errorNumber` (optional) then holds the system's error of the step that failed.
-    bool save(const IniDocument& document, int* errorNumber = nullptr) const;
+    // Replaces the file atomically with the document; the error is the one of the step that
+    // failed.
+    StoreError save(const IniDocument& document) const;
 
     std::optional<std::string> value(std::string_view section, std::string_view key) const;
     // Writes key=value, creating the section and the file when missing.
@@ -98,11 +98,11 @@ public:
     // Removes the key; a missing key or file is not an error (returns true).
     bool remove(std::string_view section, std::string_view key) const;
     // Several changes in one replacement: `edit` changes the current content and returns
-    // whether there is anything to save. False when a file that exists cannot be read (it is
-    // then left alone) or the replacement fails; `errorNumber` (optional) then holds the
-    // system's error of the step that failed (EISDIR or EINVAL for a path that is a folder or
-    // another kind of non-regular file).
-    bool change(const std::function<bool(IniDocument&)>& edit, int* errorNumber = nullptr) const;
+    // whether there is anything to save. An error when a file that exists cannot be read (it
+    // is then left alone; EISDIR or EINVAL for a path that is a folder or another kind of
+    // non-regular file) or the replacement fails, with the system's error of the step that
+    // failed.
+    StoreError change(const std::function<bool(IniDocument&)>& edit) const;
 
 private:
     std::filesystem::path path_;

@@ -131,7 +131,7 @@ bool Settings::load()
     bool ok = true;
     IniFile ini(file_);
     if (firstRun_) {
-        ok = WriteFileAtomically(file_, kSkeleton);
+        ok = !writeFileAtomically(file_, kSkeleton);
         flashKinds_.fill(1);
         raceKinds_ = kFirstRunRaceKinds;
     }
@@ -201,7 +201,7 @@ namespace {
 template <std::size_t N>
 bool saveKinds(const std::filesystem::path& file, std::string_view section, const std::array<std::int16_t, N>& flags)
 {
-    return IniFile(file).change([&](IniDocument& doc) {
+    return !IniFile(file).change([&](IniDocument& doc) {
         for (std::size_t i = 0; i < N; ++i)
             doc.set(section, kindKey(static_cast<int>(i)), std::to_string(flags[i]));
         return true;
@@ -215,7 +215,7 @@ bool Settings::saveFlashKinds() const { return saveKinds(file_, kSectionOdds, fl
 
 bool Settings::saveDatabase() const
 {
-    return IniFile(file_).change([&](IniDocument& doc) {
+    return !IniFile(file_).change([&](IniDocument& doc) {
         doc.set(kSectionDatabase, "Export", database_.exportOn ? "1" : "0");
         doc.set(kSectionDatabase, "Target", database_.target);
         return true;

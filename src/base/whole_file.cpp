@@ -10,7 +10,9 @@ namespace hoofline {
 
 int openRegularFile(const char* path, std::size_t* size)
 {
-    const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+    // Without O_NONBLOCK the open of a named pipe would wait for a writer; a regular file
+    // reads the same with it.
+    const int fd = ::open(path, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return -1;
     struct stat st {};

@@ -9,7 +9,8 @@
 namespace hoofline {
 
 // Opens a regular file for reading: its descriptor (and its size when asked), or -1 with errno
-// set (EISDIR for a folder, EINVAL for a device or a pipe) and nothing left open.
+// set (EISDIR for a folder, EINVAL for a device or a pipe) and nothing left open. A named pipe
+// is not waited on for a writer.
 int openRegularFile(const char* path, std::size_t* size = nullptr);
 
 class WholeFileReader {

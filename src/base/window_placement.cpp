@@ -85,7 +85,7 @@ bool saveWindowPlacement(std::string_view prefix, const WindowPlacement& placeme
 {
     if (!normalState)
         return true;
-    return IniFile(file).change([&](IniDocument& doc) {
+    return !IniFile(file).change([&](IniDocument& doc) {
         const std::string p(prefix);
         doc.set(kSectionWindow, p + "Top", std::to_string(placement.top));
         doc.set(kSectionWindow, p + "Left", std::to_string(placement.left));

@@ -77,8 +77,8 @@ int runAccumulatedFlow(DownloadContext& context, ConsoleHost& host, const std::v
             std::cout << ", " << counts.recordsRefused << " records refused";
         std::cout << (request.failed() ? ", failed" : "") << "\n";
     }
-    if (!copyCompletedLogEntries(logFile, logCopyFilePath(context.programFolder))) {
-        std::cerr << "cannot write " << logCopyFilePath(context.programFolder).string() << "\n";
+    if (const StoreError error = copyCompletedLogEntries(logFile, logCopyFilePath(context.programFolder))) {
+        std::cerr << error.detail() << "\n";
         failed = true;
     }
     return failed ? 1 : 0;

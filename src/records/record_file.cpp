@@ -6,9 +6,10 @@
 #include <utility>
 
 #include <cerrno>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "base/whole_file.h"
 
 namespace hoofline {
 
@@ -76,17 +77,13 @@ bool FixedRecordFile::open(const std::string& path, int recordLength, const Memo
         count_ = recordCountFor(size_, recordLength);
         return true;
     }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t size = 0;
+    const int fd = openRegularFile(path.c_str(), &size);
     if (fd < 0)
         return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
     fd_ = fd;
     path_ = path;
-    size_ = static_cast<std::uintmax_t>(st.st_size);
+    size_ = size;
     length_ = recordLength;
     count_ = recordCountFor(size_, recordLength);
     return true;

@@ -403,7 +403,7 @@ TEST(DownloadLogCopy, CopiesOnlyCompletedSpecs)
     ASSERT_FALSE(log.writeEntry("RACE", "A.jvd", "20240115093000", 0));
     ASSERT_FALSE(log.writeEntry("DIFN", "B.jvd", "20240116093000", 1577));
     ASSERT_FALSE(log.writeEntry("BLDN", "C.jvd", "", -402));
-    ASSERT_TRUE(copyCompletedLogEntries(dir / "Hoofline.log", dir / "Hoofline.txt"));
+    ASSERT_FALSE(copyCompletedLogEntries(dir / "Hoofline.log", dir / "Hoofline.txt"));
     const DownloadLog copy(dir / "Hoofline.txt");
     EXPECT_EQ(copy.entry("RACE").fileName, "A.jvd");
     EXPECT_EQ(copy.entry("RACE").fileTime, "20240115093000");

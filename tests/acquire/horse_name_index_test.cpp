@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "acquire/horse_name_index.h"
-#include "store_test_fixture.h"
+#include "support/store_test_fixture.h"
 
 namespace hoofline::testing {
 namespace {

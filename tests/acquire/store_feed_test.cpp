@@ -5,7 +5,7 @@
 #include <string>
 
 #include "acquire/download_request.h"
-#include "store_test_fixture.h"
+#include "support/store_test_fixture.h"
 
 namespace hoofline::testing {
 namespace {

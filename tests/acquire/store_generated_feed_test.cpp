@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "jvgen/season_feed.h"
-#include "store_test_fixture.h"
+#include "support/store_test_fixture.h"
 
 namespace hoofline::testing {
 namespace {

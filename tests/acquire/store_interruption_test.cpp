@@ -3,6 +3,7 @@
 // or refuses folders, and a killed run's leftovers are laid out by hand.
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -16,7 +17,7 @@
 
 #include "acquire/download_request.h"
 #include "acquire/store_files.h"
-#include "store_test_fixture.h"
+#include "support/store_test_fixture.h"
 
 namespace hoofline::testing {
 namespace {
@@ -273,6 +274,109 @@ TEST_F(StoreInterruption, NothingIsSweptWhileAnotherRunWrites)
     EXPECT_FALSE(exists("RACE/2024/20240113/RA202401130612.txt"));
     EXPECT_FALSE(exists("RACE/.filing-AAAAAA"));
     EXPECT_TRUE(exists("RACE/2024/20240113/RA202401130611.txt"));
+}
+
+// A folder the sweep cannot look through (no read permission): opendir fails there.
+class UnreadableFolder : public StoreIo {
+public:
+    explicit UnreadableFolder(std::string folder) : folder_(std::move(folder)) {}
+    DIR* opendir(const char* path) override
+    {
+        if (path == folder_) {
+            errno = EACCES;
+            return nullptr;
+        }
+        return ::opendir(path);
+    }
+
+private:
+    std::string folder_;
+};
+
+// A file system without locks: flock fails.
+class NoLocks : public StoreIo {
+public:
+    int flock(int, int) override
+    {
+        errno = ENOLCK;
+        return -1;
+    }
+};
+
+// What a run killed while filing left below RACE/: its marker, a record cut in the middle and
+// a replacement not renamed yet.
+class KilledRunTest : public StoreTest {
+protected:
+    void layOutKilledRun()
+    {
+        put("RACE/2024/20240113/RA202401130610.txt", ra);
+        age(base / "RACE/2024/20240113/RA202401130610.txt", 3600);
+        put("RACE/.filing-AAAAAA", "");
+        age(base / "RACE/.filing-AAAAAA", 10);
+        put("RACE/2024/20240113/RA202401130612.txt", ra.substr(0, 70));
+        put("RACE/2024/20240113/.RA202401130610.txt.4242.tmp", ra);
+    }
+    // The next run with the real system calls sweeps what the killed run left and files.
+    void expectTheNextRunCompletes()
+    {
+        store.reset();
+        reopen();
+        EXPECT_FALSE(exists("RACE/.filing-AAAAAA"));
+        EXPECT_FALSE(exists("RACE/2024/20240113/RA202401130612.txt"));
+        EXPECT_FALSE(exists("RACE/2024/20240113/.RA202401130610.txt.4242.tmp"));
+        EXPECT_EQ(contents("RACE/2024/20240113/RA202401130610.txt"), ra);
+        const RecordBuilder next = raceDayRecord("RA", "2", "20240112", 1270, "20240113", "06", "12");
+        EXPECT_EQ(file(next, P::Accumulated).outcome, O::Created);
+        EXPECT_EQ(contents("RACE/2024/20240113/RA202401130612.txt"), next.bytes());
+    }
+
+    const std::string ra = raceDayRecord("RA", "2", "20240110", 1270, "20240113", "06", "10").bytes();
+};
+
+TEST_F(KilledRunTest, AFolderTheSweepCannotLookThroughStopsTheFilingWithItsNameAndKeepsTheLeftovers)
+{
+    for (const char* unreadable : {"RACE/", "RACE/2024/20240113/"}) {
+        SCOPED_TRACE(unreadable);
+        store.reset();
+        layOutKilledRun();
+        const std::string folder = (base / unreadable).string();
+        store = std::make_unique<RecordStore>(config(), host, &link, std::make_unique<UnreadableFolder>(folder));
+
+        // Every filing fails, naming the folder and the system's error; nothing is written.
+        const FilingResult result = file(raceDayRecord("RA", "2", "20240112", 1270, "20240114"), P::Accumulated);
+        EXPECT_TRUE(result.writeFailed());
+        EXPECT_EQ(result.message.rfind(folder + "\r\nErr 70 書き込みできません。", 0), 0u) << result.message;
+        EXPECT_EQ(result.error.what, "cannot look through " + folder);
+        EXPECT_TRUE(
+            store->fileOddsSeries(raceDayRecord("O1", "1", "20240113", 962).put(40, 1, "7").bytes()).writeFailed());
+        EXPECT_FALSE(exists("RACE/2024/20240114"));
+        // The dead run's leftovers and its marker stay for the next run.
+        EXPECT_TRUE(exists("RACE/.filing-AAAAAA"));
+        EXPECT_EQ(contents("RACE/2024/20240113/RA202401130612.txt"), ra.substr(0, 70));
+
+        expectTheNextRunCompletes();
+    }
+}
+
+TEST_F(KilledRunTest, WithoutLocksTheRunFilesWholeRecordsAndLeavesTheSweepToARunThatHasThem)
+{
+    layOutKilledRun();
+    store = std::make_unique<RecordStore>(config(), host, &link, std::make_unique<NoLocks>());
+    // The dead run's marker cannot be told from a live one: nothing is swept.
+    EXPECT_TRUE(exists("RACE/.filing-AAAAAA"));
+    EXPECT_EQ(contents("RACE/2024/20240113/RA202401130612.txt"), ra.substr(0, 70));
+
+    // This run files without a marker of its own, and leaves no draft of one.
+    const RecordBuilder record = raceDayRecord("RA", "2", "20240112", 1270, "20240114");
+    EXPECT_EQ(file(record, P::Accumulated).outcome, O::Created);
+    EXPECT_EQ(contents("RACE/2024/20240114/RA202401140611.txt"), record.bytes());
+    for (const fs::directory_entry& e : fs::directory_iterator(base / "RACE")) {
+        const std::string name = e.path().filename().string();
+        EXPECT_TRUE(name == ".filing-AAAAAA" || !name.starts_with(".filing")) << name;
+    }
+
+    expectTheNextRunCompletes();
+    EXPECT_EQ(contents("RACE/2024/20240114/RA202401140611.txt"), record.bytes());
 }
 
 } // namespace

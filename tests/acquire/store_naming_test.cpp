@@ -7,7 +7,8 @@
 #include "acquire/record_id.h"
 #include "acquire/store_naming.h"
 #include "jvgen/record_builder.h"
-#include "store_test_fixture.h"
+#include "records/master_paths.h"
+#include "support/store_test_fixture.h"
 
 namespace hoofline::testing {
 namespace {
@@ -194,6 +195,27 @@ TEST(StoreNaming, RecordIdsInFileNames)
         EXPECT_EQ(NormalizeRecordId(row[0]), row[1]) << row[0];
         EXPECT_EQ(singleFileRecordId(row[0]), row[2]) << row[0];
     }
+}
+
+TEST(MasterPaths, AgreeWithWhereTheStoreFilesTheRecords)
+{
+    const auto stored = [](const RecordBuilder& b) {
+        StorePath out;
+        const std::string record = b.bytes().substr(0, b.bytes().size() - 2);
+        EXPECT_EQ(nameStoreFile(StoreFileKind::Single, record, FilingProfile::Accumulated, out).status,
+                  NamingStatus::Ok);
+        EXPECT_EQ(out.root, StoreRoot::Master);
+        return out.folder + out.name;
+    };
+    EXPECT_EQ(stored(RecordBuilder("UM", 1609).put(12, 10, "2019105219")), horseMasterPath("", "2019105219"));
+    EXPECT_EQ(stored(RecordBuilder("HS", 200).put(12, 10, "2019105219")), marketSalePath("", "2019105219"));
+    EXPECT_EQ(stored(RecordBuilder("HY", 123).put(12, 10, "2019105219")), nameOriginPath("", "2019105219"));
+    EXPECT_EQ(stored(RecordBuilder("CK", 6870).put(12, 16, "2023112605041112").put(28, 10, "2019105219")),
+              raceDayStatsPath("", "2019105219", "20231126", "05", "12"));
+    EXPECT_EQ(stored(RecordBuilder("HN", 245).put(12, 8, "00012345")), breedingHorsePath("", "00012345"));
+    EXPECT_EQ(stored(RecordBuilder("HN", 251).put(12, 10, "1100012345")), breedingHorsePath("", "1100012345"));
+    EXPECT_EQ(stored(RecordBuilder("BR", 537).put(12, 6, "123456")), breederPath("", "123456"));
+    EXPECT_EQ(stored(RecordBuilder("BR", 545).put(12, 8, "00123456")), breederPath("", "00123456"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "app/startup_plan.h"
 #include "base/app_start.h"
+#include "base/settings.h"
 #include "base/settings_file.h"
 #include "support/temp_folder.h"
 
@@ -69,6 +70,34 @@ TEST(startApplication, SaysWhenTheSettingsFileCannotServe)
     const auto fresh = dir / "fresh";
     EXPECT_EQ(startApplication(fresh, dir / "home").settingsProblem, "");
     EXPECT_EQ(startApplication(fresh, dir / "home").settingsProblem, "");
+}
+
+TEST(startupWindows, OrderFollowsOpenFormFlagsAndThePreferredDataWindow)
+{
+    using W = StartupWindow;
+    struct Case {
+        int formFile, formDen, dataType, formDiff, formOdds;
+        std::vector<W> expected;
+    };
+    const Case cases[] = {
+        // A first run: the download window ends in front.
+        {0, 0, 0, 0, 0, {W::Flash, W::Download}},
+        {0, 0, 1, 0, 0, {W::Download, W::Flash}},
+        {1, 1, 0, 0, 0, {W::DataViewer, W::RaceInfo, W::Flash, W::Download}},
+        {0, 1, 1, 1, 0, {W::RaceInfo, W::Flash}},
+        {1, 0, 0, 0, 1, {W::DataViewer, W::Download}},
+        {0, 0, 2, 1, 1, {}},
+    };
+    TempFolder dir;
+    for (const auto& c : cases) {
+        Settings s(dir / "unused.ini");
+        s.setValue(Setting::FormFILE, static_cast<std::int16_t>(c.formFile));
+        s.setValue(Setting::FormDEN, static_cast<std::int16_t>(c.formDen));
+        s.setValue(Setting::DataType, static_cast<std::int16_t>(c.dataType));
+        s.setValue(Setting::FormDIFF, static_cast<std::int16_t>(c.formDiff));
+        s.setValue(Setting::FormODDS, static_cast<std::int16_t>(c.formOdds));
+        EXPECT_EQ(startupWindows(s), c.expected) << c.formFile << c.formDen << c.dataType << c.formDiff << c.formOdds;
+    }
 }
 
 } // namespace

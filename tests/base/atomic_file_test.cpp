@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -25,7 +27,7 @@ TEST(WriteFileAtomically, ReplacesContentKeepingModeAndSymbolicLinks)
     ::chmod(real.c_str(), 0600);
     std::filesystem::create_symlink(real, link);
 
-    ASSERT_TRUE(WriteFileAtomically(link, "new"));
+    ASSERT_FALSE(writeFileAtomically(link, "new"));
     EXPECT_TRUE(std::filesystem::is_symlink(link));
     EXPECT_EQ(readBytes(real), "new");
     struct stat st {};
@@ -38,26 +40,49 @@ TEST(WriteFileAtomically, ReplacesContentKeepingModeAndSymbolicLinks)
     EXPECT_EQ(entries, 2); // no temporary file left
 }
 
-TEST(WriteFileAtomically, FailsWhenTheFolderIsMissingOrTheTargetIsAFolder)
+TEST(WriteFileAtomically, FailsWithTheStepAndTheSystemsErrorWhenTheFolderIsMissingOrTheTargetIsAFolder)
 {
     TempFolder dir;
-    std::string error;
-    EXPECT_FALSE(WriteFileAtomically(dir / "missing" / "x.ini", "x", &error));
-    EXPECT_FALSE(error.empty());
+    const StoreError missing = writeFileAtomically(dir / "missing" / "x.ini", "x");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing.errnoValue, ENOENT);
+    EXPECT_EQ(missing.text(), "Err 53 ファイルが見つかりません。");
+    EXPECT_EQ(missing.detail(), "cannot create a temporary file beside " + (dir / "missing" / "x.ini").string() + ": " +
+                                    std::strerror(ENOENT));
 
     std::filesystem::create_directory(dir / "folder");
     writeBytes(dir / "folder" / "inside", "keep");
-    EXPECT_FALSE(WriteFileAtomically(dir / "folder", "x"));
+    const StoreError folder = writeFileAtomically(dir / "folder", "x");
+    ASSERT_TRUE(folder);
+    EXPECT_EQ(folder.errnoValue, EISDIR);
+    EXPECT_EQ(folder.what, "cannot replace " + (dir / "folder").string());
     EXPECT_EQ(readBytes(dir / "folder" / "inside"), "keep");
     int entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(dir.path()))
         ++entries;
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(entries, 1); // no temporary file left
+}
 
-    std::string bytes = "unchanged";
-    EXPECT_FALSE(ReadWholeFile(dir / "folder", bytes));
-    EXPECT_FALSE(ReadWholeFile(dir / "missing.ini", bytes));
-    EXPECT_EQ(bytes, "unchanged");
+TEST(ReadWholeFile, ReadsARegularFileAndSaysWhyItReadsNothingElse)
+{
+    TempFolder dir;
+    writeBytes(dir / "file.ini", "a\r\nb\r\n");
+    std::filesystem::create_directory(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "pipe").c_str(), 0600), 0); // no writer: an open that waited would hang
+
+    std::string bytes;
+    ASSERT_FALSE(readWholeFile(dir / "file.ini", bytes));
+    EXPECT_EQ(bytes, "a\r\nb\r\n");
+
+    const std::pair<const char*, int> failures[] = {{"folder", EISDIR}, {"pipe", EINVAL}, {"missing.ini", ENOENT}};
+    for (const auto& [name, err] : failures) {
+        bytes = "unchanged";
+        const StoreError error = readWholeFile(dir / name, bytes);
+        ASSERT_TRUE(error) << name;
+        EXPECT_EQ(error.errnoValue, err) << name;
+        EXPECT_EQ(error.what, "cannot read " + (dir / name).string());
+        EXPECT_EQ(bytes, "unchanged") << name;
+    }
 }
 
 // A write killed before its rename leaves ".<name>.XXXXXX"; the program folder's sweep removes

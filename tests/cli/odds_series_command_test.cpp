@@ -7,9 +7,9 @@
 #include <iterator>
 
 #include "base/sjis.h"
+#include "support/hand_built_series.h"
 #include "support/run_cli.h"
 #include "support/temp_folder.h"
-#include "views/odds_series/hand_built_series.h"
 
 namespace hoofline {
 namespace {

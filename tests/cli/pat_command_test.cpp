@@ -19,7 +19,7 @@
 #include "base/text_ops.h"
 #include "records/odds_readers.h"
 #include "records/race_reader.h"
-#include "views/pat/pat_file_check.h"
+#include "support/pat_file_check.h"
 
 namespace hoofline::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "jvgen/master_context.h"
 #include "jvgen/master_ledger.h"
 #include "jvgen/race_records.h"
-#include "records/generated_season.h"
+#include "../records/generated_season.h"
 
 namespace hoofline::db {
 namespace {

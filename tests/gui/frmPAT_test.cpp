@@ -20,11 +20,11 @@
 #include "acquire/file_record.h"
 #include "app/frmHFL.h"
 #include "base/settings_file.h"
+#include "support/pat_file_check.h"
 #include "support/scripted_host.h"
 #include "ui/browse_folder.h"
 #include "ui/message_box.h"
 #include "views/pat/frmPAT.h"
-#include "views/pat/pat_file_check.h"
 #include "window_test_support.h"
 
 using namespace hoofline;

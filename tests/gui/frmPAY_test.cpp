@@ -22,10 +22,10 @@
 #include "base/settings_file.h"
 #include "base/sjis.h"
 #include "jvgen/season_store.h"
+#include "support/standard_race.h"
 #include "ui/message_box.h"
 #include "views/payout/frmPAY.h"
 #include "views/payout/result_file.h"
-#include "views/payout/standard_race.h"
 #include "window_test_support.h"
 
 using namespace hoofline;

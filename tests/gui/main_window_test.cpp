@@ -18,12 +18,12 @@
 #include "app/frmHFL.h"
 #include "app/main_window_layout.h"
 #include "base/app_start.h"
-#include "gui/shell_test_support.h"
-#include "gui/window_test_support.h"
+#include "shell_test_support.h"
 #include "ui/desktop.h"
 #include "ui/message_box.h"
 #include "views/download/download_flow.h"
 #include "views/flash/frmODDS.h"
+#include "window_test_support.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;

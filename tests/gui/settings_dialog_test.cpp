@@ -9,7 +9,7 @@
 #include "app/frmSET.h"
 #include "app/initial_settings.h"
 #include "base/app_start.h"
-#include "gui/shell_test_support.h"
+#include "shell_test_support.h"
 #include "ui/browse_folder.h"
 #include "ui/message_box.h"
 

@@ -12,7 +12,7 @@
 #include "app/frmHFL.h"
 #include "app/startup_qt.h"
 #include "base/settings.h"
-#include "gui/shell_test_support.h"
+#include "shell_test_support.h"
 #include "ui/message_box.h"
 
 using namespace hoofline;

@@ -9,9 +9,9 @@
 #include "app/frmHFL.h"
 #include "app/startup_qt.h"
 #include "base/app_start.h"
-#include "gui/shell_test_support.h"
 #include "jvgen/record_builder.h"
 #include "records/race_reader.h"
+#include "shell_test_support.h"
 #include "ui/message_box.h"
 
 using namespace hoofline;

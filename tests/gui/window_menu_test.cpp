@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "app/frmHFL.h"
-#include "gui/shell_test_support.h"
-#include "gui/window_test_support.h"
+#include "shell_test_support.h"
 #include "ui/message_box.h"
+#include "window_test_support.h"
 
 using namespace hoofline;
 using namespace hoofline::testing;

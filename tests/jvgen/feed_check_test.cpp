@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "gen_feed_support.h"
 #include "jvgen/feed_check.h"
 #include "jvgen/season_feed.h"
+#include "support/gen_feed_support.h"
 
 namespace hoofline::jvgen {
 namespace {

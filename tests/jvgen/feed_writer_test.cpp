@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "gen_feed_support.h"
 #include "jvgen/feed_writer.h"
+#include "support/gen_feed_support.h"
 
 namespace hoofline::jvgen {
 namespace {

@@ -2,8 +2,8 @@
 // seed another season.
 #include <gtest/gtest.h>
 
-#include "gen_feed_support.h"
 #include "jvgen/season_feed.h"
+#include "support/gen_feed_support.h"
 
 namespace hoofline::jvgen {
 namespace {

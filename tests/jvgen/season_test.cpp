@@ -5,8 +5,8 @@
 #include <set>
 
 #include "base/sjis.h"
-#include "gen_feed_support.h"
 #include "jvgen/season_feed.h"
+#include "support/gen_feed_support.h"
 
 namespace hoofline::jvgen {
 namespace {

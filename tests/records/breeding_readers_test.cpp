@@ -6,15 +6,14 @@
 
 #include <gtest/gtest.h>
 
-#include "acquire/store_naming.h"
 #include "jvgen/record_builder.h"
-#include "reader_test_support.h"
 #include "records/breeder_reader.h"
 #include "records/breeding_reader.h"
 #include "records/market_reader.h"
 #include "records/master_paths.h"
 #include "records/name_origin_reader.h"
 #include "records/reader_registry.h"
+#include "support/reader_test_support.h"
 
 namespace hoofline {
 namespace {
@@ -340,27 +339,6 @@ TEST(MasterPaths, FilesOfAHorseABreedingHorseAndABreeder)
     };
     for (const auto& [path, expected] : cases)
         EXPECT_EQ(path, expected);
-}
-
-TEST(MasterPaths, AgreeWithWhereTheStoreFilesTheRecords)
-{
-    const auto stored = [](const RecordBuilder& b) {
-        StorePath out;
-        const std::string record = b.bytes().substr(0, b.bytes().size() - 2);
-        EXPECT_EQ(nameStoreFile(StoreFileKind::Single, record, FilingProfile::Accumulated, out).status,
-                  NamingStatus::Ok);
-        EXPECT_EQ(out.root, StoreRoot::Master);
-        return out.folder + out.name;
-    };
-    EXPECT_EQ(stored(RecordBuilder("UM", 1609).put(12, 10, "2019105219")), horseMasterPath("", "2019105219"));
-    EXPECT_EQ(stored(RecordBuilder("HS", 200).put(12, 10, "2019105219")), marketSalePath("", "2019105219"));
-    EXPECT_EQ(stored(RecordBuilder("HY", 123).put(12, 10, "2019105219")), nameOriginPath("", "2019105219"));
-    EXPECT_EQ(stored(RecordBuilder("CK", 6870).put(12, 16, "2023112605041112").put(28, 10, "2019105219")),
-              raceDayStatsPath("", "2019105219", "20231126", "05", "12"));
-    EXPECT_EQ(stored(RecordBuilder("HN", 245).put(12, 8, "00012345")), breedingHorsePath("", "00012345"));
-    EXPECT_EQ(stored(RecordBuilder("HN", 251).put(12, 10, "1100012345")), breedingHorsePath("", "1100012345"));
-    EXPECT_EQ(stored(RecordBuilder("BR", 537).put(12, 6, "123456")), breederPath("", "123456"));
-    EXPECT_EQ(stored(RecordBuilder("BR", 545).put(12, 8, "00123456")), breederPath("", "00123456"));
 }
 
 } // namespace

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
 #include "records/race_day_stats_reader.h"
 #include "records/reader_registry.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

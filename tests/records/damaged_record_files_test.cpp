@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_support.h"
 #include "records/reader_registry.h"
+#include "support/reader_test_support.h"
 
 namespace hoofline {
 namespace {

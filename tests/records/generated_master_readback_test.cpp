@@ -11,13 +11,13 @@
 #include "jvgen/master_builders.h"
 #include "jvgen/master_ledger.h"
 #include "jvgen/season_model.h"
-#include "reader_test_files.h"
 #include "records/breeder_reader.h"
 #include "records/breeding_reader.h"
 #include "records/horse_reader.h"
 #include "records/market_reader.h"
 #include "records/name_origin_reader.h"
 #include "records/race_day_stats_reader.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

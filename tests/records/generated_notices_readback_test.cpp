@@ -6,10 +6,10 @@
 #include "generated_season.h"
 #include "jvgen/race_records.h"
 #include "jvgen/season_model.h"
-#include "reader_test_files.h"
 #include "records/horse_weight_reader.h"
 #include "records/notice_readers.h"
 #include "records/special_registration_reader.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_support.h"
 #include "records/horse_weight_reader.h"
+#include "support/reader_test_support.h"
 
 namespace hoofline {
 namespace {

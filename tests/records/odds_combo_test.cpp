@@ -7,9 +7,9 @@
 
 #include <gtest/gtest.h>
 
-#include "odds_test_fixture.h"
-#include "reader_test_files.h"
 #include "records/odds_readers.h"
+#include "support/odds_test_fixture.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "odds_test_fixture.h"
 #include "records/odds_index.h"
+#include "support/odds_test_fixture.h"
 
 namespace hoofline {
 namespace {

@@ -2,10 +2,10 @@
 // moment (also over out-of-order snapshots), and what short, empty or broken files give.
 #include <gtest/gtest.h>
 
-#include "odds_test_fixture.h"
-#include "reader_test_files.h"
 #include "records/odds_readers.h"
 #include "records/reader_registry.h"
+#include "support/odds_test_fixture.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

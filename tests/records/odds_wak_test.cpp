@@ -2,9 +2,9 @@
 // tests, the header texts every odds reader shares, and the rankings.
 #include <gtest/gtest.h>
 
-#include "odds_test_fixture.h"
-#include "reader_test_files.h"
 #include "records/odds_wak.h"
+#include "support/odds_test_fixture.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

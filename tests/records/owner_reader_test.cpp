@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
 #include "records/owner_reader.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline {
 namespace {

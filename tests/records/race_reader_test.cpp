@@ -6,10 +6,10 @@
 
 #include "base/sjis.h"
 #include "jvgen/record_builder.h"
-#include "reader_test_support.h"
 #include "records/brackets.h"
 #include "records/race_reader.h"
 #include "records/reader_registry.h"
+#include "support/reader_test_support.h"
 
 namespace hoofline {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "base/sjis.h"
 #include "jvgen/record_builder.h"
-#include "reader_test_support.h"
 #include "records/reader_registry.h"
 #include "records/runner_reader.h"
+#include "support/reader_test_support.h"
 
 namespace hoofline {
 namespace {

@@ -52,7 +52,7 @@ bool saveFeedSettings(const std::filesystem::path& programFolder, const FeedSett
               doc.set(kSection, "SavePath", settings.savePath) &&
               doc.set(kSection, "SaveFlag", settings.saveFlag == 0 ? "0" : "1") &&
               doc.set(kSection, "PaceMs", std::to_string(settings.paceMs < 0 ? 0 : settings.paceMs));
-    return ok && file.save(doc);
+    return ok && !file.save(doc);
 }
 
 } // namespace hoofline

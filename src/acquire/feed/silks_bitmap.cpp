@@ -200,7 +200,7 @@ bool writeWholeNewFile(const std::filesystem::path& path, std::string_view bytes
     const std::string folder = path.has_parent_path() ? path.parent_path().string() : ".";
     const int fd = ::open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0644);
     if (fd < 0)
-        return WriteFileAtomically(path, bytes);
+        return !writeFileAtomically(path, bytes);
     bool ok = true;
     for (std::string_view rest = bytes; ok && !rest.empty();) {
         const ssize_t n = ::write(fd, rest.data(), rest.size());
@@ -222,7 +222,7 @@ bool writeWholeNewFile(const std::filesystem::path& path, std::string_view bytes
     ::close(fd);
     if (linked == 0)
         return true;
-    return (ok || exists) && WriteFileAtomically(path, bytes);
+    return (ok || exists) && !writeFileAtomically(path, bytes);
 }
 
 } // namespace

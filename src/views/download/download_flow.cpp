@@ -58,7 +58,9 @@ void DownloadFlow::refreshLog()
     if (log.exists()) {
         for (std::size_t i = 0; i < kLogDataSpecs.size(); ++i)
             log_[i] = log.entry(kLogDataSpecs[i]);
-        copyCompletedLogEntries(log.file(), logCopyFilePath(programFolder_));
+        const std::filesystem::path copy = logCopyFilePath(programFolder_);
+        if (const StoreError error = copyCompletedLogEntries(log.file(), copy))
+            host_.message(storeFailureText(copy.string(), error), MessageIcon::Error);
     }
     if (hooks_.showLog)
         hooks_.showLog(log_);

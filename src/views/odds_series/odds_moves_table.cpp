@@ -137,10 +137,10 @@ std::string movesCsv(const OddsSeries& series, const std::vector<OddsMove>& move
 
 bool saveMovesCsv(const std::filesystem::path& file, const std::string& csv, std::string& error)
 {
-    std::string why;
-    if (WriteFileAtomically(file, utf8ToSjis(csv), &why))
+    const StoreError failure = writeFileAtomically(file, utf8ToSjis(csv));
+    if (!failure)
         return true;
-    error = file.string() + " を保存できません。" + (why.empty() ? "" : "（" + why + "）");
+    error = file.string() + " を保存できません。（" + failure.detail() + "）";
     return false;
 }
 

@@ -18,9 +18,8 @@ bool PatWriter::write(const std::string& folder, const std::string& name, const 
     if (!error_.empty())
         return false; // after a failure nothing more is written
     const std::filesystem::path path = std::filesystem::path(folder) / name;
-    std::string reason;
-    if (!WriteFileAtomically(path, utf8ToSjis(line) + "\r\n", &reason)) {
-        error_ = path.string() + ": " + (reason.empty() ? "cannot write" : reason);
+    if (const StoreError error = writeFileAtomically(path, utf8ToSjis(line) + "\r\n")) {
+        error_ = path.string() + ": " + error.detail();
         return false;
     }
     written_.push_back(name);

@@ -26,7 +26,7 @@ bool isUtf8(const std::string& s)
 std::string supplementText(const std::filesystem::path& programFolder)
 {
     std::string bytes;
-    if (!ReadWholeFile(programFolder / kSupplementFile, bytes))
+    if (readWholeFile(programFolder / kSupplementFile, bytes))
         return {};
     const std::string text = isUtf8(bytes) ? bytes : sjisToUtf8(bytes);
     std::string out;

@@ -69,7 +69,7 @@ std::string candidateName(const std::string& name, int n) { return n == 1 ? name
 bool copyInto(const fs::path& from, const fs::path& to)
 {
     std::string bytes;
-    if (!ReadWholeFile(from, bytes))
+    if (readWholeFile(from, bytes))
         return false;
     const int fd = ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0)

@@ -5,8 +5,8 @@
 #include <fstream>
 #include <system_error>
 
-#include "acquire/store_error.h"
 #include "base/sjis.h"
+#include "base/store_error.h"
 #include "base/text_ops.h"
 
 namespace hoofline {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "hand_built_series.h"
 #include "jvgen/record_builder.h"
+#include "support/hand_built_series.h"
 #include "views/odds_series/odds_series.h"
 
 namespace hoofline {

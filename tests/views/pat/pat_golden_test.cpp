@@ -10,8 +10,8 @@
 #include <set>
 
 #include "base/sjis.h"
-#include "pat_file_check.h"
 #include "pat_fixture.h"
+#include "support/pat_file_check.h"
 #include "support/scripted_host.h"
 #include "views/pat/pat_run.h"
 #include "views/pat/pat_writer.h"

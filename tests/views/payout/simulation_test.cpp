@@ -2,7 +2,7 @@
 // the rows show, the totals, the doubling stake on rows, missing records and the stop flag.
 #include <gtest/gtest.h>
 
-#include "standard_race.h"
+#include "support/standard_race.h"
 #include "views/payout/payout_simulation.h"
 
 namespace hoofline {

@@ -10,7 +10,7 @@
 #include <set>
 
 #include "jvgen/season_store.h"
-#include "payout_fixture.h"
+#include "support/payout_fixture.h"
 #include "views/payout/meeting_days.h"
 #include "views/payout/payout_simulation.h"
 

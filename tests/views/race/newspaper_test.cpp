@@ -2,7 +2,7 @@
 // the runners, marks, pedigree blocks, colours, separators and title.
 #include <gtest/gtest.h>
 
-#include "race_store_fixture.h"
+#include "support/race_store_fixture.h"
 #include "views/race/jv_news.h"
 #include "views/race/race_grids.h"
 #include "views/race/runner_cells.h"

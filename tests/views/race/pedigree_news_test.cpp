@@ -2,7 +2,7 @@
 // race's rows built from a hand-made store.
 #include <gtest/gtest.h>
 
-#include "race_store_fixture.h"
+#include "support/race_store_fixture.h"
 #include "views/race/jv_ped2.h"
 #include "views/race/news_runner.h"
 #include "views/race/pedigree_news_texts.h"

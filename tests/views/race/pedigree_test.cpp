@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "race_store_fixture.h"
+#include "support/race_store_fixture.h"
 #include "views/race/jv_ped.h"
 #include "views/race/pedigree_places.h"
 #include "views/race/race_grids.h"

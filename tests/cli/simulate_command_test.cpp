@@ -11,8 +11,8 @@
 
 #include "base/settings_file.h"
 #include "base/sjis.h"
-#include "standard_race.h"
 #include "support/run_cli.h"
+#include "support/standard_race.h"
 #include "views/payout/result_file.h"
 
 namespace hoofline {

@@ -10,7 +10,7 @@
 
 #include "base/store_roots.h"
 #include "jvgen/record_builder.h"
-#include "reader_test_files.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline::testing {
 

@@ -10,7 +10,7 @@
 
 #include "base/store_roots.h"
 #include "jvgen/record_builder.h"
-#include "records/odds_test_fixture.h"
+#include "support/odds_test_fixture.h"
 #include "support/temp_folder.h"
 #include "views/payout/payout_bets.h"
 

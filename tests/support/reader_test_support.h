@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "base/store_roots.h"
-#include "reader_test_files.h"
 #include "records/reader_registry.h"
+#include "support/reader_test_files.h"
 
 namespace hoofline::testing {
 

@@ -1,4 +1,4 @@
-#include "acquire/store_error.h"
+#include "base/store_error.h"
 
 #include <cerrno>
 #include <cstring>
@@ -37,16 +37,27 @@ constexpr std::string_view kAdvice = "\r\n\r\nハードディスクの異常が�
 
 } // namespace
 
-StoreError StoreError::fromErrno(int errnoValue)
+StoreError StoreError::fromErrno(int errnoValue, std::string what)
 {
+    if (errnoValue == 0)
+        errnoValue = EIO;
     for (const ErrnoRow& row : kErrnoRows)
         if (row.errnoValue == errnoValue)
-            return {row.number, row.description};
+            return {row.number, row.description, errnoValue, std::move(what)};
     // Anything else is a file access error; the system's own words follow.
-    return {75, std::string("ファイルにアクセスできません。(") + std::strerror(errnoValue) + ")"};
+    return {75, std::string("ファイルにアクセスできません。(") + std::strerror(errnoValue) + ")", errnoValue,
+            std::move(what)};
 }
 
 std::string StoreError::text() const { return "Err " + std::to_string(number) + " " + description; }
+
+std::string StoreError::detail() const
+{
+    if (errnoValue == 0)
+        return what.empty() ? description : what;
+    const std::string reason = std::strerror(errnoValue);
+    return what.empty() ? reason : what + ": " + reason;
+}
 
 bool StoreError::aboutFiles() const { return number == 52 || description.find("ファイル") != std::string::npos; }
 

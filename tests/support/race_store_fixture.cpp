@@ -1,4 +1,4 @@
-#include "race_store_fixture.h"
+#include "support/race_store_fixture.h"
 
 #include <fstream>
 

@@ -10,10 +10,10 @@
 #include <gtest/gtest.h>
 
 #include "jvgen/filed_store.h"
-#include "reader_test_support.h"
 #include "records/race_reader.h"
 #include "records/reader_registry.h"
 #include "records/record_file.h"
+#include "support/reader_test_support.h"
 
 namespace hoofline {
 namespace {

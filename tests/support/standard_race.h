@@ -10,7 +10,7 @@
 // Paid: win 2 (210, pop 1); place 2 (110, 1), 1 (130, 3), 3 (120, 2); bracket 1-2 (350, 2);
 // quinella 1-2 (400, 2); wide 1-2 (180, 2), 2-3 (150, 1), 1-3 (250, 3); exacta 2>1 (700, 3);
 // trio 1-2-3 (800, 1); trifecta 2>1>3 (3000, 4).
-#include "payout_fixture.h"
+#include "support/payout_fixture.h"
 
 namespace hoofline::testing {
 

@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <sys/wait.h>
 
-#include "gen_feed_support.h"
+#include "support/gen_feed_support.h"
 
 namespace hoofline::jvgen {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "base/store_roots.h"
-#include "records/odds_test_fixture.h"
+#include "support/odds_test_fixture.h"
 
 namespace hoofline::testing {
 

@@ -11,7 +11,7 @@
 #include "jvgen/record_builder.h"
 #include "records/master_paths.h"
 #include "records/store_keys.h"
-#include "store_test_fixture.h"
+#include "support/store_test_fixture.h"
 #include "views/race/race_rows.h"
 #include "views/race/race_store_paths.h"
 
