@@ -22,6 +22,7 @@
 #include <filesystem>
 
 #include "acquire/jv_link.h"
+#include "app/database_dialog_qt.h"
 #include "app/frmSET.h"
 #include "app/help_documents.h"
 #include "app/main_window_layout.h"
@@ -161,6 +162,7 @@ void frmHFL::buildMenus()
             case MainMenu::Settings:
                 item("初期設定", [this] { showInitialSettings(); });
                 item("設定ファイル", [this] { openSettingsFile(); });
+                item("データベース出力", [this] { showDatabaseDialog(); });
                 menu->addSeparator();
                 item("プリンター", [this] { showPrinterDialog(); });
                 break;
@@ -423,6 +425,11 @@ void frmHFL::openNotes()
         desktop_.open(QString::fromStdString(notes->string()));
     else
         desktop_.open(QString::fromStdString((app_.programFolder / std::string(kNotesFile)).string()));
+}
+
+void frmHFL::showDatabaseDialog()
+{
+    editDatabaseSettings(app_.settings, QString::fromStdString((app_.programFolder / "Hoofline.db").string()), this);
 }
 
 void frmHFL::openSettingsFile()

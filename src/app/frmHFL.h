@@ -58,6 +58,7 @@ public:
     void showPrinterDialog();
     void showJvLinkSettings();
     void openSettingsFile();
+    void showDatabaseDialog();
     void openNotes();
 
     // The "ウィンドウ(&W)" menu and its keys: the active child window closed (Ctrl+F4), the

@@ -20,6 +20,8 @@ DownloadSettings downloadSettingsFrom(const Settings& settings)
         d.raceKinds[static_cast<std::size_t>(i)] = settings.raceKind(i);
     for (int i = 0; i < kFlashKindCount; ++i)
         d.flashKinds[static_cast<std::size_t>(i)] = settings.flashKind(i);
+    d.DatabaseExport = settings.database().exportOn;
+    d.DatabaseTarget = settings.database().target;
     return d;
 }
 

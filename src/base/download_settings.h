@@ -21,6 +21,8 @@ struct DownloadSettings {
                                        // either way: a window processes its events once a time slice)
     std::array<bool, 18> raceKinds{};  // [RACE] 0SIKI..17SIKI
     std::array<bool, 14> flashKinds{}; // [Odds] 0SIKI..13SIKI
+    bool DatabaseExport = false;       // [Database] Export=1: the SQL database follows every download
+    std::string DatabaseTarget;        // [Database] Target (empty: the default)
 };
 
 // The values of a loaded settings record (roots as the record holds them: complete them

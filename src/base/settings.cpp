@@ -124,6 +124,7 @@ bool Settings::load()
     raceKinds_.fill(0);
     flashKinds_.fill(0);
     roots_ = {};
+    database_ = {};
 
     std::error_code ec;
     firstRun_ = !std::filesystem::exists(file_, ec) && !ec;
@@ -151,6 +152,9 @@ bool Settings::load()
             flashKinds_[i] = IniNumber(text(kSectionOdds, kindKey(static_cast<int>(i))));
         for (StoreRoot r : kStoreRoots)
             roots_[r] = text(kSectionDir, storeRootKey(r));
+        // A connection string can be longer than the other texts: read whole.
+        database_.exportOn = IniNumber(text(kSectionDatabase, "Export")) == 1;
+        database_.target = doc.value(kSectionDatabase, "Target").value_or(std::string());
     }
     return ok;
 }
@@ -208,6 +212,15 @@ bool saveKinds(const std::filesystem::path& file, std::string_view section, cons
 
 bool Settings::saveRaceKinds() const { return saveKinds(file_, kSectionRace, raceKinds_); }
 bool Settings::saveFlashKinds() const { return saveKinds(file_, kSectionOdds, flashKinds_); }
+
+bool Settings::saveDatabase() const
+{
+    return !IniFile(file_).change([&](IniDocument& doc) {
+        doc.set(kSectionDatabase, "Export", database_.exportOn ? "1" : "0");
+        doc.set(kSectionDatabase, "Target", database_.target);
+        return true;
+    });
+}
 
 bool Settings::saveRoot(StoreRoot root) const { return WriteIni(kSectionDir, storeRootKey(root), roots_[root], file_); }
 

@@ -44,6 +44,16 @@ inline constexpr std::string_view kSectionOpenForm = "Open Form";
 inline constexpr std::string_view kSectionPrinter = "Printer";
 inline constexpr std::string_view kSectionNewsPed = "NewsPED";
 inline constexpr std::string_view kSectionWindow = "Preview Window";
+inline constexpr std::string_view kSectionDatabase = "Database";
+
+// [Database]: Export=1 brings the SQL database in step with the store after every download;
+// Target= where it is (sqlite:PATH or postgres:CONNINFO; empty: Hoofline.db in the program
+// folder).
+struct DatabaseSettings {
+    bool exportOn = false;
+    std::string target;
+    bool operator==(const DatabaseSettings&) const = default;
+};
 
 std::string_view settingSection(Setting setting);
 std::string_view settingKey(Setting setting);
@@ -86,11 +96,15 @@ public:
     // Completes the three roots (default roots under `userHome`).
     void completeRoots(const std::filesystem::path& userHome);
 
+    const DatabaseSettings& database() const { return database_; }
+    void setDatabase(DatabaseSettings database) { database_ = std::move(database); }
+
     // Writes one key (or all kind flags of one kind) to the file. False on I/O failure.
     bool save(Setting setting) const;
     bool saveRaceKinds() const;
     bool saveFlashKinds() const;
     bool saveRoot(StoreRoot root) const;
+    bool saveDatabase() const; // both [Database] keys in one file replacement
 
 private:
     std::filesystem::path file_;
@@ -99,6 +113,7 @@ private:
     std::array<std::int16_t, kRaceKindCount> raceKinds_{};
     std::array<std::int16_t, kFlashKindCount> flashKinds_{};
     StoreRoots roots_;
+    DatabaseSettings database_;
 };
 
 } // namespace hoofline

@@ -30,18 +30,21 @@ CommandInfo noticesCommand()
             auto today = std::make_shared<std::string>();
             update->add_option("--today", *today, "yyyymmdd taken as today (default: the system date)")
                 ->check(yyyymmddCheck());
-            auto runUpdate = downloadCommand(*update, global, [today](DownloadContext& context, ConsoleHost& host) {
-                const std::string day = today->empty() ? todayText() : *today;
-                // The meeting list of a fresh Jvinfo.txt; the update fetches it when there is none.
-                std::vector<MeetingEntry> meetings = readMeetingList(raceListFilePath(context.programFolder), day);
-                NoticeUpdate work(*context.link, host, context.settings.flashRoot, day);
-                work.run(meetings);
-                std::cout << work.filed() << " notices filed";
-                for (const std::string& date : work.requestedDates())
-                    std::cout << " " << date;
-                std::cout << (work.failed() || host.errors() > 0 ? ", failed" : "") << "\n";
-                return work.failed() || host.errors() > 0 ? 1 : 0;
-            });
+            auto runUpdate = downloadCommand(
+                *update, global,
+                [today](DownloadContext& context, ConsoleHost& host) {
+                    const std::string day = today->empty() ? todayText() : *today;
+                    // The meeting list of a fresh Jvinfo.txt; the update fetches it when there is none.
+                    std::vector<MeetingEntry> meetings = readMeetingList(raceListFilePath(context.programFolder), day);
+                    NoticeUpdate work(*context.link, host, context.settings.flashRoot, day);
+                    work.run(meetings);
+                    std::cout << work.filed() << " notices filed";
+                    for (const std::string& date : work.requestedDates())
+                        std::cout << " " << date;
+                    std::cout << (work.failed() || host.errors() > 0 ? ", failed" : "") << "\n";
+                    return work.failed() || host.errors() > 0 ? 1 : 0;
+                },
+                AfterDownload::DatabaseExport);
 
             CLI::App* list = sub.add_subcommand("list", "Print the five tabs of the notices of a date");
             auto date = std::make_shared<std::string>();

@@ -28,17 +28,20 @@ CommandInfo rtCommand()
                                ->required()
                                ->check(digitsOfLength({8, 12}, "not a date or race key"));
                            sub.add_flag("--all", args->all, "File every record, whatever the flash kind flags");
-                           return downloadCommand(sub, global, [args](DownloadContext& context, ConsoleHost& host) {
-                               JvOdds engine(*context.link, host, context.settings);
-                               engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
-                               // An error of the open stays in panel 1 (nothing to read leaves it empty).
-                               const DownloadRequest& request = engine.request();
-                               const bool failed = request.failed() || host.errors() > 0;
-                               host.endLine();
-                               std::cout << args->spec << " " << args->key << ": " << request.counts().recordsFiled
-                                         << " records filed" << (failed ? ", failed" : "") << "\n";
-                               return failed ? 1 : 0;
-                           });
+                           return downloadCommand(
+                               sub, global,
+                               [args](DownloadContext& context, ConsoleHost& host) {
+                                   JvOdds engine(*context.link, host, context.settings);
+                                   engine.JvOpen(args->spec, args->key, args->all ? 1 : 0);
+                                   // An error of the open stays in panel 1 (nothing to read leaves it empty).
+                                   const DownloadRequest& request = engine.request();
+                                   const bool failed = request.failed() || host.errors() > 0;
+                                   host.endLine();
+                                   std::cout << args->spec << " " << args->key << ": " << request.counts().recordsFiled
+                                             << " records filed" << (failed ? ", failed" : "") << "\n";
+                                   return failed ? 1 : 0;
+                               },
+                               AfterDownload::DatabaseExport);
                        }};
 }
 

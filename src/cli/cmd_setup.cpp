@@ -18,12 +18,15 @@ CommandInfo setupCommand()
             auto specs = std::make_shared<std::vector<std::string>>();
             sub.add_option("SPEC", *specs, "Data specs: RACE DIFN BLDN SLOP YSCH HOSN HOYU SNPN")
                 ->check(CLI::IsMember(std::vector<std::string>(kLogDataSpecs.begin(), kLogDataSpecs.end())));
-            return downloadCommand(sub, global, [specs](DownloadContext& context, ConsoleHost& host) {
-                if (specs->empty())
-                    return runAccumulatedFlow(context, host, updateDataSpecs(context.settings.raceKinds), 4,
-                                              std::nullopt);
-                return runAccumulatedFlow(context, host, *specs, 3, std::nullopt);
-            });
+            return downloadCommand(
+                sub, global,
+                [specs](DownloadContext& context, ConsoleHost& host) {
+                    if (specs->empty())
+                        return runAccumulatedFlow(context, host, updateDataSpecs(context.settings.raceKinds), 4,
+                                                  std::nullopt);
+                    return runAccumulatedFlow(context, host, *specs, 3, std::nullopt);
+                },
+                AfterDownload::DatabaseExport);
         }};
 }
 

@@ -18,12 +18,15 @@ CommandInfo updateCommand()
             auto from = std::make_shared<std::string>();
             sub.add_option("--from", *from, "yyyymmdd: update from this date instead of the download log")
                 ->check(yyyymmddCheck());
-            return downloadCommand(sub, global, [from](DownloadContext& context, ConsoleHost& host) {
-                std::optional<std::string> userDate;
-                if (!from->empty())
-                    userDate = *from;
-                return runAccumulatedFlow(context, host, updateDataSpecs(context.settings.raceKinds), 1, userDate);
-            });
+            return downloadCommand(
+                sub, global,
+                [from](DownloadContext& context, ConsoleHost& host) {
+                    std::optional<std::string> userDate;
+                    if (!from->empty())
+                        userDate = *from;
+                    return runAccumulatedFlow(context, host, updateDataSpecs(context.settings.raceKinds), 1, userDate);
+                },
+                AfterDownload::DatabaseExport);
         }};
 }
 

@@ -23,6 +23,8 @@ struct CommandInfo {
     std::string name;
     std::string description;
     CommandSetup setup;
+    // The exit code of a malformed argument of this subcommand; 0: CLI11's own.
+    int usageExit = 0;
 };
 
 // One function per subcommand (cmd_*.cpp).
@@ -42,6 +44,7 @@ CommandInfo noticesCommand();
 CommandInfo silksCommand();
 CommandInfo patCommand();
 CommandInfo oddsSeriesCommand();
+CommandInfo dbCommand();
 
 // The subcommands in the order `--help` lists them.
 std::vector<CommandInfo> allCommands();

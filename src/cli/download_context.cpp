@@ -8,6 +8,7 @@
 #include "base/app_paths.h"
 #include "base/single_copy_lock.h"
 #include "cli/input_file.h"
+#include "db/export_after_download.h"
 
 namespace hoofline::cli {
 
@@ -75,12 +76,12 @@ std::optional<DownloadContext> openDownloadContext(const GlobalOptions& global, 
     return c;
 }
 
-std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run)
+std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run, AfterDownload after)
 {
     auto options = std::make_shared<ConsoleOptions>();
     sub.add_flag("-v,--verbose", options->verbose, "Print every status panel text, not only the progress");
     sub.add_flag("-y,--yes", options->yes, "Answer Yes to questions (default: No)");
-    return [options, &global, run = std::move(run), command = sub.get_name()]() {
+    return [options, &global, run = std::move(run), after, command = sub.get_name()]() {
         const std::filesystem::path folder = programFolder();
         SingleCopyLock lock(singleCopyLockPath(folder));
         if (const int refused = lockProgramFolder(lock, command, folder))
@@ -90,7 +91,15 @@ std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global,
         auto context = openDownloadContext(global, host, true);
         if (!context)
             return 1;
-        return run(*context, host);
+        const int code = run(*context, host);
+        if (after == AfterDownload::DatabaseExport) {
+            const bool terminal = ::isatty(STDERR_FILENO) == 1;
+            const db::ExportAfterDownload exported =
+                db::exportAfterDownload(context->settings, context->programFolder.string(), host, terminal);
+            for (const std::string& skipped : exported.result.skipped)
+                std::cerr << "db export: skipped " << skipped << "\n";
+        }
+        return code;
     };
 }
 

@@ -36,6 +36,11 @@ using DownloadRun = std::function<int(DownloadContext& context, ConsoleHost& hos
 // returns the command's runner: the program folder's single-copy lock (refused with
 // kExitProgramFolderInUse while another program holds it), a console host on stderr, the
 // context with its JV-Link, then `run`. A context that cannot be opened exits with 1.
-std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run);
+// withExport (setup, update, week, rt, notices update): with [Database] Export=1 the run ends
+// by bringing the SQL database in step with the store (its progress on a terminal, a line
+// saying how it went); a failed export is said and leaves the command's exit code alone.
+enum class AfterDownload { Nothing, DatabaseExport };
+std::function<int()> downloadCommand(CLI::App& sub, const GlobalOptions& global, DownloadRun run,
+                                     AfterDownload after = AfterDownload::Nothing);
 
 } // namespace hoofline::cli

@@ -8,10 +8,10 @@ namespace hoofline::cli {
 
 std::vector<CommandInfo> allCommands()
 {
-    return {genCommand(),       importCommand(),   setupCommand(),        updateCommand(),
-            weekCommand(),      meetingsCommand(), rtCommand(),           readCommand(),
-            newspaperCommand(), pedigreeCommand(), pedigreeNewsCommand(), simulateCommand(),
-            noticesCommand(),   silksCommand(),    patCommand(),          oddsSeriesCommand()};
+    return {genCommand(),          importCommand(),   setupCommand(),   updateCommand(),    weekCommand(),
+            meetingsCommand(),     rtCommand(),       readCommand(),    newspaperCommand(), pedigreeCommand(),
+            pedigreeNewsCommand(), simulateCommand(), noticesCommand(), silksCommand(),     patCommand(),
+            oddsSeriesCommand(),   dbCommand()};
 }
 
 } // namespace hoofline::cli
@@ -29,15 +29,21 @@ int main(int argc, char** argv)
     app.add_option("--feed", global.feed, "Feed folder served as JV-Link for this run");
 
     std::map<CLI::App*, std::function<int()>> runners;
+    std::map<CLI::App*, int> usageExits;
     for (auto& info : allCommands()) {
         CLI::App* sub = app.add_subcommand(info.name, info.description);
         runners[sub] = info.setup(*sub, global);
+        usageExits[sub] = info.usageExit;
     }
 
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+        const int code = app.exit(e);
+        for (const auto& [sub, usageExit] : usageExits)
+            if (sub->parsed() && usageExit != 0 && code != 0)
+                return usageExit;
+        return code;
     }
     if (!global.home.empty())
         setenv("HOOFLINE_HOME", global.home.c_str(), 1);

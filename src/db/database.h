@@ -3,6 +3,7 @@
 // PostgreSQL (schema "hoofline" of a database named by a libpq connection string, loaded with
 // COPY). The exporter (store_export.h) is the only caller.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,14 @@ struct [[nodiscard]] DbStatus {
     static DbStatus ok() { return {}; }
     static DbStatus failed(std::string what) { return {std::move(what)}; }
 };
+
+// The bookkeeping both back ends keep beside the record tables: every record table has a
+// column kFileIdColumn (the state row of the file its row came from, indexed, to remove a
+// file's rows); kFilesTable holds the exported files (file_id, path, size, mtime_ns);
+// kExportTable the time of the last export.
+inline constexpr const char* kFileIdColumn = "file_id";
+inline constexpr const char* kFilesTable = "export_file";
+inline constexpr const char* kExportTable = "export_run";
 
 // One exported store file, as the state table holds it.
 struct ExportedFile {
@@ -54,6 +63,11 @@ public:
     virtual DbStatus tableCounts(std::vector<std::pair<std::string, std::int64_t>>& out) = 0;
     virtual DbStatus lastExport(std::string& out) = 0;
     virtual DbStatus setLastExport(const std::string& isoTime) = 0;
+
+    // Every row of a record table, its values in the order of the table's columns (file_id
+    // left out: it depends on the order files were exported in), in no particular order; for
+    // dumps (db_dump.h). Integer and Real columns come back as such, Text and Date as text.
+    virtual DbStatus readRows(const Table& table, const std::function<void(std::vector<Value>&&)>& each) = 0;
 };
 
 // Opens (creating when missing) an SQLite database file.

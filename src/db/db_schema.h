@@ -21,6 +21,8 @@ struct Column {
     std::string name; // the reader's member name in lower case
     ColumnType type = ColumnType::Text;
     std::string comment; // what the field holds, for SCHEMA.md
+    // The code table of a code column (records/code_tables.h): its view shows the code's text.
+    std::string (*decode)(std::string_view code) = nullptr;
 };
 
 struct Table {
@@ -54,6 +56,11 @@ struct RecordFault {
 // to the sink. False with the fault when the record is of no known kind, of a wrong length or
 // holds bytes that are not Shift-JIS; the sink then received nothing.
 bool rowsOfRecord(std::string_view record, RowSink& sink, RecordFault& fault);
+
+// A file the store keeps beside the file of a record's identity (the per-horse copy of a runner,
+// a dated horse or record master): its records are in the database through that file, so the
+// exporter passes it by. `path`: the file's path below its store root, "/"-separated.
+bool isStoreCopy(std::string_view path);
 
 // CREATE VIEW statements of the decoded views v_<kind>, in SQL that SQLite and PostgreSQL both take.
 std::string decodedViewsSql();

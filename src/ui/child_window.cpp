@@ -10,7 +10,9 @@
 #include "acquire/feed/jv_link_factory.h"
 #include "acquire/jv_link.h"
 #include "base/app_start.h"
+#include "base/download_settings.h"
 #include "base/main_controls.h"
+#include "db/export_after_download.h"
 #include "ui/fonts.h"
 #include "ui/window_parts.h"
 
@@ -67,6 +69,16 @@ void ChildWindow::closeIfAsked()
         return;
     mainControls_.showWorkAfterClose(objectName().toStdString(), {});
     closeWindow(this);
+}
+
+void ChildWindow::exportToDatabase()
+{
+    const DownloadSettings settings = downloadSettingsFrom(app_.settings);
+    if (!settings.DatabaseExport)
+        return;
+    host_.setBusy(true);
+    db::exportAfterDownload(settings, app_.programFolder.string(), host_, true);
+    host_.setBusy(false);
 }
 
 std::string ChildWindow::panelText(int panel) const { return panels_[panel - 1]->text().toStdString(); }

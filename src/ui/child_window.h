@@ -47,6 +47,10 @@ protected:
     JvLink& jvLink();
     // After a download: a close asked for while it ran goes ahead now.
     void closeIfAsked();
+    // At the end of a download (setup, update, week, flash, notices): with [Database] Export=1
+    // the SQL database brought in step with the store, its progress and outcome in the status
+    // bar; a failure is shown there and changes nothing of the download.
+    void exportToDatabase();
     std::string panelText(int panel) const;
     // A check box showing whether `setting` is 1; a click sets it (1 or 0) at once.
     QCheckBox* settingCheck(const char* caption, const QString& name, Setting setting);

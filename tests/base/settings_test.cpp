@@ -136,6 +136,36 @@ TEST(Settings, SavesSingleKeysAndKindFlagsIntoTheSkeletonSections)
     EXPECT_EQ(reread.root(StoreRoot::Master), "/srv/マスタ/");
 }
 
+TEST(Settings, DatabaseExportAndTargetAreReadWholeAndSavedTogether)
+{
+    TempFolder dir;
+    const auto file = dir / "Hoofline.ini";
+    // A connection string longer than the other texts may be.
+    const std::string target = "postgres:host=/run/postgresql dbname=race password=" + std::string(400, 'p');
+    writeBytes(file, "[Database]\r\nExport=1\r\nTarget=" + target + "\r\n");
+    Settings settings(file);
+    ASSERT_TRUE(settings.load());
+    EXPECT_EQ(settings.database(), (DatabaseSettings{true, target}));
+
+    for (const auto& [bytes, expected] : std::vector<std::pair<std::string, DatabaseSettings>>{
+             {"[Database]\r\nExport=2\r\n", {false, ""}},
+             {"[database]\r\nexport=1\r\n", {true, ""}},
+             {"[Option]\r\nDIFF=1\r\n", {false, ""}},
+         }) {
+        writeBytes(file, bytes);
+        ASSERT_TRUE(settings.load());
+        EXPECT_EQ(settings.database(), expected) << bytes;
+    }
+
+    settings.setDatabase({true, "sqlite:/srv/データ/Hoofline.db"});
+    ASSERT_TRUE(settings.saveDatabase());
+    EXPECT_NE(readBytes(file).find("[Database]\r\nExport=1\r\nTarget=sqlite:/srv/"), std::string::npos);
+    Settings reread(file);
+    ASSERT_TRUE(reread.load());
+    EXPECT_EQ(reread.database(), (DatabaseSettings{true, "sqlite:/srv/データ/Hoofline.db"}));
+    EXPECT_EQ(reread.value(Setting::DIFF), 1);
+}
+
 TEST(Settings, KindIndexesOutsideTheirRangeAreIgnored)
 {
     TempFolder dir;

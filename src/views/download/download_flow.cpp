@@ -125,6 +125,8 @@ void DownloadFlow::finish(const std::string& elapsed)
     host_.setProgress(1, 100, 100);
     host_.setProgress(2, 100, 100);
     host_.flush();
+    if (!stop_)
+        hooks_.afterRun();
     running_ = false;
     mainControls_.SetMainControlsEnabled(true);
 }

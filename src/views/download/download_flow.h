@@ -56,6 +56,8 @@ struct DownloadFlowHooks {
     std::function<std::string(int)> status;
     // Shows the rows of the log list (one per data spec of kLogDataSpecs).
     std::function<void(const std::vector<DownloadLogEntry>&)> showLog;
+    // After a run that was not stopped (the window exports to the SQL database when asked).
+    std::function<void()> afterRun = [] {};
 };
 
 class DownloadFlow {

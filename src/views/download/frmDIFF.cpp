@@ -102,6 +102,7 @@ frmDIFF::frmDIFF(const ChildWindowContext& context, std::unique_ptr<JvLink> link
     };
     hooks.status = [this](int panel) { return panelText(panel); };
     hooks.showLog = [this](const std::vector<DownloadLogEntry>& rows) { showLog(rows); };
+    hooks.afterRun = [this] { exportToDatabase(); };
     flow_ = std::make_unique<DownloadFlow>(jvLink(), host_, mainControls_, app_.programFolder, std::move(hooks));
     flow_->refreshLog();
     finishSetup(10620, 6745);

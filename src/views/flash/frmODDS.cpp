@@ -365,7 +365,7 @@ void frmODDS::raceListFromStore()
         setStatus(panel, "");
 }
 
-bool frmODDS::download(const std::function<void()>& body, bool lockMain)
+bool frmODDS::download(const std::function<void()>& body, bool lockMain, Fetch fetch)
 {
     if (busy_)
         return false;
@@ -373,6 +373,8 @@ bool frmODDS::download(const std::function<void()>& body, bool lockMain)
     if (lockMain)
         mainControls_.SetMainControlsEnabled(false);
     body();
+    if (fetch == Fetch::Records && !stop_)
+        exportToDatabase();
     if (lockMain)
         mainControls_.SetMainControlsEnabled(true);
     busy_ = false;
@@ -382,15 +384,17 @@ bool frmODDS::download(const std::function<void()>& body, bool lockMain)
 
 void frmODDS::weekly(const std::vector<std::string>& specs, bool listAfter)
 {
-    download([&] {
-        for (const std::string& spec : specs) {
-            PacedHost paced(host_); // events once a time slice while the records are filed
-            JvTOKU engine(jvLink(), currentSettings(), raceListFilePath(app_.programFolder));
-            engine.JvOpen(yearStartTime(today()), spec, 2, paced);
-        }
-        if (listAfter)
-            raceListFromWeek();
-    });
+    download(
+        [&] {
+            for (const std::string& spec : specs) {
+                PacedHost paced(host_); // events once a time slice while the records are filed
+                JvTOKU engine(jvLink(), currentSettings(), raceListFilePath(app_.programFolder));
+                engine.JvOpen(yearStartTime(today()), spec, 2, paced);
+            }
+            if (listAfter)
+                raceListFromWeek();
+        },
+        true, Fetch::Records);
 }
 
 void frmODDS::meetings()
@@ -418,17 +422,21 @@ void frmODDS::endTexts()
 
 void frmODDS::specifiedButton()
 {
-    download([this] {
-        startTexts();
-        passOverRows();
-        endTexts();
-    });
+    download(
+        [this] {
+            startTexts();
+            passOverRows();
+            endTexts();
+        },
+        true, Fetch::Records);
 }
 
 bool frmODDS::specifiedPass()
 {
     const LockMain lock(mainControls_);
-    return passOverRows();
+    const bool allDone = passOverRows();
+    exportToDatabase();
+    return allDone;
 }
 
 bool frmODDS::passOverRows()
@@ -442,30 +450,34 @@ bool frmODDS::passOverRows()
 
 void frmODDS::allDataButton()
 {
-    download([this] {
-        kindFrame_->setEnabled(false);
-        startTexts();
-        requests_->allData(rows_, stop_);
-        kindFrame_->setEnabled(true);
-        endTexts();
-    });
+    download(
+        [this] {
+            kindFrame_->setEnabled(false);
+            startTexts();
+            requests_->allData(rows_, stop_);
+            kindFrame_->setEnabled(true);
+            endTexts();
+        },
+        true, Fetch::Records);
 }
 
 void frmODDS::timeSeriesButton()
 {
-    download([this] {
-        kindFrame_->setEnabled(false);
-        setStatus(1, "ダウンロード開始");
-        setStatus(4, "時系列");
-        requests_->timeSeries(rows_, stop_);
-        showRows();
-        kindFrame_->setEnabled(true);
-        if (status(1).empty())
-            setStatus(1, "ダウンロード終了");
-        setStatus(2, "");
-        setStatus(3, "");
-        setStatus(4, "時系列");
-    });
+    download(
+        [this] {
+            kindFrame_->setEnabled(false);
+            setStatus(1, "ダウンロード開始");
+            setStatus(4, "時系列");
+            requests_->timeSeries(rows_, stop_);
+            showRows();
+            kindFrame_->setEnabled(true);
+            if (status(1).empty())
+                setStatus(1, "ダウンロード終了");
+            setStatus(2, "");
+            setStatus(3, "");
+            setStatus(4, "時系列");
+        },
+        true, Fetch::Records);
 }
 
 void frmODDS::stop()

@@ -75,7 +75,10 @@ private:
     void startTexts(); // panel 1 "ダウンロード開始", the others empty
     void endTexts();
     // Runs a download with the main controls locked; false (nothing run) while another runs.
-    bool download(const std::function<void()>& body, bool lockMain = true);
+    // A fetch of records (not a timer's tick that may fetch nothing: its passes export
+    // themselves) ends with the export to the SQL database when the settings ask for it.
+    enum class Fetch { Records, Other };
+    bool download(const std::function<void()>& body, bool lockMain = true, Fetch fetch = Fetch::Other);
     int checkOffMinutes() const;
     std::string today() const;
     DownloadSettings currentSettings() const;

@@ -216,6 +216,7 @@ void frmINFO::update()
         running_ = nullptr;
         paced.setStatus(1, work.outcomeText());
     }
+    exportToDatabase();
     mainControls_.SetMainControlsEnabled(true);
     update_->setEnabled(true);
     busy_ = false;
