@@ -75,6 +75,21 @@ std::vector<RecordField> withData(std::vector<RecordField> f)
     return f;
 }
 
+// The trifecta votes: the race head, the runners, the sale and refund flags, an entry of each
+// combination, the pool's totals.
+std::vector<RecordField> trifectaVotes()
+{
+    std::vector<RecordField> f = raceHead();
+    f.insert(f.end(), {{28, 2, "Tosu", "登録頭数"},
+                       {30, 2, "SyussoTosu", "出走頭数"},
+                       {32, 1, "HatubaiFlag", "発売フラグ"},
+                       {33, 1, "HenkanUma", "返還馬番情報", 18, 1},
+                       {51, 21, "Hyo", "３連単票数（組番・票数・人気）", 4896, 21},
+                       {102867, 11, "HyoTotal", "票数合計"},
+                       {102878, 11, "HenkanHyoTotal", "返還票数合計"}});
+    return f;
+}
+
 // The data-mining forecasts: the race head, the time they were made, eighteen horse entries.
 std::vector<RecordField> miningHead(int entrySize)
 {
@@ -191,7 +206,19 @@ std::vector<KindSpec> makeKindSpecs()
 
     // The kinds no reader reads: the fields the store files them by, and the record as text.
     k.push_back({"H1", "票数（全掛式）", {{28955, 1}}, kRaceKey, {}, withData(raceHead())});
-    k.push_back({"H6", "票数（３連単）", {{102890, 1}}, kRaceKey, {}, withData(raceHead())});
+    k.push_back({"H6",
+                 "票数（３連単）",
+                 {{102890, 1}},
+                 kRaceKey,
+                 {{"h6_votes",
+                   "３連単の票数（組番ごとに一行）",
+                   {{"Hyo",
+                     0,
+                     {{"combination", 6, C, "組番（馬番）"},
+                      {"votes", 11, I, "票数（百円単位）"},
+                      {"popularity", 4, I, "人気順"}}}},
+                   {"combination"}}},
+                 trifectaVotes()});
     k.push_back({"DM",
                  "タイム型データマイニング予想",
                  {{303, 1}},

@@ -505,14 +505,30 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
             EXPECT_EQ(table.name, lowered(kind));
             const std::unique_ptr<BoundReader> reader = openReader(kind, file);
             if (!reader) {
-                // No reader reads the kind: its table holds the fields it is filed by and the
-                // record itself, which must be the stored line.
-                const int data = columnOf(table, "data");
-                ASSERT_GE(data, 0) << table.name;
-                EXPECT_EQ(std::get<std::string>(rows.rows.front().second[static_cast<std::size_t>(data)]),
-                          trimmed(sjisToUtf8(record)))
-                    << where;
-                ++tally.columns;
+                // No reader reads the kind: the record itself, where the table keeps it, must be
+                // the stored line, and a race-day record's key the race its file is named by
+                // (id, date, course, race number).
+                const std::vector<Value>& row = rows.rows.front().second;
+                if (const int data = columnOf(table, "data"); data >= 0) {
+                    EXPECT_EQ(std::get<std::string>(row[static_cast<std::size_t>(data)]), trimmed(sjisToUtf8(record)))
+                        << where;
+                    ++tally.columns;
+                }
+                const std::string name = file.filename().string();
+                if (columnOf(table, "race") >= 0) {
+                    const auto number = [&](const char* column) {
+                        return std::get<std::int64_t>(row[static_cast<std::size_t>(columnOf(table, column))]);
+                    };
+                    EXPECT_EQ(number("year"), std::stoll(name.substr(2, 4))) << where;
+                    EXPECT_EQ(number("month"), std::stoll(name.substr(6, 2))) << where;
+                    EXPECT_EQ(number("day"), std::stoll(name.substr(8, 2))) << where;
+                    EXPECT_EQ(std::get<std::string>(row[static_cast<std::size_t>(columnOf(table, "babano"))]),
+                              name.substr(10, 2))
+                        << where;
+                    EXPECT_EQ(number("race"), std::stoll(name.substr(12, 2))) << where;
+                    tally.columns += 5;
+                }
+                tally.childRows += static_cast<long>(rows.rows.size()) - 1;
                 continue;
             }
             ASSERT_EQ(reader->call("File", {}).value_or("True"), "True") << where;
@@ -527,8 +543,9 @@ TEST_P(GeneratedStoreColumns, TwentyRecordsOfEveryKindEqualTheirReaders)
         for (const std::string& m : tally.readerTables)
             unchecked += " (" + m + ": the reader's own code texts)";
         std::cout << (raceWeek ? "race week" : "season") << ", edition " << edition << " " << kind << ": "
-                  << files.size() << " records, " << tally.columns << " columns checked against the reader, "
-                  << tally.childRows << " child rows, " << tally.unchecked << " fields without a reader member"
+                  << files.size() << " records, " << tally.columns
+                  << " columns checked (by the reader; without one by the file name and line), " << tally.childRows
+                  << " child rows, " << tally.unchecked << " fields without a reader member"
                   << (unchecked.empty() ? "" : ":" + unchecked) << std::endl;
         EXPECT_GT(tally.columns, 0) << kind;
     }

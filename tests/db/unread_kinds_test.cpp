@@ -3,10 +3,12 @@
 // statement of their layouts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/sjis.h"
 #include "db/db_schema.h"
+#include "jvgen/market.h"
 #include "jvgen/master_builders.h"
 #include "jvgen/master_context.h"
 #include "jvgen/master_ledger.h"
@@ -120,6 +122,39 @@ TEST_F(UnreadKinds, DataMiningForecastsOneRowPerHorse)
         }
         EXPECT_EQ(dm.rows.size(), row) << "one row per forecast horse, none for the empty entries";
         EXPECT_EQ(tm.rows.size(), row);
+    }
+    EXPECT_GT(races, 0);
+}
+
+TEST_F(UnreadKinds, TrifectaVotesOneRowPerCombinationOfTheRegisteredHorses)
+{
+    int races = 0;
+    for (const jvgen::Race& r : season.races) {
+        if (r.runners.empty() || ++races > 6)
+            continue;
+        const jvgen::RaceMarket m = jvgen::computeMarket(r);
+        const Rows rows = rowsOf(jvgen::h6Record(r, m, '7', "20240105"));
+        EXPECT_EQ(rows.at(0, "tosu"), Value{std::int64_t{r.registered}});
+        EXPECT_EQ(rows.at(0, "hyototal"), Value{std::int64_t{m.poolVotes[jvgen::Trifecta]}});
+        std::size_t row = 1;
+        for (std::size_t k = 0; k < m.trifecta.size(); ++k) {
+            const std::array<int, 3> c = jvgen::orderedTripleOf(static_cast<int>(k));
+            if (c[0] > r.registered || c[1] > r.registered || c[2] > r.registered)
+                continue;
+            ASSERT_LT(row, rows.rows.size());
+            char combination[8];
+            std::snprintf(combination, sizeof combination, "%02d%02d%02d", c[0], c[1], c[2]);
+            EXPECT_EQ(rows.at(row, "combination"), Value{std::string(combination)});
+            const jvgen::MarketEntry& e = m.trifecta[k];
+            if (e.odds > 0) {
+                EXPECT_GT(std::get<std::int64_t>(rows.at(row, "votes")), 0) << combination;
+                EXPECT_EQ(rows.at(row, "popularity"), Value{std::int64_t{e.popularity}}) << combination;
+            } else {
+                EXPECT_EQ(rows.at(row, "votes"), Value{}) << combination << ": a scratched horse's";
+            }
+            ++row;
+        }
+        EXPECT_EQ(rows.rows.size(), row) << "no rows for the combinations beyond the registered horses";
     }
     EXPECT_GT(races, 0);
 }
