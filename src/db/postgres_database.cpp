@@ -25,6 +25,9 @@ namespace {
 constexpr const char* kSchema = "hoofline";
 // The staging tables' column telling rows apart in the order they were written.
 constexpr const char* kSequenceColumn = "hoofline_seq";
+// The advisory lock an exporting session holds ("HOOF" in ASCII).
+constexpr std::int64_t kExportLock = 0x484f4f46;
+constexpr int kExportLockWaitSeconds = 60;
 // Bytes of pending COPY text after which a table's rows are sent early.
 constexpr std::size_t kFlushBytes = 8u << 20;
 
@@ -136,7 +139,23 @@ public:
     {
         const std::string ddl = tablesSql();
         const std::string hash = hashText(ddl + decodedViewsSql());
-        DbStatus status = exec("BEGIN", "starting to prepare the tables");
+        // One exporter at a time per database (the window's and the command line's could meet):
+        // a lock of the session, let go when the connection ends however it ends. The next one
+        // waits for it a while (a killed exporter's connection takes a moment to end).
+        DbStatus status = exec("SET lock_timeout = '" + std::to_string(kExportLockWaitSeconds) + "s'", "waiting");
+        if (status) {
+            Result result(
+                PQexec(connection_, ("SELECT pg_advisory_lock(" + std::to_string(kExportLock) + ")").c_str()));
+            if (result.status() != PGRES_TUPLES_OK) {
+                const char* state = PQresultErrorField(result.get(), PG_DIAG_SQLSTATE);
+                return state && std::string(state) == "55P03"
+                           ? DbStatus::failed("PostgreSQL: another export into this database is running")
+                           : failed("waiting for another export");
+            }
+            status = exec("SET lock_timeout = 0", "waiting");
+        }
+        if (status)
+            status = exec("BEGIN", "starting to prepare the tables");
         if (status && !rebuild) {
             // Tables of another version of the program are made again, and everything exported anew.
             std::string stored;
@@ -418,7 +437,7 @@ private:
             status = copyIn(table, data);
         data.clear();
         if (status)
-            status = exec(moveStagedSql(table) + " TRUNCATE " + staging(table.name) + ';', "writing " + table.name);
+            status = exec(moveStagedSql(table) + " DELETE FROM " + staging(table.name) + ';', "writing " + table.name);
         return status;
     }
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <limits>
 #include <string>
 #include <vector>
@@ -125,8 +127,9 @@ TEST_F(PostgresTest, everyTableGivesBackWhatWasWrittenWithTypesEscapesAndNulls)
     ASSERT_TRUE(committed) << committed.error;
 
     // A second connection sees the same.
-    auto reader = open(conninfo());
-    ASSERT_TRUE(reader);
+    DbStatus opened;
+    auto reader = openPostgres(conninfo(), opened);
+    ASSERT_TRUE(reader) << opened.error;
     for (std::size_t t = 0; t < tables().size(); ++t)
         EXPECT_EQ(dumpOf(*reader, tables()[t]), dumpLines(written[t])) << tables()[t].name;
 
@@ -306,6 +309,21 @@ TEST_F(PostgresTest, preparingKeepsTheRowsRebuildingOrAnotherVersionsTablesStart
     std::vector<ExportedFile> files;
     ASSERT_TRUE(database->exportedFiles(files));
     EXPECT_TRUE(files.empty());
+}
+
+TEST_F(PostgresTest, aSecondExporterWaitsForTheFirstToLetGoOfTheDatabase)
+{
+    auto first = open(conninfo());
+    ASSERT_TRUE(first);
+    DbStatus status;
+    auto second = openPostgres(conninfo(), status);
+    ASSERT_TRUE(second) << status.error;
+    auto prepared = std::async(std::launch::async, [&] { return second->prepare(false); });
+    EXPECT_EQ(prepared.wait_for(std::chrono::milliseconds(500)), std::future_status::timeout);
+    first.reset(); // its connection ends, and the lock with it
+    ASSERT_EQ(prepared.wait_for(std::chrono::seconds(30)), std::future_status::ready);
+    const DbStatus after = prepared.get();
+    EXPECT_TRUE(after) << after.error;
 }
 
 TEST(PostgresConnection, anUnreachableServerIsNamedWithoutThePassword)

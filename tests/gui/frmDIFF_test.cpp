@@ -16,6 +16,7 @@
 
 #include "app/frmHFL.h"
 #include "base/settings_file.h"
+#include "db/database.h"
 #include "views/download/download_flow.h"
 #include "views/download/frmDIFF.h"
 #include "window_test_support.h"
@@ -134,6 +135,28 @@ private slots:
         button(t.w, "ItemButton1")->click();
         QVERIFY(t.home.desktop.shown.empty());
         QCOMPARE(logRow(t.w, "DIFN")->text(3), QString("0"));
+    }
+
+    void withDatabaseExportASetupEndsByExportingItsFiles()
+    {
+        Window t;
+        t.home.app->settings.setDatabase({true, ""}); // the default: Hoofline.db in the program folder
+        button(t.w, "ItemButton0")->click();
+        QVERIFY2(panel(t.w, 1).startsWith("データベース出力: ") && panel(t.w, 1).contains(" files exported, "),
+                 qPrintable(panel(t.w, 1)));
+        db::DbStatus status;
+        auto database = db::openSqlite((t.home.folder / "Hoofline.db").string(), status);
+        QVERIFY2(database, status.error.c_str());
+        std::vector<db::ExportedFile> files;
+        QVERIFY(database->exportedFiles(files));
+        QVERIFY(!files.empty());
+        std::vector<std::pair<std::string, std::int64_t>> counts;
+        QVERIFY(database->tableCounts(counts));
+        std::int64_t rows = 0;
+        for (const auto& [table, count] : counts)
+            rows += count;
+        QVERIFY(rows > 0);
+        QCOMPARE(t.controls.calls, (std::vector<bool>{false, true}));
     }
 
     void updateTakesTheSpecsOfTheTickedKinds()
