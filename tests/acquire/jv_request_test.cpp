@@ -232,7 +232,7 @@ TEST_F(RequestTest, AFailedOpenIsShownAndFailsTheRequestUnlessItIsAQuietEmptyOne
     const std::string text504 = ResultText(-504);
     const Case cases[] = {
         {"stored error", false, -504, false, false, "JvOpenエラー:-504", "x"},
-        {"stored error, the message naming the spec", false, -504, true, true, "JvOpenエラー:-504", "RACE "},
+        {"stored error, the message naming the data kind", false, -504, true, true, "JvOpenエラー:-504", "RACE "},
         {"stored empty, quiet", false, -1, true, false, "", ""},
         {"stored empty, an error", false, -1, false, false, "JvOpenエラー:-1", "x"},
         {"real-time error", true, -504, false, false, "x", ""},
